@@ -13,7 +13,9 @@ BEGIN
     SET NOCOUNT ON;
     DECLARE @Posted datetime = ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE());
     DECLARE @IsPackageLine bit = (SELECT COUNT(*) FROM HEMODIALYSIS..tbKidneySettings WHERE HemoPackageId = @RevenueID);
-    DECLARE @TreatmentDepartment varchar(20) = (SELECT ISNULL(MIN(RevenueID), 'HD') FROM HEMODIALYSIS..tbKidneySettings);
+    DECLARE @TreatmentDepartment varchar(20) = (
+        SELECT ISNULL(MIN(RevenueID), 'HD') FROM HEMODIALYSIS..tbKidneySettings
+    );
 
     INSERT INTO HEMODIALYSIS..tbKidneyCharges (
         HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, ChargeType, PatientType,

@@ -21,7 +21,8 @@ BEGIN
         @Description, @Quantity, @Amount, @PatientType, @RoomID, @DoctorID, @DoctorName, @UserID, 0
     );
     UPDATE INVENTORY..tbInvStockCard SET
-        DepartmentID = @RevenueID, LinePackageID = ISNULL(@PackageID, ''), DoctorID = @DoctorID, DoctorName = @DoctorName
+        DepartmentID = @RevenueID, LinePackageID = ISNULL(@PackageID, ''),
+        DoctorID = @DoctorID, DoctorName = @DoctorName
     WHERE SequenceNumber = (
         SELECT MAX(SequenceNumber) FROM INVENTORY..tbInvStockCard
         WHERE RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum AND LinePackageID IS NULL

@@ -12,6 +12,8 @@ BEGIN
     INSERT INTO RADIOLOGY..tbRadioRequest (
         SectionID, HospNum, IdNum, ItemID, DoctorID, Quantity, Amount, RoomID, RefNum, RevenueID, UserID
     )
-    VALUES (@SectionID, @HospNum, @IdNum, @ItemID, @DoctorID, @Quantity, @Amount, @RoomID, @RefNum, @RevenueID, @UserID);
+    VALUES (
+        @SectionID, @HospNum, @IdNum, @ItemID, @DoctorID, @Quantity, @Amount, @RoomID, @RefNum, @RevenueID, @UserID
+    );
 END;
 GO
