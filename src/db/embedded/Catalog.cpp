@@ -1,0 +1,165 @@
+#include "db/embedded/Catalog.h"
+
+#include "db/Error.h"
+
+#include <QDirIterator>
+
+namespace db::embedded {
+namespace {
+
+constexpr char TableScript[] = "tables.sql";
+constexpr char SampleFolder[] = "sample";
+
+ObjectName NameOfScript(const QFileInfo& script)
+{
+    return {script.dir().dirName(), script.completeBaseName()};
+}
+
+QVariant ReadLiteral(Cursor& cursor)
+{
+    const QString sign = cursor.Accept("-") ? "-" : "";
+    const Token& token = cursor.Take();
+    return token.Is("NULL") ? QVariant() : QVariant(sign + token.Value);
+}
+
+std::vector<Variable> ReadParameters(Tokens list)
+{
+    std::vector<Variable> parameters;
+    for (const Tokens declaration : Split(list, ",")) {
+        Cursor cursor(declaration);
+        Variable parameter{cursor.Take().Value, DataType::Read(cursor)};
+        if (cursor.Accept("="))
+            parameter.Default = Convert(ReadLiteral(cursor), parameter.Type);
+        parameter.IsOutput = cursor.Accept("OUTPUT");
+        if (!cursor.AtEnd())
+            Refuse(cursor.Peek().Value);
+        parameters.push_back(parameter);
+    }
+    return parameters;
+}
+
+Tokens WithoutTrailing(Tokens tokens, const char* wordOrSymbol)
+{
+    while (!tokens.empty() && tokens.back().Is(wordOrSymbol))
+        tokens = tokens.first(tokens.size() - 1);
+    return tokens;
+}
+
+Tokens TakeBlock(Cursor& cursor)
+{
+    cursor.Expect("BEGIN");
+    const Tokens rest = WithoutTrailing(cursor.TakeRest(), ";");
+    if (rest.empty() || !rest.back().Is("END"))
+        throw Error("The body has no END.");
+    return WithoutTrailing(rest.first(rest.size() - 1), ";");
+}
+
+Routine ReadRoutine(const QString& path)
+{
+    const std::vector<Token> script = ReadScript(path);
+    Cursor cursor(script);
+    cursor.TakeUntil("CREATE");
+    cursor.Expect("CREATE");
+    const Token& kind = cursor.Take();
+
+    Routine routine{Routine::Kind::Procedure, ObjectName::Read(cursor).Name};
+    if (routine.Name.compare(NameOfScript(QFileInfo(path)).Name, Qt::CaseInsensitive) != 0)
+        throw Error(QString("The script creates '%1' instead.").arg(routine.Name));
+    routine.Parameters = ReadParameters(cursor.Peek().Is("(") ? cursor.TakeGroup() : cursor.TakeUntil("AS"));
+    if (cursor.Accept("RETURNS"))
+        routine.Returns = DataType::Read(cursor);
+    cursor.Expect("AS");
+
+    Tokens body;
+    if (kind.Is("PROCEDURE")) {
+        body = TakeBlock(cursor);
+    } else if (kind.Is("FUNCTION")) {
+        routine.What = Routine::Kind::Function;
+        Cursor block(TakeBlock(cursor));
+        block.Expect("RETURN");
+        body = block.TakeRest();
+    } else if (kind.Is("VIEW")) {
+        routine.What = Routine::Kind::View;
+        body = WithoutTrailing(cursor.TakeRest(), ";");
+    } else {
+        Refuse("CREATE " + kind.Value);
+    }
+    routine.Body.assign(body.begin(), body.end());
+    return routine;
+}
+
+} // namespace
+
+ObjectName ObjectName::Read(Cursor& cursor, const QString& database)
+{
+    QStringList pieces{cursor.Take().Value};
+    while (cursor.Accept("."))
+        pieces << (cursor.Peek().Is(".") ? "dbo" : cursor.Take().Value);
+
+    const QString name = pieces.takeLast();
+    const QString schema = pieces.isEmpty() ? "dbo" : pieces.takeLast().toLower();
+    return {pieces.value(0, database), schema == "dbo" ? name : schema + '.' + name};
+}
+
+Catalog::Catalog(QString folder) : m_folder(std::move(folder))
+{
+    for (QDirIterator scripts(m_folder, {"*.sql"}, QDir::Files, QDirIterator::Subdirectories); scripts.hasNext();) {
+        const QFileInfo script = scripts.nextFileInfo();
+        const ObjectName name = NameOfScript(script);
+        if (script.path() != m_folder && name.Database != SampleFolder && script.fileName() != TableScript)
+            m_paths[name.Key().toLower()] = script.filePath();
+    }
+}
+
+const Routine* Catalog::Find(const ObjectName& name)
+{
+    const QString key = name.Key().toLower();
+    if (const auto read = m_read.find(key); read != m_read.end())
+        return &read->second;
+    const auto path = m_paths.find(key);
+    if (path == m_paths.end())
+        return nullptr;
+    try {
+        return &m_read.emplace(key, ReadRoutine(path->second)).first->second;
+    } catch (const Error& failure) {
+        throw Error(name.Key() + ": " + failure.Message());
+    }
+}
+
+std::vector<ObjectName> Catalog::Routines() const
+{
+    std::vector<ObjectName> names;
+    names.reserve(m_paths.size());
+    for (const auto& [key, path] : m_paths)
+        names.push_back(NameOfScript(QFileInfo(path)));
+    return names;
+}
+
+QMap<QString, std::vector<Token>> Catalog::TableScripts() const
+{
+    QMap<QString, std::vector<Token>> scripts;
+    for (const QFileInfo& database : QDir(m_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (const QString path = database.filePath() + '/' + TableScript; QFile::exists(path))
+            scripts[database.fileName()] = ReadScript(path);
+    }
+    return scripts;
+}
+
+QStringList Catalog::SampleScripts() const
+{
+    QStringList paths;
+    for (const QFileInfo& script :
+         QDir(m_folder + '/' + SampleFolder).entryInfoList({"*.sql"}, QDir::Files, QDir::Name))
+        paths << script.filePath();
+    return paths;
+}
+
+std::vector<Token> ReadScript(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QString("Can't read %1: %2").arg(path, file.errorString()));
+    return Tokenize(QString::fromUtf8(file.readAll()));
+}
+
+} // namespace db::embedded

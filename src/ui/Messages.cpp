@@ -1,0 +1,50 @@
+#include "ui/Messages.h"
+
+#include <QMessageBox>
+
+namespace ui {
+namespace {
+
+// A message may quote what was pasted into a box, and must still fit the screen.
+constexpr int LongestText = 1200;
+
+QMessageBox::Icon IconOf(base::Icon icon)
+{
+    switch (icon) {
+    case base::Icon::Information:
+        return QMessageBox::Information;
+    case base::Icon::Question:
+        return QMessageBox::Question;
+    case base::Icon::Exclamation:
+        return QMessageBox::Warning;
+    case base::Icon::Critical:
+        return QMessageBox::Critical;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int Ask(QWidget* parent, const base::Notice& notice, QMessageBox::StandardButtons buttons)
+{
+    const QString text = notice.Text.size() > LongestText ? notice.Text.left(LongestText) + "..." : notice.Text;
+    QMessageBox box(IconOf(notice.Symbol), notice.Title.isEmpty() ? ProgramTitle : notice.Title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    return box.exec();
+}
+
+} // namespace
+
+void Show(QWidget* parent, const base::Notice& notice)
+{
+    Ask(parent, notice, QMessageBox::Ok);
+}
+
+bool Confirm(QWidget* parent, const base::Notice& question, Answers answers)
+{
+    if (answers == Answers::YesNo)
+        return Ask(parent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return Ask(parent, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
+} // namespace ui

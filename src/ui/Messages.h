@@ -1,0 +1,19 @@
+// The program's message boxes.
+#pragma once
+
+#include "base/Notice.h"
+
+class QWidget;
+
+namespace ui {
+
+inline constexpr char ProgramTitle[] = "Kidney Service";
+
+enum class Answers { YesNo, OkCancel };
+
+void Show(QWidget* parent, const base::Notice& notice);
+
+// True for Yes or OK.
+bool Confirm(QWidget* parent, const base::Notice& question, Answers answers = Answers::YesNo);
+
+} // namespace ui
