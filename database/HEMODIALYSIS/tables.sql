@@ -197,7 +197,7 @@ CREATE TABLE tbKidneyCharges (
 );
 CREATE INDEX ix_tbKidneyCharges_IdNum ON tbKidneyCharges (IdNum, RefNum);
 CREATE INDEX ix_tbKidneyCharges_RefNum ON tbKidneyCharges (RefNum);
-CREATE INDEX ix_tbKidneyCharges_HospNum ON tbKidneyCharges (HospNum);
+CREATE INDEX ix_tbKidneyCharges_HospNum ON tbKidneyCharges (HospNum, IdNum);
 GO
 
 -- Treatments and stock lines. Recordstatus is 'X' while a treatment awaits its sheet and 'R' on every row of a slip

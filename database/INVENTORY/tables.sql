@@ -64,7 +64,7 @@ CREATE TABLE tbInvStockCard (
 );
 CREATE INDEX ix_tbInvStockCard_IdNum ON tbInvStockCard (IdNum, RefNum);
 CREATE INDEX ix_tbInvStockCard_RefNum ON tbInvStockCard (RefNum, ItemID);
-CREATE INDEX ix_tbInvStockCard_HospNum ON tbInvStockCard (HospNum);
+CREATE INDEX ix_tbInvStockCard_HospNum ON tbInvStockCard (HospNum, IdNum);
 CREATE INDEX ix_tbInvStockCard_CreditMemoNum ON tbInvStockCard (CreditMemoNum);
 GO
 
