@@ -1,0 +1,91 @@
+#include "printing/Lines.h"
+
+#include "base/Numbers.h"
+#include "printing/Formats.h"
+
+namespace printing {
+namespace {
+
+constexpr double NoticeableGap = 5;
+
+QString Plain(QString text)
+{
+    return text.remove(WrapPoint).replace(QChar::LineSeparator, '\n').replace(QChar::Nbsp, ' ').trimmed();
+}
+
+void Append(Cell& cell, const QTextBlock& block)
+{
+    const QString text = Plain(block.text());
+    if (text.isEmpty())
+        return;
+    if (!cell.Text.isEmpty()) {
+        cell.Text += '\n' + text;
+        cell.Number.reset();
+        return;
+    }
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    cell.Text = text;
+    cell.Alignment = block.blockFormat().alignment();
+    cell.IsBold = format.fontWeight() > QFont::Normal;
+    cell.PointSize = format.fontPointSize() > 0 ? format.fontPointSize() : block.document()->defaultFont().pointSizeF();
+    if (format.toolTip() == NumberMark)
+        cell.Number = base::PlainNumber(QString(text).remove(','));
+}
+
+void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
+{
+    Line line{.IsTableRow = true, .IsColumnHeadings = row < table.format().headerRowCount()};
+    std::vector<const QTextTable*> innerTables;
+    for (int column = 0; column < table.columns();) {
+        const QTextTableCell source = table.cellAt(row, column);
+        Cell cell{.IsRuled = source.format().toTableCellFormat().bottomBorder() > 0 || table.format().border() > 0,
+                  .ColumnSpan = source.columnSpan(),
+                  .Right = CellRect(table, source).right()};
+        for (auto item = source.begin(); source.row() == row && !item.atEnd(); ++item) {
+            if (const auto* inner = qobject_cast<QTextTable*>(item.currentFrame()))
+                innerTables.push_back(inner);
+            else
+                Append(cell, item.currentBlock());
+        }
+        column += cell.ColumnSpan;
+        line.Cells.push_back(cell);
+    }
+
+    if (innerTables.empty() || !std::ranges::all_of(line.Cells, &QString::isEmpty, &Cell::Text))
+        lines.push_back(line);
+    for (const QTextTable* inner : innerTables) {
+        for (int innerRow = 0; innerRow < inner->rows(); ++innerRow)
+            ReadRow(*inner, innerRow, lines);
+    }
+}
+
+} // namespace
+
+std::vector<Line> LinesOf(const Band& band)
+{
+    std::vector<Line> lines;
+    if (band.Table) {
+        for (int row = band.FirstRow; row < band.EndRow; ++row)
+            ReadRow(*band.Table, row, lines);
+    } else {
+        Append(lines.emplace_back().Cells.emplace_back(), band.First);
+    }
+    if (!lines.empty())
+        lines.front().HasGapAbove = band.GapAbove >= NoticeableGap;
+    return lines;
+}
+
+std::vector<GroupHeading> GroupHeadingsOf(const Band& band)
+{
+    std::vector<GroupHeading> headings;
+    for (const QTextBlock& block : band.Blocks()) {
+        for (auto item = block.begin(); !item.atEnd(); ++item) {
+            const QTextFragment fragment = item.fragment();
+            if (const QString mark = fragment.charFormat().toolTip(); mark.startsWith(GroupMark))
+                headings.push_back({Plain(fragment.text()).simplified(), mark.section(' ', 1).toInt()});
+        }
+    }
+    return headings;
+}
+
+} // namespace printing
