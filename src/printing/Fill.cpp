@@ -3,7 +3,6 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "printing/Formats.h"
 #include "printing/Merge.h"
 
 #include <QTextDocumentFragment>
@@ -67,7 +66,7 @@ Opening OpeningOf(const Template::Subreport& subreport, const Job& job)
 
 QString PlainText(const QString& html)
 {
-    return QTextDocumentFragment::fromHtml(html).toPlainText().remove(WrapPoint).simplified();
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
 }
 
 } // namespace

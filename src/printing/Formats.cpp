@@ -5,30 +5,10 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 
-#include <QTextBoundaryFinder>
+#include <QLocale>
 
 namespace printing {
 namespace {
-
-constexpr int LongestWord = 24;
-
-// A word too long for its column would widen the table beyond the paper.
-QString Wrappable(const QString& text)
-{
-    if (text.size() <= LongestWord)
-        return text;
-    QStringList words = text.split(' ');
-    for (QString& word : words) {
-        if (word.size() <= LongestWord)
-            continue;
-        QString broken;
-        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, word);
-        for (qsizetype from = 0; letters.toNextBoundary() > 0; from = letters.position())
-            broken += word.mid(from, letters.position() - from) + WrapPoint;
-        word = broken;
-    }
-    return words.join(' ');
-}
 
 QString Escaped(const QVariant& value)
 {
@@ -39,7 +19,7 @@ QString Escaped(const QVariant& value)
         else if (character != '\n' && (character.category() == QChar::Other_Control || character.isNonCharacter()))
             character = ' ';
     }
-    return Wrappable(text).toHtmlEscaped().replace('\'', "&#39;").replace('\n', "<br>");
+    return text.toHtmlEscaped().replace('\'', "&#39;").replace('\n', "<br>");
 }
 
 QString Marked(const QString& mark, const QString& html)

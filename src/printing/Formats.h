@@ -9,9 +9,6 @@ namespace printing {
 inline constexpr char NumberMark[] = "number";
 inline constexpr char GroupMark[] = "group "; // followed by the group's depth, from 1
 
-// Put into very long words so that they wrap; whoever reads the text back takes it out.
-inline constexpr QChar WrapPoint(0x200B);
-
 // False for a null, a blank text, a zero and the texts "0" and "False".
 bool IsSet(const QVariant& value);
 

@@ -10,7 +10,7 @@ constexpr double NoticeableGap = 5;
 
 QString Plain(QString text)
 {
-    return text.remove(WrapPoint).replace(QChar::LineSeparator, '\n').replace(QChar::Nbsp, ' ').trimmed();
+    return text.replace(QChar::LineSeparator, '\n').replace(QChar::Nbsp, ' ').trimmed();
 }
 
 void Append(Cell& cell, const QTextBlock& block)
@@ -32,22 +32,31 @@ void Append(Cell& cell, const QTextBlock& block)
         cell.Number = base::PlainNumber(QString(text).remove(','));
 }
 
+Qt::Edges RulesOf(const QTextTable& table, const QTextTableCell& cell)
+{
+    const QTextTableCellFormat format = cell.format().toTableCellFormat();
+    const double all = table.format().border();
+    return Qt::Edges()
+        .setFlag(Qt::TopEdge, all + format.topBorder() > 0)
+        .setFlag(Qt::LeftEdge, all + format.leftBorder() > 0)
+        .setFlag(Qt::RightEdge, all + format.rightBorder() > 0)
+        .setFlag(Qt::BottomEdge, all + format.bottomBorder() > 0);
+}
+
 void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
 {
-    Line line{.IsTableRow = true, .IsColumnHeadings = row < table.format().headerRowCount()};
+    Line line{.IsTableRow = true, .IsColumnHeadings = row < table.format().headerRowCount(), .HasGapAbove = row == 0 && table.format().topMargin() >= NoticeableGap};
     std::vector<const QTextTable*> innerTables;
     for (int column = 0; column < table.columns();) {
         const QTextTableCell source = table.cellAt(row, column);
-        Cell cell{.IsRuled = source.format().toTableCellFormat().bottomBorder() > 0 || table.format().border() > 0,
-                  .ColumnSpan = source.columnSpan(),
-                  .Right = CellRect(table, source).right()};
+        Cell cell{.Rules = RulesOf(table, source), .Right = CellRect(table, source).right()};
         for (auto item = source.begin(); source.row() == row && !item.atEnd(); ++item) {
             if (const auto* inner = qobject_cast<QTextTable*>(item.currentFrame()))
                 innerTables.push_back(inner);
             else
                 Append(cell, item.currentBlock());
         }
-        column += cell.ColumnSpan;
+        column += source.columnSpan();
         line.Cells.push_back(cell);
     }
 
@@ -70,8 +79,8 @@ std::vector<Line> LinesOf(const Band& band)
     } else {
         Append(lines.emplace_back().Cells.emplace_back(), band.First);
     }
-    if (!lines.empty())
-        lines.front().HasGapAbove = band.GapAbove >= NoticeableGap;
+    if (!lines.empty() && band.GapAbove >= NoticeableGap)
+        lines.front().HasGapAbove = true;
     return lines;
 }
 

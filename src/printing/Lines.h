@@ -12,8 +12,7 @@ struct Cell
     Qt::Alignment Alignment;
     double PointSize = 0;
     bool IsBold = false;
-    bool IsRuled = false;
-    int ColumnSpan = 1;
+    Qt::Edges Rules;
     double Right = 0; // in dots from the left margin
 };
 

@@ -22,6 +22,7 @@ public:
     explicit Report(const Markup& markup);
 
     const QString& Title() const { return m_title; }
+    const QString& Footer() const { return m_footer; }
     const QPageLayout& Paper() const { return m_paper; }
     QSizeF PaperSize() const { return m_paper.fullRectPixels(DotsPerInch).size(); }
     int PageCount() const { return static_cast<int>(m_pages.size()); }

@@ -4,6 +4,7 @@ namespace printing {
 namespace {
 
 constexpr int TwipsPerInch = 1440;
+constexpr std::pair<Qt::Edge, const char*> Borders[] = {{Qt::TopEdge, "\\clbrdrt"}, {Qt::LeftEdge, "\\clbrdrl"}, {Qt::BottomEdge, "\\clbrdrb"}, {Qt::RightEdge, "\\clbrdrr"}};
 
 QByteArray Word(const char* name, int value)
 {
@@ -45,8 +46,10 @@ QByteArray Row(const Line& line)
 {
     QByteArray rtf = line.IsColumnHeadings ? R"(\trowd\trgaph50\trkeep\trhdr)" : R"(\trowd\trgaph50\trkeep)";
     for (const Cell& cell : line.Cells) {
-        if (cell.IsRuled)
-            rtf += R"(\clbrdrt\brdrs\brdrw5\clbrdrl\brdrs\brdrw5\clbrdrb\brdrs\brdrw5\clbrdrr\brdrs\brdrw5)";
+        for (const auto& [edge, word] : Borders) {
+            if (cell.Rules.testFlag(edge))
+                rtf.append(word).append(R"(\brdrs\brdrw5)");
+        }
         rtf += Length("cellx", cell.Right);
     }
     for (const Cell& cell : line.Cells)
@@ -61,7 +64,7 @@ QByteArray PageSetup(const Report& report)
            Length("margl", margins.left()) + Length("margr", margins.right()) + Length("margt", margins.top()) +
            Length("margb", margins.bottom()) +
            (report.Paper().orientation() == QPageLayout::Landscape ? "\\landscape" : "") +
-           R"({\footer\pard\qr\fs15 Page {\field{\*\fldinst PAGE}} of {\field{\*\fldinst NUMPAGES}}\par})";
+           R"({\footer\pard\qr\f0\fs15 )" + Escaped(report.Footer()) + R"( - Page \chpgn\par})";
 }
 
 } // namespace

@@ -47,19 +47,36 @@ void WriteStyles(QXmlStreamWriter& xml, const QList<Style>& styles)
     xml.writeEndElement();
 }
 
-// The sheet's columns are those of the row with the most cells. Returns their number.
-int WriteColumns(QXmlStreamWriter& xml, const std::vector<Line>& lines)
+// The sheet's columns are those of the row with the most cells. Returns their right edges.
+std::vector<double> WriteColumns(QXmlStreamWriter& xml, const std::vector<Line>& lines)
 {
+    std::vector<double> edges;
     if (lines.empty())
-        return 0;
+        return edges;
     const Line& widest = *std::ranges::max_element(lines, {}, [](const Line& line) { return line.Cells.size(); });
-    double left = 0;
     for (const Cell& cell : widest.Cells) {
-        const double width = std::max(cell.Right - std::exchange(left, cell.Right), double(DotsPerInch));
+        const double width = std::max(cell.Right - (edges.empty() ? 0 : edges.back()), double(DotsPerInch));
         xml.writeEmptyElement("Column");
         xml.writeAttribute("ss:Width", QString::number(qRound(width * ColumnWidthPerDot)));
+        edges.push_back(cell.Right);
     }
-    return static_cast<int>(widest.Cells.size());
+    return edges;
+}
+
+// Each cell reaches the column edge nearest to its own, so that a total stays under its amounts.
+std::vector<int> SpansOf(const Line& line, const std::vector<double>& edges)
+{
+    if (!line.IsTableRow)
+        return {static_cast<int>(edges.size())};
+    std::vector<int> spans;
+    auto free = edges.begin();
+    for (const Cell& cell : line.Cells) {
+        const auto cellsToCome = std::ssize(line.Cells) - std::ssize(spans) - 1;
+        const auto nearest = std::ranges::min_element(free, edges.end() - cellsToCome, {}, [&](double edge) { return std::abs(edge - cell.Right); });
+        spans.push_back(static_cast<int>(nearest - free) + 1);
+        free = nearest + 1;
+    }
+    return spans;
 }
 
 void WriteCell(QXmlStreamWriter& xml, const Cell& cell, int span, qsizetype style)
@@ -102,13 +119,14 @@ QByteArray Spreadsheet(const Report& report)
     xml.writeStartElement("Worksheet");
     xml.writeAttribute("ss:Name", "Report");
     xml.writeStartElement("Table");
-    const int columns = WriteColumns(xml, lines);
+    const std::vector<double> edges = WriteColumns(xml, lines);
     for (const Line& line : lines) {
         if (line.HasGapAbove)
             xml.writeEmptyElement("Row");
         xml.writeStartElement("Row");
-        for (const Cell& cell : line.Cells)
-            WriteCell(xml, cell, line.Cells.size() == 1 ? columns : cell.ColumnSpan, styles.indexOf(StyleOf(cell)));
+        const std::vector<int> spans = SpansOf(line, edges);
+        for (size_t i = 0; i < spans.size(); ++i)
+            WriteCell(xml, line.Cells[i], spans[i], styles.indexOf(StyleOf(line.Cells[i])));
         xml.writeEndElement();
     }
     xml.writeEndDocument();

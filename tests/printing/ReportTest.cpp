@@ -145,7 +145,7 @@ TEST_F(ReportTest, ValuesGoByPositionToTheOpenersDatabase)
 
     Open(text, {.Values = {"03/02/2025", "O'1"}, .Database = "HOME", .ConvertsDates = true});
     EXPECT_EQ(m_db.Requests[0].Text, "BILLING..Report_A");
-    EXPECT_EQ(m_db.Requests[0].Values, (QVariantList{"O'1", QDate(2025, 3, 2), QVariant(), "x, y"}));
+    EXPECT_EQ(m_db.Requests[0].Values, (QVariantList{"O'1", QDate(2025, 3, 2).startOfDay(), QVariant(), "x, y"}));
     EXPECT_EQ(m_db.Requests[1].Text, "HOME..Report_B");
 
     Open(text, {.Values = {"03/02/2025", "1", "2", "surplus"}, .Database = "Reports", .OverridesDatabase = true});
