@@ -1,9 +1,38 @@
+#include "ui/Look.h"
+
 #include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// The platform without a display complains of each thing that only a window manager could do.
+void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
+        std::cerr << message.toStdString() << '\n';
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    QCoreApplication application(argc, argv);
+
+    // No display is needed: the windows are drawn on a screen in memory, the size of the unit's.
+    QTemporaryFile screen;
+    screen.open();
+    screen.write(R"({"screens": [{"name": "unit", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96,
+                                  "logicalBaseDpi": 96, "dpr": 1}]})");
+    screen.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+    qInstallMessageHandler(DropPlatformChatter);
+    QStandardPaths::setTestModeEnabled(true);
+
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::ApplyLook(application);
     return RUN_ALL_TESTS();
 }

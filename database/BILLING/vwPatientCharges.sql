@@ -1,0 +1,22 @@
+-- Every posted row, from the unit's charge record and from the stock card; cancellations are negative rows. Filter it
+-- by a parameter (IdNum, HospNum or RefNum).
+-- Bills and totals sum BilledAmount, or leave out the rows with IsCovered = 1: those are items that their package line
+-- already pays for, so cancelling one of them alone restocks it but credits nothing.
+USE BILLING;
+GO
+
+CREATE VIEW vwPatientCharges AS
+SELECT c.HospNum, c.IdNum, c.RefNum, c.TransDate, c.StationID, c.RevenueID, c.ItemID, c.Description,
+    c.Quantity, c.Amount, CASE WHEN c.IsCovered = 1 THEN 0 ELSE c.Amount END AS BilledAmount,
+    c.PackageID, c.IsPackageLine, c.IsCovered, c.IsReversed, 0 AS IsStock, c.ChargeID AS EntryID,
+    '' AS LocationID, '' AS Dosage, c.PatientType, c.RoomID, c.DoctorID, c.DoctorName, c.UserID
+FROM HEMODIALYSIS..tbKidneyCharges AS c
+UNION ALL
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, s.StationID, s.DepartmentID AS RevenueID, s.ItemID,
+    (SELECT i.ItemName FROM INVENTORY..tbInvMaster AS i WHERE i.ItemID = s.ItemID) AS Description,
+    s.Quantity, s.Amount, CASE WHEN s.IsCovered = 1 THEN 0 ELSE s.Amount END AS BilledAmount,
+    COALESCE(s.LinePackageID, s.PackageID, '') AS PackageID, 0 AS IsPackageLine, s.IsCovered, s.IsReversed,
+    1 AS IsStock, s.SequenceNumber AS EntryID, s.LocationID, s.Dosage, s.PatientType, s.RoomID,
+    s.DoctorID, s.DoctorName, s.UserID
+FROM INVENTORY..tbInvStockCard AS s;
+GO

@@ -1,0 +1,125 @@
+-- The hospital's master files: departments, prices, rooms, doctors, companies and other code lists.
+USE BUILD_FILE;
+GO
+
+-- Departments. One with a LocationID is stock-tracked; its StockCardRevenueID is 'PH' (medicines) or 'CS' (supplies).
+CREATE TABLE tbCoRevenueCode (
+    RevenueID varchar(20) NOT NULL PRIMARY KEY,
+    Revenue varchar(200) NULL,
+    WithItems varchar(1) NOT NULL DEFAULT 'Y',
+    LocationID varchar(20) NULL,
+    StockCardRevenueID varchar(20) NULL
+);
+GO
+
+-- The price list: RateA to RateI by room class (RateH is also the flat HMO price), HMORateA to HMORateJ for HMO
+-- members. Unrestricted '0' bars a service from charge entry.
+CREATE TABLE tbCoOtherRevenue (
+    OtherSectionID varchar(20) NOT NULL,
+    OtherRevenueID varchar(20) NOT NULL,
+    OtherRevenue varchar(200) NULL,
+    FixRate varchar(1) NULL,
+    Unrestricted varchar(1) NULL,
+    RateA money NULL, RateB money NULL, RateC money NULL, RateD money NULL, RateE money NULL, RateF money NULL,
+    RateG money NULL, RateH money NULL, RateI money NULL, ICURate money NULL,
+    HMORateA money NULL, HMORateB money NULL, HMORateC money NULL, HMORateD money NULL, HMORateE money NULL,
+    HMORateF money NULL, HMORateG money NULL, HMORateH money NULL, HMORateI money NULL, HMORateJ money NULL,
+    HMOICURate money NULL,
+    PRIMARY KEY (OtherSectionID, OtherRevenueID)
+);
+GO
+
+CREATE TABLE tbCoRoomClass (
+    RoomClassID varchar(10) NOT NULL PRIMARY KEY,
+    RoomClass varchar(100) NULL
+);
+GO
+
+CREATE TABLE tbCoRoom (
+    RoomID varchar(20) NOT NULL PRIMARY KEY,
+    RoomClassID varchar(10) NULL,
+    StationID varchar(20) NULL,
+    RoomRate money NULL
+);
+GO
+
+CREATE TABLE tbCoDoctor (
+    DoctorID varchar(20) NOT NULL PRIMARY KEY,
+    LastName varchar(200) NULL,
+    FirstName varchar(200) NULL,
+    MiddleName varchar(200) NULL
+);
+GO
+
+-- Company and HMO accounts. The markups are percentages; isSpecial 1 or 9 prices exam requests in class F.
+CREATE TABLE tbCoCompany (
+    AccountNum varchar(20) NOT NULL PRIMARY KEY,
+    Company varchar(200) NULL,
+    IsHMO bit NOT NULL DEFAULT 0,
+    isSpecial int NOT NULL DEFAULT 0,
+    MarkupIn float NULL,
+    MarkupOut float NULL
+);
+GO
+
+CREATE TABLE tbCoAddress (
+    ZipCode varchar(20) NOT NULL PRIMARY KEY,
+    Town varchar(100) NULL,
+    Province varchar(100) NULL
+);
+GO
+
+CREATE TABLE tbCoReligion (
+    ReligionID varchar(20) NOT NULL PRIMARY KEY,
+    Religion varchar(100) NULL
+);
+GO
+
+CREATE TABLE tbCoNationality (
+    NationalityID varchar(20) NOT NULL PRIMARY KEY,
+    Nationality varchar(100) NULL
+);
+GO
+
+CREATE TABLE tbCoCivilStatus (
+    CivilStatusID varchar(10) NOT NULL PRIMARY KEY,
+    CivilStatus varchar(50) NULL
+);
+GO
+
+-- Frequency is the number of doses a day, which becomes the quantity of a drug line.
+CREATE TABLE tbCoDosage (
+    DosageID varchar(20) NOT NULL PRIMARY KEY,
+    Dosage varchar(100) NULL,
+    Frequency int NULL
+);
+GO
+
+-- A fixed holiday falls on the same day every year.
+CREATE TABLE tbCoHolidays (
+    HolidayID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    HolidayDate datetime NOT NULL,
+    Holiday varchar(100) NULL,
+    isFixed bit NOT NULL DEFAULT 0
+);
+GO
+
+CREATE TABLE tbCoLabExam (
+    LabExamID varchar(20) NOT NULL PRIMARY KEY,
+    LabExam varchar(200) NULL,
+    LabSectionID varchar(20) NULL
+);
+GO
+
+CREATE TABLE tbCoLabSpecimen (
+    SpecimenID varchar(20) NOT NULL PRIMARY KEY,
+    Specimen varchar(100) NULL
+);
+GO
+
+CREATE TABLE tbCoLabSpecimenExam (
+    LabExamID varchar(20) NOT NULL,
+    SpecimenID varchar(20) NOT NULL,
+    PRIMARY KEY (LabExamID, SpecimenID)
+);
+GO

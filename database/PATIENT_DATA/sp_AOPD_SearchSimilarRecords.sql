@@ -1,0 +1,12 @@
+-- The persons on file with this last name, first name and age.
+USE PATIENT_DATA;
+GO
+
+CREATE PROCEDURE sp_AOPD_SearchSimilarRecords @LastName varchar(max), @FirstName varchar(max), @Age int AS
+BEGIN
+    SET NOCOUNT ON;
+    SELECT HospNum, LastName, FirstName, MiddleName, Age
+    FROM PATIENT_DATA..vwPersons
+    WHERE LastName = @LastName AND FirstName = @FirstName AND ISNULL(Age, 0) = @Age;
+END;
+GO

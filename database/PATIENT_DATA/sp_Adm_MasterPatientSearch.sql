@@ -1,0 +1,29 @@
+-- Searches the patient master: by the hospital number alone when one is given, else by the start of the names and of
+-- the birth date (yyyy.mm.dd), the sex and the ages. Ages of 0 mean any age.
+USE PATIENT_DATA;
+GO
+
+CREATE PROCEDURE sp_Adm_MasterPatientSearch
+    @LastName varchar(max), @FirstName varchar(max), @MiddleName varchar(max), @Sex varchar(1), @HospNum varchar(max),
+    @BirthDate varchar(max), @AgeFrom int, @AgeTo int
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SELECT m.LastName AS [Last Name], m.FirstName AS [First Name], m.MiddleName AS [Middle Name],
+        m.HospNum AS [Hosp. No.], CONVERT(varchar(10), m.BirthDate, 101) AS [Birth Date], m.Age,
+        m.CompleteAddress AS Address
+    FROM PATIENT_DATA..vwPersons AS m
+    WHERE m.HospNum IN (
+        SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = @HospNum
+        UNION ALL
+        SELECT HospNum FROM PATIENT_DATA..vwPersons
+        WHERE @HospNum = '' AND @LastName <> '' AND LastName LIKE CONCAT(@LastName, '%')
+            AND ISNULL(FirstName, '') LIKE CONCAT(@FirstName, '%')
+            AND ISNULL(MiddleName, '') LIKE CONCAT(@MiddleName, '%')
+            AND (@Sex = '' OR Sex = @Sex)
+            AND (@BirthDate = '' OR CONVERT(varchar(10), BirthDate, 102) LIKE CONCAT(@BirthDate, '%'))
+            AND (@AgeTo = 0 OR Age BETWEEN @AgeFrom AND @AgeTo)
+    )
+    ORDER BY m.LastName, m.FirstName, m.MiddleName, m.HospNum;
+END;
+GO

@@ -1,0 +1,146 @@
+-- The hospital record, the patient master, admissions and out-patient visits.
+USE PATIENT_DATA;
+GO
+
+-- One row. AllowZeroOnHand = 1 turns the stock checks on; OPDPassword is the supervisor password.
+CREATE TABLE tbHospitalInfo (
+    Company varchar(200) NULL,
+    ClientName varchar(50) NULL,
+    Address1 varchar(200) NULL,
+    PhoneNum varchar(50) NULL,
+    OPDPassword varchar(50) NULL,
+    ByGeneric bit NULL,
+    ExDiscCashSupply bit NULL,
+    AllowZeroOnHand bit NULL,
+    AllowPriceChange bit NULL,
+    CompanyMarkup float NULL,
+    isPharmaOptDiscountType bit NULL,
+    isValidateCardNumber bit NULL,
+    isMarkUpGroup bit NULL,
+    isEmpOutPrice bit NULL,
+    dtWeekendStartMarkup datetime NULL,
+    dtWeekendEndMarkup datetime NULL
+);
+GO
+
+-- One row for each person. CivilStatus is 0 to 5; Age is the age at the last save.
+CREATE TABLE tbMaster (
+    HospNum varchar(20) NOT NULL PRIMARY KEY,
+    LastName varchar(200) NULL,
+    FirstName varchar(200) NULL,
+    MiddleName varchar(200) NULL,
+    Sex varchar(1) NULL,
+    BirthDate datetime NULL,
+    Age varchar(10) NULL,
+    CivilStatus varchar(10) NULL,
+    HouseStreet varchar(max) NULL,
+    Barangay varchar(max) NULL,
+    ZipCode varchar(50) NULL,
+    CellNum varchar(max) NULL,
+    TelNum varchar(max) NULL,
+    Email varchar(max) NULL,
+    Occupation varchar(max) NULL,
+    PWDID varchar(max) NULL,
+    SeniorCitizen bit NULL,
+    CardNumber varchar(50) NULL,
+    AccountNum varchar(50) NULL
+);
+CREATE INDEX ix_tbMaster_LastName ON tbMaster (LastName, FirstName);
+CREATE INDEX ix_tbMaster_MiddleName ON tbMaster (MiddleName);
+GO
+
+CREATE TABLE tbMaster2 (
+    HospNum varchar(20) NOT NULL PRIMARY KEY,
+    BirthPlace varchar(max) NULL,
+    NationalityID varchar(50) NULL,
+    ReligionID varchar(50) NULL
+);
+GO
+
+-- In-patient admissions. ResultID '4' is a death; Recordstatus 'R' is a revoked admission.
+CREATE TABLE tbPatient (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    AdmDate datetime NULL,
+    DcrDate datetime NULL,
+    BillingDate datetime NULL,
+    RoomID varchar(20) NULL,
+    AccountNum varchar(50) NULL,
+    AttendingDr1 varchar(50) NULL,
+    ResultID varchar(10) NULL,
+    Recordstatus varchar(1) NOT NULL DEFAULT 'A',
+    isHemodialysis bit NOT NULL DEFAULT 0,
+    UserID varchar(20) NULL
+);
+CREATE INDEX ix_tbPatient_HospNum ON tbPatient (HospNum);
+CREATE INDEX ix_tbPatient_DcrDate ON tbPatient (DcrDate);
+GO
+
+CREATE TABLE tbPatientHistory (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    ChiefComplaint varchar(max) NULL,
+    Procedures varchar(max) NULL,
+    FinalDiagnosis varchar(max) NULL
+);
+GO
+
+-- Out-patient visits. OPDStatus is 'H' when the unit opened the visit, 'R' when it is revoked, else 'A'.
+CREATE TABLE tbOutPatient (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    AdmDate datetime NULL,
+    DcrDate datetime NULL,
+    BillingDate datetime NULL,
+    AccountNum varchar(50) NULL,
+    DoctorID1 varchar(50) NULL,
+    OPDStatus varchar(1) NOT NULL DEFAULT 'A',
+    ERNum varchar(20) NULL,
+    HemoNum varchar(20) NULL,
+    isHemodialysis bit NOT NULL DEFAULT 0,
+    UserID varchar(20) NULL
+);
+CREATE INDEX ix_tbOutPatient_HospNum ON tbOutPatient (HospNum);
+CREATE INDEX ix_tbOutPatient_DcrDate ON tbOutPatient (DcrDate);
+GO
+
+CREATE TABLE tbOutPatientHistory (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    ChiefComplaints varchar(max) NULL,
+    Findings varchar(max) NULL
+);
+GO
+
+-- One row: the last out-patient number handed out, without its "B".
+CREATE TABLE tbAdmLastNumber (
+    opdID int NULL
+);
+GO
+
+-- One row: the last hospital number handed out.
+CREATE TABLE tbAdmLastHospNum (
+    LastHospNum int NOT NULL
+);
+GO
+
+CREATE TABLE tbAdmResult (
+    ResultID varchar(10) NOT NULL PRIMARY KEY,
+    Result varchar(100) NULL,
+    Status bit NULL
+);
+GO
+
+CREATE TABLE tbAdmDisposition (
+    DispositionID varchar(10) NOT NULL PRIMARY KEY,
+    Disposition varchar(100) NULL,
+    Status bit NULL
+);
+GO
+
+-- Who let a patient with an unpaid balance register.
+CREATE TABLE tbAdmitWithBalanceLog (
+    LogID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    UserID varchar(20) NULL,
+    TransDate datetime NOT NULL DEFAULT GETDATE()
+);
+GO

@@ -1,0 +1,52 @@
+-- The nursing stations' requests, admission packages and standard remarks.
+USE STATION;
+GO
+
+-- Requests to other departments. One is pending while its RecordStatus is null or empty.
+CREATE TABLE tbNurseCommunicationFile (
+    CommunicationID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    RequestNum varchar(20) NULL,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RevenueID varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(max) NULL,
+    Quantity float NULL,
+    RequestDate datetime NOT NULL DEFAULT GETDATE(),
+    ProcessDate datetime NULL,
+    RecordStatus varchar(1) NULL,
+    UserID varchar(20) NULL
+);
+CREATE INDEX ix_tbNurseCommunicationFile_IdNum ON tbNurseCommunicationFile (IdNum);
+GO
+
+-- DepartmentNo 15 is the hemodialysis unit.
+CREATE TABLE tbAdmPackage (
+    PackageID varchar(20) NOT NULL PRIMARY KEY,
+    PackageName varchar(200) NULL,
+    DepartmentNo int NULL
+);
+GO
+
+-- Amount is the whole line's. IsUsed says whether the item starts out selected.
+CREATE TABLE tbAdmPackageItem (
+    PackageItemID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    PackageID varchar(20) NOT NULL,
+    RevenueID varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Description varchar(200) NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    Dosage varchar(20) NULL,
+    IsUsed bit NOT NULL DEFAULT 1
+);
+CREATE INDEX ix_tbAdmPackageItem_PackageID ON tbAdmPackageItem (PackageID);
+GO
+
+-- RemarkGroup 7 holds the reasons for credit memos.
+CREATE TABLE tbNurseRemarks (
+    RemarkID int NOT NULL PRIMARY KEY,
+    RemarkGroup int NOT NULL,
+    Remarks varchar(200) NULL
+);
+GO

@@ -1,0 +1,31 @@
+-- The unit's drugs and supplies. The brand names are made up.
+INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES
+('199', 'KIDNEY SERVICE MEDICINES', 'P'), ('200', 'KIDNEY SERVICE SUPPLIES', 'C');
+
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, GenericName, Unit, ClassificationType, IsPNF) VALUES
+('7001', 'HEPARINEX 5,000 IU VIAL', 'HEPARIN SODIUM', 'VIAL', 'DRUG', 1),
+('7002', 'ERYTHROVAN 4,000 IU SYRINGE', 'EPOETIN ALFA', 'SYRINGE', 'DRUG', 1),
+('7003', 'SALINEX 1 L BOTTLE', 'SODIUM CHLORIDE 0.9%', 'BOTTLE', 'DRUG', 1),
+('7004', 'FERRAVELL 100 MG AMPULE', 'IRON SUCROSE', 'AMPULE', 'DRUG', 0),
+('7005', 'CALCIVERA 500 MG TABLET', 'CALCIUM CARBONATE', 'TABLET', 'DRUG', 1),
+('7006', 'CARNIVELL 1 G AMPULE', 'LEVOCARNITINE', 'AMPULE', 'DRUG', 1),
+('8001', 'DIALYZER, HIGH FLUX', NULL, 'PIECE', NULL, 0),
+('8002', 'BLOOD LINE SET', NULL, 'SET', NULL, 0),
+('8003', 'FISTULA NEEDLE 16G', NULL, 'PIECE', NULL, 0),
+('8004', 'DOUBLE LUMEN CATHETER', NULL, 'KIT', NULL, 0),
+('00123', 'STERILE GAUZE 4 X 4', NULL, 'PACK', NULL, 0);
+
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OpeningBalance, SellingPriceIn, SellingPriceOut) VALUES
+('199', '7001', 203, 200, 180),
+('199', '7002', 61, 1050, 950),
+('199', '7003', 302, 100, 90),
+('199', '7004', 40, 520, 480),
+('199', '7005', 500, 9.50, 8.25),
+('199', '7006', 0, 340, 310),
+('200', '8001', 81, 1320, 1200),
+('200', '8002', 122, 385, 350),
+('200', '8003', 402, 50, 45),
+('200', '8004', 2, 4200, 3800),
+('200', '00123', 250, 14, 12.50);
+
+UPDATE INVENTORY..tbInvent SET OnHand = OpeningBalance;

@@ -1,0 +1,62 @@
+// Boxes for dates and times: month/day/year and the 12-hour clock, whatever the workstation's locale.
+#pragma once
+
+#include <QDateTimeEdit>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace ui {
+
+// A box with an input mask, which may be left empty. Typing starts at its first place.
+class MaskedBox : public QLineEdit
+{
+public:
+    MaskedBox(const QString& mask, QWidget* parent);
+
+    // The text with a blank for each place not typed: "03/  /    ".
+    QString MaskedText() const;
+    bool IsEmpty() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class DateBox : public MaskedBox
+{
+public:
+    explicit DateBox(QWidget* parent = nullptr) : MaskedBox("99/99/9999", parent) {}
+
+    // Nothing when the box is empty, half typed or holds an impossible date.
+    std::optional<QDate> Date() const;
+    void SetDate(QDate date);
+};
+
+// Hours and minutes, 00:00 to 23:59.
+class TimeBox : public MaskedBox
+{
+public:
+    explicit TimeBox(QWidget* parent = nullptr) : MaskedBox("99:99", parent) {}
+
+    std::optional<QTime> Time() const;
+    void SetTime(QTime time);
+};
+
+// These two always hold a value.
+class DatePicker : public QDateEdit
+{
+public:
+    explicit DatePicker(QWidget* parent = nullptr);
+};
+
+class TimePicker : public QTimeEdit
+{
+public:
+    explicit TimePicker(QWidget* parent = nullptr);
+};
+
+} // namespace ui

@@ -1,0 +1,42 @@
+#include "ui/Dialog.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace ui {
+
+Dialog::Dialog(QWidget* parent) : QDialog(parent ? parent->window() : nullptr) {}
+
+void Dialog::setVisible(bool visible)
+{
+    if (visible) {
+        for (QPushButton* button : findChildren<QPushButton*>())
+            button->setAutoDefault(false);
+        ShowLabelsAsPlainText(this);
+    }
+    QDialog::setVisible(visible);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_ignoresEscape)
+        return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (event->isAutoRepeat())
+            return;
+        if (auto* button = qobject_cast<QAbstractButton*>(focusWidget()); button && !button->isCheckable())
+            return button->click();
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ShowLabelsAsPlainText(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::AutoText)
+            label->setTextFormat(Qt::PlainText);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,73 @@
+// The grid in which lines are typed. It shows what its rules hold, and hands them each Enter.
+#pragma once
+
+#include "base/EntryRules.h"
+#include "ui/KeyFilters.h"
+
+#include <QPointer>
+#include <QTableView>
+
+class QLineEdit;
+
+namespace ui {
+
+struct EntryColumn
+{
+    QString Caption;
+    int Width = 0; // in pixels; columns of 0 share what is left
+    bool IsNumber = false;
+    int MaxLength = 0; // 0: no limit
+    KeyFilter Filter = UpperCaseKey;
+};
+
+// The current cell's editor, "txtEntry", is always open when the cell is editable, with its text selected.
+// Up and Down change the row; Left and Right, at the text's edge, go to the next editable cell; Esc takes back
+// what was typed; Tab leaves the grid. Rows are numbered from 1 in the margin.
+class EntryGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit EntryGrid(QWidget* parent = nullptr);
+
+    // The rules must live as long as the grid is shown.
+    void SetUp(std::vector<EntryColumn> columns, base::EntryRules& rules);
+
+    // Shows what the rules hold now, and goes to the cell or the nearest to it. What was being typed is dropped.
+    void Reload(base::Cell current);
+    void Reload() { Reload(CurrentCell()); }
+
+    base::Cell CurrentCell() const;
+    // The editor's text, or the cell's when it has no editor.
+    QString TypedText() const;
+
+signals:
+    void CurrentCellChanged(base::Cell cell);
+    // After every Reload, and so after every Enter.
+    void LinesChanged();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    class Model;
+    class Delegate;
+
+    bool HandleKey(const QKeyEvent& key);
+    bool StepSideways(int direction);
+    void PressEnter();
+    void OpenEditor();
+    void CloseEditor();
+
+    std::vector<EntryColumn> m_columns;
+    base::EntryRules* m_rules = nullptr;
+    Model* m_model;
+    QPointer<QLineEdit> m_editor;
+    QPersistentModelIndex m_edited;
+    bool m_isReloading = false;
+};
+
+} // namespace ui

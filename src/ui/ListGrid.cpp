@@ -1,0 +1,159 @@
+#include "ui/ListGrid.h"
+
+#include "ui/Look.h"
+#include "ui/RowsModel.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScopedValueRollback>
+
+namespace ui {
+
+void StyleAsGrid(QTableView* grid)
+{
+    constexpr int RowHeight = 24;
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    grid->setTabKeyNavigation(false);
+    grid->setCornerButtonEnabled(false);
+    grid->setWordWrap(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->setHighlightSections(false);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(RowHeight);
+}
+
+ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new RowsModel(this))
+{
+    setModel(m_model);
+    StyleAsGrid(this);
+    setSelectionBehavior(SelectRows);
+    setAlternatingRowColors(true);
+    verticalHeader()->hide();
+
+    // A click on a heading sorts, and must not select its column.
+    disconnect(horizontalHeader(), nullptr, this, SLOT(selectColumn(int)));
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ListGrid::SortBy);
+    connect(this, &QTableView::doubleClicked, this, &ListGrid::ChooseCurrent);
+}
+
+void ListGrid::SetColumns(std::vector<ListColumn> columns)
+{
+    m_model->SetColumns(std::move(columns));
+    LayOutColumns();
+}
+
+void ListGrid::SetRows(const db::Rows& rows)
+{
+    m_model->SetRows(rows);
+    horizontalHeader()->setSortIndicatorShown(false);
+    if (!m_model->HasOwnColumns())
+        LayOutColumns();
+}
+
+void ListGrid::SetMarking(std::function<bool(const db::Row&)> isMarked)
+{
+    m_model->SetMarking(std::move(isMarked));
+}
+
+void ListGrid::SetEmptyText(const QString& text)
+{
+    m_emptyText = text;
+    viewport()->update();
+}
+
+int ListGrid::RowCount() const
+{
+    return m_model->rowCount();
+}
+
+db::Row ListGrid::RowAt(int position) const
+{
+    return m_model->RowAt(position);
+}
+
+std::optional<db::Row> ListGrid::CurrentRow() const
+{
+    const int position = CurrentPosition();
+    return position < 0 ? std::nullopt : std::optional(RowAt(position));
+}
+
+// The row that the user sees highlighted. Qt also has a "current index", which it moves unseen on getting the focus.
+int ListGrid::CurrentPosition() const
+{
+    const QModelIndexList selected = selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListGrid::SetCurrentPosition(int position)
+{
+    selectionModel()->setCurrentIndex(m_model->index(position, 0),
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListGrid::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!event->isAutoRepeat())
+            ChooseCurrent();
+    } else if (key == Qt::Key_Home || (CurrentPosition() < 0 && (key == Qt::Key_Down || key == Qt::Key_Up))) {
+        SetCurrentPosition(0);
+    } else if (key == Qt::Key_End) {
+        SetCurrentPosition(RowCount() - 1);
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
+
+void ListGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (RowCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(colour::Quiet);
+    painter.drawText(viewport()->rect(), Qt::AlignCenter | Qt::TextWordWrap, m_emptyText);
+}
+
+void ListGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    if (const auto row = CurrentRow(); row && !m_isSorting)
+        emit CurrentRowChanged(*row);
+}
+
+void ListGrid::LayOutColumns()
+{
+    QHeaderView* header = horizontalHeader();
+    bool anyStretches = false;
+    for (int i = 0; i < m_model->columnCount(); ++i) {
+        const int width = m_model->Columns()[i].Width;
+        anyStretches |= width == 0;
+        header->setSectionResizeMode(i, width == 0 ? QHeaderView::Stretch : QHeaderView::Interactive);
+        if (width > 0)
+            header->resizeSection(i, std::max(width, header->sectionSizeHint(i)));
+    }
+    header->setStretchLastSection(!anyStretches);
+}
+
+void ListGrid::SortBy(int column)
+{
+    if (m_sorting == Sorting::None)
+        return;
+    const QScopedValueRollback sorting(m_isSorting, true);
+    m_isAscending = !m_isAscending;
+    m_model->Sort(column, m_isAscending, m_sorting == Sorting::ByText);
+    horizontalHeader()->setSortIndicator(column, m_isAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    horizontalHeader()->setSortIndicatorShown(true);
+}
+
+void ListGrid::ChooseCurrent()
+{
+    if (const auto row = CurrentRow())
+        emit Chosen(*row);
+}
+
+} // namespace ui

@@ -1,0 +1,79 @@
+// The read-only, sortable list that shows result rows everywhere in the program.
+#pragma once
+
+#include "db/Rows.h"
+
+#include <QTableView>
+
+#include <functional>
+
+namespace ui {
+
+struct ListColumn
+{
+    enum class Kind { Text, Number, Amount, Date }; // Amount: two decimals; Date: without its time
+
+    QString Caption;
+    db::Column Source;
+    int Width = 0; // in pixels; columns of 0 share what is left
+    Kind What = Kind::Text;
+};
+
+class RowsModel;
+
+// Enter and a double click choose the current row; Tab leaves the list.
+class ListGrid : public QTableView
+{
+    Q_OBJECT
+
+public:
+    enum class Sorting { None, ByValue, ByText }; // ByText: as the cells read, dates too
+
+    explicit ListGrid(QWidget* parent = nullptr);
+
+    // Without columns of its own the list shows the result's, under their names.
+    void SetColumns(std::vector<ListColumn> columns);
+    // Shows the rows in their own order, with none current.
+    void SetRows(const db::Rows& rows);
+    void Clear() { SetRows({}); }
+
+    // A click on a heading sorts by it and flips the order, one order for all columns. ByValue unless set.
+    void SetSorting(Sorting sorting) { m_sorting = sorting; }
+    // Rows for which this answers true stand out.
+    void SetMarking(std::function<bool(const db::Row&)> isMarked);
+    // What a list without rows says in their place.
+    void SetEmptyText(const QString& text);
+
+    int RowCount() const;
+    // Positions count from 0, in the order shown.
+    db::Row RowAt(int position) const;
+    std::optional<db::Row> CurrentRow() const;
+    int CurrentPosition() const; // -1: none
+    void SetCurrentPosition(int position);
+
+signals:
+    // By key, mouse or SetCurrentPosition; not by new rows or sorting.
+    void CurrentRowChanged(const db::Row& row);
+    void Chosen(const db::Row& row);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+private:
+    void LayOutColumns();
+    void SortBy(int column);
+    void ChooseCurrent();
+
+    RowsModel* m_model;
+    Sorting m_sorting = Sorting::ByValue;
+    bool m_isAscending = false;
+    bool m_isSorting = false;
+    QString m_emptyText;
+};
+
+// The look and the row height that all grids share.
+void StyleAsGrid(QTableView* grid);
+
+} // namespace ui

@@ -1,0 +1,33 @@
+// The program's one font, palette and spacing, and its icons.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+
+class QApplication;
+
+namespace ui {
+
+// A control takes a part in the look through its dynamic property "role", set in its .ui file:
+//   labels:   "heading" (a window's title), "band" (the same, white on dark), "hint" (quiet help text),
+//             "alert" (red and bold), "value" (bold), "total" (a large amount; also for a text box)
+//   buttons:  "primary" (the window's main action)
+//   frames:   "card" (a white panel)
+// Windows set no fonts, colours or style sheets of their own.
+void ApplyLook(QApplication& application);
+
+// A picture of assets/icons, by its name without ".svg".
+QIcon Icon(const QString& name);
+
+namespace colour {
+inline constexpr QColor Ink{0x1C, 0x2B, 0x36};
+inline constexpr QColor Quiet{0x5B, 0x6B, 0x78};
+inline constexpr QColor Accent{0x14, 0x64, 0x8C};
+inline constexpr QColor Alert{0xB4, 0x23, 0x18};
+inline constexpr QColor Paper{0xF1, 0xF4, 0xF7};
+inline constexpr QColor Line{0xB9, 0xC5, 0xCF};
+inline constexpr QColor Focus{0xFF, 0xFB, 0xE0};
+inline constexpr QColor Marked{0xFF, 0xE2, 0xB8}; // a row that stands out, such as a cancellation
+} // namespace colour
+
+} // namespace ui

@@ -1,0 +1,209 @@
+#include "support/WindowTest.h"
+#include "ui/CodeField.h"
+#include "ui/DateBoxes.h"
+#include "ui/Dialog.h"
+#include "ui/EntryGrid.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+#include "ui/PickDialog.h"
+
+#include <gtest/gtest-spi.h>
+
+namespace ui {
+namespace {
+
+using test::Driver;
+
+class Widgets : public test::WindowTest
+{
+protected:
+    template <typename Control>
+    Control* Add(const QString& name)
+    {
+        auto* control = new Control;
+        control->setObjectName(name);
+        m_layout->addWidget(control);
+        return control;
+    }
+
+    static db::Rows Items(const QString& prefix = {})
+    {
+        const std::tuple<QString, double, QDateTime> all[] = {{"DIALYZER", 900, QDate(2024, 12, 1).startOfDay()},
+                                                              {"DEXTROSE", 85.5, QDate(2025, 2, 1).startOfDay()},
+                                                              {"HEPARIN", 1200, {}}};
+        std::vector<QVariant> cells;
+        for (const auto& [name, price, date] : all) {
+            if (name.startsWith(prefix))
+                cells.insert(cells.end(), {name, price, date.isValid() ? date : QVariant()});
+        }
+        return {{"Name", "Price", "Since"}, cells};
+    }
+
+    Dialog m_dialog{nullptr};
+    QVBoxLayout* m_layout = new QVBoxLayout(&m_dialog);
+};
+
+TEST_F(Widgets, FailingHandlerShowsItsMessageAndEnterPressesNoStrayButton)
+{
+    Add<QLineEdit>("txtName");
+    int saves = 0;
+    OnClick(Add<QPushButton>("cmdSave"), [&] {
+        ++saves;
+        throw db::Error("<b>No server</b>");
+    });
+    Driver window(m_dialog);
+    window.Fill("txtName", "kept\n");
+    EXPECT_EQ(saves, 0);
+
+    ExpectMessage(base::Critical("<b>No server</b>", "Error"));
+    window.Type("\t\n");
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(window.Text("txtName"), "kept");
+}
+
+TEST_F(Widgets, UnexpectedDialogFailsTheTestAndDoesNotHangIt)
+{
+    EXPECT_NONFATAL_FAILURE(Show(nullptr, {"Surprise"}), "Surprise");
+}
+
+TEST_F(Widgets, LeavingABoxIsNotSwitchingToAnotherWindow)
+{
+    int checks = 0;
+    OnLeave(Add<QLineEdit>("txtFirst"), [&] { ++checks; });
+    Add<QLineEdit>("txtSecond");
+    Driver window(m_dialog);
+    window.FocusOn("txtFirst");
+    QWidget other;
+    const Driver elsewhere(other);
+    EXPECT_EQ(checks, 0);
+    window.Type("\t");
+    EXPECT_EQ(checks, 1);
+}
+
+TEST_F(Widgets, KeyFiltersAndMasks)
+{
+    FilterKeys(Add<QLineEdit>("txtName"), FilterNameKey);
+    const auto* date = Add<DateBox>("txtBorn");
+    Driver window(m_dialog);
+    window.Fill("txtName", "de la peña-o'neil, 3rd.x");
+    window.Press(Qt::Key_Backspace);
+    EXPECT_EQ(window.Text("txtName"), "DE LA PEÑA-ONEIL, RD");
+
+    EXPECT_TRUE(date->IsEmpty());
+    window.Type("\t0230");
+    EXPECT_EQ(date->MaskedText(), "02/30/    ");
+    window.Type("1960");
+    EXPECT_FALSE(date->Date());
+    window.Fill("txtBorn", "02291960");
+    EXPECT_EQ(date->Date(), QDate(1960, 2, 29));
+}
+
+TEST_F(Widgets, SortingAListKeepsTheSameRowCurrent)
+{
+    auto* list = Add<ListGrid>("grdItems");
+    list->SetColumns({{"Item", "name"}, {"Price", "Price", 80, ListColumn::Kind::Amount}, {"Since", "Since", 90}});
+    list->SetRows(Items());
+    Driver window(m_dialog);
+    EXPECT_FALSE(list->CurrentRow());
+    window.ClickRow("grdItems", "DIALYZER");
+
+    window.ClickHeading("grdItems", "Price");
+    EXPECT_EQ(window.Column("grdItems", "Price"), QStringList({"85.50", "900.00", "1200.00"}));
+    EXPECT_EQ(list->CurrentRow().value().Text("Name"), "DIALYZER");
+    list->SetSorting(ListGrid::Sorting::ByText);
+    window.ClickHeading("grdItems", "Since");
+    EXPECT_EQ(window.Column("grdItems", "Item"), QStringList({"DIALYZER", "DEXTROSE", "HEPARIN"}));
+
+    list->SetRows(Items("D"));
+    EXPECT_FALSE(list->CurrentRow());
+}
+
+TEST_F(Widgets, CodeFieldPicksByKeyboardAndDropsAStaleDescription)
+{
+    auto* code = Add<QLineEdit>("txtCode");
+    new CodeField(code, Add<QLineEdit>("txtName"), [&](const QString& typed) -> std::optional<CodeField::Entry> {
+        const auto row = Pick(&m_dialog, {.Title = "Items", .Search = Items, .Text = typed});
+        return row ? std::optional(CodeField::Entry{row->Text(1), row->Text(0)}) : std::nullopt;
+    });
+    Add<QLineEdit>("txtNext");
+    Driver window(m_dialog);
+
+    ExpectDialog("frmPickList", [](Driver& list) {
+        EXPECT_EQ(list.RowCount("grdDispWindow"), 1);
+        list.Type("x\n");
+        EXPECT_FALSE(list.IsEnabled("cmdSelect"));
+        list.Fill("txtSearch", "d");
+        list.Press(Qt::Key_Down);
+        list.Press(Qt::Key_Down);
+        list.Type("\n");
+    });
+    window.Fill("txtCode", "H\n");
+    EXPECT_EQ(window.Text("txtName"), "DEXTROSE");
+    EXPECT_EQ(window.Focus(), "txtNext");
+
+    ExpectDialog("frmPickList", [](Driver& list) { list.Window().close(); });
+    window.Fill("txtCode", "H\n");
+    EXPECT_EQ(window.Text("txtName"), "");
+    EXPECT_EQ(window.Focus(), "txtCode");
+}
+
+// Lines of a code, a locked description and a quantity.
+struct Order : base::EntryRules
+{
+    int RowCount() const override { return static_cast<int>(Lines.size()); }
+    QString Text(base::Cell cell) const override { return Lines[cell.Row][cell.Column]; }
+    bool IsEditable(base::Cell cell) const override { return cell.Column != 1; }
+
+    std::optional<base::Cell> Enter(base::Cell cell, const QString& typed) override
+    {
+        if (typed == "BAD")
+            throw db::Error("No such item.");
+        Lines[cell.Row][cell.Column] = typed;
+        if (cell.Column == 0)
+            return base::Cell{cell.Row, 2};
+        Lines.resize(std::max<size_t>(Lines.size(), cell.Row + 2));
+        return base::Cell{cell.Row + 1, 0};
+    }
+
+    std::vector<std::array<QString, 3>> Lines{1};
+};
+
+TEST_F(Widgets, EntryGridTakesLinesThroughItsRulesAlone)
+{
+    Order order;
+    Add<QLineEdit>("txtBefore");
+    auto* grid = Add<EntryGrid>("grdOrder");
+    Add<QLineEdit>("txtAfter");
+    grid->SetUp({{"Code", 80, false, 3}, {"Name"}, {"Quantity", 80, true, 0, DigitKey}}, order);
+    Driver window(m_dialog);
+
+    window.Type("\tabcd\n1x2\n");
+    EXPECT_EQ(window.Row("grdOrder", 0), QStringList({"ABC", "", "12"}));
+    ExpectMessage("No such item.");
+    window.Type("bad\n");
+    EXPECT_EQ(window.Text("txtEntry"), "BAD");
+    EXPECT_EQ(window.Focus(), "txtEntry");
+
+    window.Press(Qt::Key_Up);
+    EXPECT_EQ(window.Row("grdOrder", 1), QStringList({"", "", ""})) << "what Enter did not take is dropped";
+    window.Press(Qt::Key_Right);
+    window.Type("7");
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(window.Text("txtEntry"), "12");
+
+    window.Type("\t");
+    EXPECT_EQ(window.Focus(), "txtAfter");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.Focus(), "txtBefore");
+
+    window.ClickCell("grdOrder", 1, 0);
+    window.Type("z\n");
+    EXPECT_EQ(grid->CurrentCell(), (base::Cell{1, 2}));
+    EXPECT_EQ(order.Lines[1][0], "Z");
+    m_dialog.hide();
+}
+
+} // namespace
+} // namespace ui
