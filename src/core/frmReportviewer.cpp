@@ -144,7 +144,8 @@ void frmReportviewer::PrintOnChosenPrinter()
 
 void frmReportviewer::Export(FileFormat format, const QString& filter, const QString& suffix)
 {
-    QFileDialog dialog(this, "Export Report", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    QFileDialog dialog(this, "Export Report", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       filter);
     dialog.setObjectName("dlgSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);

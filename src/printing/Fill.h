@@ -12,8 +12,8 @@ namespace printing {
 // How a template is connected, and its values.
 struct Opening
 {
-    QVariantList Values; // by position: the surplus is ignored, and what is missing is null
-    QString Database;    // for the procedures that name none
+    QVariantList Values;            // by position: the surplus is ignored, and what is missing is null
+    QString Database;               // for the procedures that name none
     bool OverridesDatabase = false; // and for those that do
     bool ConvertsDates = false;
 };

@@ -147,7 +147,8 @@ Galley::Galley(const QString& html, const QString& style, double width) : m_devi
     m_device.setDotsPerMeterY(m_device.dotsPerMeterX());
 
     // A template's own style must reach all of the documents.
-    static const QRegularExpression styleElement("<style>(.*?)</style>", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression styleElement("<style>(.*?)</style>",
+                                                 QRegularExpression::DotMatchesEverythingOption);
     QString styles = style;
     for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
         styles += match.captured(1);
@@ -219,8 +220,8 @@ void Galley::AddTable(QTextTable* table, bool continued)
         band.Top = rect.top();
         band.Bottom = rect.bottom();
         band.ColumnHeadings = headings;
-        band.StartsPage = band.FirstRow == 0 && !continued &&
-                          format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore);
+        band.StartsPage =
+            band.FirstRow == 0 && !continued && format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore);
         if (band.FirstRow < format.headerRowCount()) {
             band.KeepsWithNext = true;
             headings = m_bands.size();

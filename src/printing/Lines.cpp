@@ -45,7 +45,9 @@ Qt::Edges RulesOf(const QTextTable& table, const QTextTableCell& cell)
 
 void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
 {
-    Line line{.IsTableRow = true, .IsColumnHeadings = row < table.format().headerRowCount(), .HasGapAbove = row == 0 && table.format().topMargin() >= NoticeableGap};
+    Line line{.IsTableRow = true,
+              .IsColumnHeadings = row < table.format().headerRowCount(),
+              .HasGapAbove = row == 0 && table.format().topMargin() >= NoticeableGap};
     std::vector<const QTextTable*> innerTables;
     for (int column = 0; column < table.columns();) {
         const QTextTableCell source = table.cellAt(row, column);

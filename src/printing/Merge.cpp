@@ -107,7 +107,8 @@ private:
 
     const Scope* Innermost(const std::function<bool(const Scope&)>& fits) const
     {
-        const auto found = std::find_if(m_open.rbegin(), m_open.rend(), [&](auto* open) { return open && fits(*open); });
+        const auto found =
+            std::find_if(m_open.rbegin(), m_open.rend(), [&](auto* open) { return open && fits(*open); });
         return found == m_open.rend() ? nullptr : *found;
     }
 

@@ -29,8 +29,8 @@ bool PaintPages(const Report& report, const std::vector<int>& pages, QPagedPaint
     if (!painter.begin(&device))
         return false;
     const QSizeF paper = report.PaperSize();
-    const double scale = std::min({double(device.logicalDpiX()) / DotsPerInch, device.width() / paper.width(),
-                                   device.height() / paper.height()});
+    const double scale = std::min(
+        {double(device.logicalDpiX()) / DotsPerInch, device.width() / paper.width(), device.height() / paper.height()});
     painter.scale(scale, scale);
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0 && !device.newPage())
@@ -76,7 +76,8 @@ void Export(const Report& report, FileFormat format, const QString& path)
                                                                    : RichText(report);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw base::Error(QString("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw base::Error(
+            QString("%1 could not be written: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
 } // namespace printing

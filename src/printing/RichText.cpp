@@ -4,7 +4,10 @@ namespace printing {
 namespace {
 
 constexpr int TwipsPerInch = 1440;
-constexpr std::pair<Qt::Edge, const char*> Borders[] = {{Qt::TopEdge, "\\clbrdrt"}, {Qt::LeftEdge, "\\clbrdrl"}, {Qt::BottomEdge, "\\clbrdrb"}, {Qt::RightEdge, "\\clbrdrr"}};
+constexpr std::pair<Qt::Edge, const char*> Borders[] = {{Qt::TopEdge, "\\clbrdrt"},
+                                                        {Qt::LeftEdge, "\\clbrdrl"},
+                                                        {Qt::BottomEdge, "\\clbrdrb"},
+                                                        {Qt::RightEdge, "\\clbrdrr"}};
 
 QByteArray Word(const char* name, int value)
 {

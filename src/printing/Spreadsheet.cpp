@@ -25,7 +25,8 @@ Style StyleOf(const Cell& cell)
     const bool isMoney = cell.Text.lastIndexOf('.') == cell.Text.size() - 3 && cell.Text.contains('.');
     const QString numberFormat = isMoney ? "#,##0.00" : "General";
     const QString alignment = cell.Alignment.testFlag(Qt::AlignHCenter) ? "Center" : "Left";
-    return {cell.Number ? numberFormat : "@", cell.IsBold, cell.Alignment.testFlag(Qt::AlignRight) ? "Right" : alignment};
+    return {cell.Number ? numberFormat : "@", cell.IsBold,
+            cell.Alignment.testFlag(Qt::AlignRight) ? "Right" : alignment};
 }
 
 void WriteStyles(QXmlStreamWriter& xml, const QList<Style>& styles)
@@ -72,7 +73,8 @@ std::vector<int> SpansOf(const Line& line, const std::vector<double>& edges)
     auto free = edges.begin();
     for (const Cell& cell : line.Cells) {
         const auto cellsToCome = std::ssize(line.Cells) - std::ssize(spans) - 1;
-        const auto nearest = std::ranges::min_element(free, edges.end() - cellsToCome, {}, [&](double edge) { return std::abs(edge - cell.Right); });
+        const auto nearest = std::ranges::min_element(free, edges.end() - cellsToCome, {},
+                                                      [&](double edge) { return std::abs(edge - cell.Right); });
         spans.push_back(static_cast<int>(nearest - free) + 1);
         free = nearest + 1;
     }

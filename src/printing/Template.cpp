@@ -108,7 +108,9 @@ void Declare(Template& report, const QString& line)
         {R"(source (\w+) = (?:(\w+)\.\.)?(\w+) ?\((.*)\))", DeclareSource},
         {R"(group (\w+) = (\w+) by (\w+))", DeclareGroup},
         {R"(subreport (\w+) = (.+))",
-         [](Template& t, const Match& m) { t.Subreports.push_back({m.captured(1), m.captured(2)}); }},
+         [](Template& t, const Match& m) {
+             t.Subreports.push_back({m.captured(1), m.captured(2)});
+         }},
     };
     for (const auto& [pattern, apply] : declarations) {
         const QRegularExpression form(QRegularExpression::anchoredPattern(QString(pattern)),

@@ -31,19 +31,20 @@ protected:
 
     QString Statement(const QString& idNum)
     {
-        return Printed(Session(), {.How = Opener::OpenReportDefaultDB,
-                                   .Template = "StatementOfAccountPatientsLedgerByDepartment.rpt",
-                                   .Values = {idNum, "ACCT", "STREET", "NAME", "HOME", "COMPANY", "HOSPNUM", "ADMDATE",
-                                              "DCRDATE", "ROOM", "1500", "ADMTIME", "DCRTIME", "USER", "BILLDATE",
-                                              "BILLTIME"},
-                                   .Database = "BILLING"});
+        return Printed(Session(),
+                       {.How = Opener::OpenReportDefaultDB,
+                        .Template = "StatementOfAccountPatientsLedgerByDepartment.rpt",
+                        .Values = {idNum, "ACCT", "STREET", "NAME", "HOME", "COMPANY", "HOSPNUM", "ADMDATE", "DCRDATE",
+                                   "ROOM", "1500", "ADMTIME", "DCRTIME", "USER", "BILLDATE", "BILLTIME"},
+                        .Database = "BILLING"});
     }
 };
 
 TEST_F(ReportsTest, DataSheetShowsTheRegistrationOfThatVisitAlone)
 {
     EXPECT_THAT(DataSheet("302B"),
-                AllOf(HasText("HOSPITAL\nSTREET\n"), HasText("Patient | PEÑA, MARIA LUISA ROBLES | Hospital No. | 100002"),
+                AllOf(HasText("HOSPITAL\nSTREET\n"),
+                      HasText("Patient | PEÑA, MARIA LUISA ROBLES | Hospital No. | 100002"),
                       HasText("Attending doctor | DR. CASTAÑEDA"), HasText("PHIC ID no. | 00-000000102-7"),
                       HasText("Diagnosis | END-STAGE RENAL DISEASE"), HasText("Page 1 of 1")));
     EXPECT_THAT(DataSheet(""), AllOf(HasText("No records found."), Not(HasText("Hospital No."))));
@@ -52,7 +53,8 @@ TEST_F(ReportsTest, DataSheetShowsTheRegistrationOfThatVisitAlone)
 TEST_F(ReportsTest, StockReportValuesEachLocation)
 {
     Db().Execute("UPDATE INVENTORY..tbInvent SET OnHand = CASE WHEN ItemID IN ('7005', '00123') THEN 3 ELSE 0 END");
-    const QString text = Printed(Session(), {.Template = "StockCardReportSummary.rpt", .Values = {"HOSPITAL", "STREET"}});
+    const QString text =
+        Printed(Session(), {.Template = "StockCardReportSummary.rpt", .Values = {"HOSPITAL", "STREET"}});
 
     EXPECT_THAT(text, AllOf(HasText("As of 03/12/2025 10:30 AM"), HasText("Subtotal | 24.75\nKIDNEY SERVICE SUPPLIES"),
                             HasText("00123 | STERILE GAUZE 4 X 4 | PACK | 3 | 12.50 | 37.50"),
