@@ -204,7 +204,7 @@ void Galley::AddParagraph(QTextDocument* document, const QTextBlock& block)
 void Galley::AddTable(QTextTable* table, bool continued)
 {
     const QTextTableFormat format = table->format();
-    std::optional<size_t> headings = continued ? m_bands.back().ColumnHeadings : std::nullopt;
+    std::optional<size_t> headings = continued && !m_bands.empty() ? m_bands.back().ColumnHeadings : std::nullopt;
     bool isFirst = true;
     for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
         Band band{.Document = table->document(), .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, row)};
