@@ -2,6 +2,7 @@
 // No exception may cross Qt's event loop: a failure shows its message and the window stays as it is.
 #pragma once
 
+#include <QEvent>
 #include <QWidget>
 
 #include <functional>

@@ -32,7 +32,8 @@ public:
     // The arguments of each call of a procedure, as texts. The name is given without its database.
     QList<QStringList> CallsOf(const QString& procedure) const;
 
-    // These three look behind the program's back: they are not recorded and never fail on purpose.
+    // These look behind the program's back: they are not recorded and never fail on purpose.
+    db::Rows Rows(const QString& sql, const db::Arguments& values = {}) { return m_real.Query(sql, values); }
     // The first cell of a query as text; "<none>" when there is no row.
     QString Value(const QString& sql, const db::Arguments& values = {});
     int Count(const QString& tableAndCondition, const db::Arguments& values = {});

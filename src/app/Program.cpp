@@ -1,0 +1,36 @@
+#include "app/Program.h"
+
+#include "Version.h"
+#include "core/UserLog.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+
+#include <QDir>
+
+namespace app {
+
+std::unique_ptr<Program> Program::Start(db::Connection& db, const core::Installation& installation)
+{
+    const auto user = hospital::clsCurrentUser(db, installation.IsSample).ShowMain(nullptr);
+    if (!user)
+        return nullptr;
+    if (const QString assistant = installation.ProgramFolder + "/merlin.acs"; !QFile::exists(assistant)) {
+        ui::Show(nullptr, {"Verify " + QDir::toNativeSeparators(assistant)});
+        return nullptr;
+    }
+
+    std::unique_ptr<Program> program;
+    ui::Guard(nullptr, [&] { program = std::make_unique<Program>(db, installation, *user); });
+    return program;
+}
+
+Program::Program(db::Connection& db, const core::Installation& installation, const hospital::Employee& user)
+    : m_session(db, installation, user), m_windows(m_session)
+{
+    m_windows.LoadPatientList();
+    MainWindow().setWindowTitle(QString("KORVAN - Hemodialysis. Version: ") + Version);
+    core::UserLog(m_session).OpenLogInRow();
+    MainWindow().showMaximized();
+}
+
+} // namespace app

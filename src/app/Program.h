@@ -1,0 +1,25 @@
+// One run of the program on an open connection: the sign-in, then the session and its windows.
+#pragma once
+
+#include "app/Windows.h"
+#include "core/Session.h"
+
+namespace app {
+
+class Program
+{
+public:
+    // Null when the run is not to begin: the sign-in was cancelled, or the user has been told what is wrong.
+    static std::unique_ptr<Program> Start(db::Connection& db, const core::Installation& installation);
+
+    Program(db::Connection& db, const core::Installation& installation, const hospital::Employee& user);
+
+    core::Session& Session() { return m_session; }
+    core::frmMain& MainWindow() { return m_windows.Main(); }
+
+private:
+    core::Session m_session;
+    Windows m_windows;
+};
+
+} // namespace app

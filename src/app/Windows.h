@@ -1,0 +1,47 @@
+// The one place that knows every window: it owns the main window and opens the others for whoever asks.
+#pragma once
+
+#include "core/Navigator.h"
+#include "core/frmMain.h"
+
+namespace app {
+
+class Windows final : public core::Navigator
+{
+public:
+    explicit Windows(core::Session& session);
+
+    core::frmMain& Main() { return m_main; }
+    // Puts the registered list into the main window, where it stays for the run.
+    void LoadPatientList();
+
+    void ShowPatientList() override;
+    void OpenPatientSearch() override;
+    void OpenPreviousPatients() override;
+    void OpenDischargeNotices() override;
+    void PopUpDataEntries(QPoint onScreen) override { m_main.PopUpDataEntries(onScreen); }
+    void RegistrationSaved() override;
+
+    void OpenMasterSearch() override;
+    void OpenRegistration(const core::Patient& patient) override;
+    void EditRegistration(const core::Patient& patient, bool isEditable) override;
+
+    void OpenCharge(const core::Patient& patient) override;
+    void OpenChargeSlipSequence() override;
+    void OpenResults(core::ResultMode mode) override;
+
+    void OpenAssessment(const core::Patient&) override { SayNotAvailable(); }
+    void OpenAssessmentStatus() override { SayNotAvailable(); }
+    void OpenReceivables() override { SayNotAvailable(); }
+    void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
+    void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
+
+private:
+    void SayNotAvailable();
+
+    core::Session& m_session;
+    core::frmMain m_main;
+};
+
+} // namespace app

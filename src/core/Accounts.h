@@ -1,0 +1,43 @@
+// Questions about a patient's admission and account.
+#pragma once
+
+#include "core/Patient.h"
+#include "db/Connection.h"
+
+namespace core {
+
+// An account is personal when its number is empty or the patient's own hospital number; any other is a company's.
+class Accounts
+{
+public:
+    explicit Accounts(db::Connection& db) : m_db(db) {}
+
+    // Both are false for an admission that is not on file.
+    bool IsPersonalAccount(const QString& idNum, PatientType type) const;
+    bool HasCompanyAccount(const QString& idNum) const;
+
+    // Has a hemodialysis registration on this admission that is not discharged.
+    bool IsActiveHemoPatient(const QString& hospNum, const QString& idNum) const;
+
+    // Billing has closed the account of this open admission. False once it is discharged.
+    bool IsBillClosed(const QString& idNum) const;
+    // Likewise, discharged or not.
+    bool HasBillingDate(const Patient& patient) const;
+
+    // Of the admission's latest registration: its account number, and "Personal" or the company's name.
+    QString GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const;
+    QString GetLastHemoAccountRemarks(const QString& hospNum, const QString& idNum) const;
+
+    // The unpaid balance of earlier visits.
+    double GetOldAccountsAmount(const QString& hospNum) const;
+
+    // Of an in-patient's room: "A" when the admission is not on file, empty when its room has no class.
+    QString GetRoomClassID(const QString& idNum) const;
+
+private:
+    std::optional<bool> IsPersonal(const QString& idNum, bool isInPatient) const;
+
+    db::Connection& m_db;
+};
+
+} // namespace core

@@ -1,0 +1,43 @@
+#include "core/Session.h"
+
+namespace core {
+
+Session::Session(db::Connection& db, Installation installation, const hospital::Employee& user)
+    : m_db(db), m_installation(std::move(installation)), m_user(user), m_firstEmployeeCode(user.EmployeeCode),
+      m_hospital(GetHospitalInfo(db)), m_kidney(LoadKidneySettings(db))
+{}
+
+std::optional<hospital::Employee> Session::AskSignIn(QWidget* parent) const
+{
+    return hospital::clsCurrentUser(m_db, IsSample()).ShowMain(parent);
+}
+
+Rights Session::ReadRights() const
+{
+    return RightsStore(m_db).LoadUserSetting(m_user.EmployeeCode).value_or(Rights());
+}
+
+void Session::ApplyUserRights()
+{
+    emit RightsRead(ReadRights());
+}
+
+void Session::SelectPatient(const Patient& patient)
+{
+    m_boxPatient = m_currentPatient = patient;
+    emit BoxChanged();
+}
+
+void Session::SelectListedPatient(const Patient& patient)
+{
+    m_selectedListIdNum = patient.IdNum;
+    SelectPatient(patient);
+}
+
+void Session::ClearBox()
+{
+    m_boxPatient = {};
+    emit BoxChanged();
+}
+
+} // namespace core

@@ -1,0 +1,27 @@
+// The part of the main window that its child windows fill, one at a time, over the unit's picture.
+#pragma once
+
+#include <QPixmap>
+#include <QStackedWidget>
+
+namespace core {
+
+class WorkArea : public QStackedWidget
+{
+public:
+    using QStackedWidget::QStackedWidget;
+
+    // background.jpg of the program folder, or else of its parent. Without one the plain colour stays.
+    void LoadPicture(const QString& programFolder);
+
+    // Takes the window over and brings it to the front. When it is deleted, the one before it shows again.
+    void ShowChild(QWidget* child);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap m_picture;
+};
+
+} // namespace core

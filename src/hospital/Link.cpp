@@ -1,0 +1,44 @@
+#include "hospital/Link.h"
+
+#include "db/embedded/EmbeddedConnection.h"
+#include "db/odbc/OdbcConnection.h"
+
+#include <QDir>
+#include <QTextStream>
+
+namespace hospital {
+namespace {
+
+// Read by hand: QSettings would take the ";" and "," of a connection string for a comment and a list.
+QString ReadConnectionString(const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw db::Error(QString("%1 can't be read: %2").arg(shown, file.errorString()));
+
+    for (QTextStream lines(&file); !lines.atEnd();) {
+        const QString line = lines.readLine();
+        QString value = line.section('=', 1).trimmed();
+        if (value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        if (line.section('=', 0, 0).trimmed().compare("ConnectionString", Qt::CaseInsensitive) == 0 && !value.isEmpty())
+            return value;
+    }
+    throw db::Error(QString("%1 has no line \"ConnectionString=...\".").arg(shown));
+}
+
+} // namespace
+
+Link Connect(const Folders& folders)
+{
+    // With XACT_ABORT an error anywhere in a procedure ends it and undoes the transaction.
+    const QStringList setUp{"SET XACT_ABORT ON", "SET DATEFORMAT mdy", "USE HEMODIALYSIS"};
+    for (const QString& folder : {folders.Program, folders.Configuration}) {
+        if (const QString path = folder + "/connection.ini"; QFile::exists(path))
+            return {std::make_unique<db::OdbcConnection>(ReadConnectionString(path), setUp), false};
+    }
+    return {std::make_unique<db::EmbeddedConnection>(folders.Data + "/kidney-service.db"), true};
+}
+
+} // namespace hospital

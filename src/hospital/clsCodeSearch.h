@@ -1,0 +1,66 @@
+// The hospital's code search: turns a typed code, or a few letters of a name, into one code of a kind.
+#pragma once
+
+#include "db/Connection.h"
+
+#include <array>
+
+class QWidget;
+
+namespace hospital {
+
+struct CodeRecord
+{
+    QString ResultCode;
+    QString Description;
+};
+
+struct AddressRecord
+{
+    QString ResultCode;
+    QString Town;
+    QString Province;
+};
+
+struct DoctorRecord
+{
+    QString ResultCode;
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+};
+
+struct OtherRevenueRecord
+{
+    QString ResultCode;
+    QString OtherRevenue;
+    bool IsFixedRate = false;
+    std::array<double, 9> Rates{}; // RateA to RateI
+    double ICURate = 0;
+};
+
+// A text that is exactly a code is settled at once. Any other opens the pick list of the kind, narrowed by the text.
+// The answer is nothing when the user leaves that list without a choice.
+class clsCodeSearch
+{
+public:
+    // The pick lists open over the given window.
+    clsCodeSearch(QWidget* window, db::Connection& db) : m_window(window), m_db(db) {}
+
+    std::optional<AddressRecord> Town(const QString& typed) const;
+    std::optional<DoctorRecord> Doctor(const QString& typed) const;
+    std::optional<CodeRecord> Religion(const QString& typed) const;
+    std::optional<CodeRecord> Company(const QString& typed) const;
+    std::optional<CodeRecord> Nationality(const QString& typed) const;
+    std::optional<CodeRecord> Dosage(const QString& typed) const;
+    std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
+
+private:
+    std::optional<db::Row> SearchListing(const QString& title, const QString& procedure, const QString& typed,
+                                         const db::Arguments& further = {}) const;
+
+    QWidget* m_window;
+    db::Connection& m_db;
+};
+
+} // namespace hospital

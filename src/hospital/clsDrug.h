@@ -1,0 +1,54 @@
+// The hospital's drug and supply service: items by stock location, and the stock card.
+#pragma once
+
+#include "db/Connection.h"
+
+namespace hospital {
+
+struct Drug
+{
+    QString DrugCode;
+    QString DrugName;
+    double SellingPriceIn = 0;
+    double SellingPriceOut = 0;
+    double StockOnHand = 0;
+};
+
+struct StockCardEntry
+{
+    QString HospNum;
+    QString IdNum;
+    QString ItemID;
+    QDateTime Date;
+    QString RefNum;      // the charge slip
+    double Quantity = 0; // negative, like the amount, for a reversal
+    double Amount = 0;
+    QString UserID;
+    QString Dosage; // or another text of the line: "PRN", a package code
+    QString LocationID;
+    QString RoomID;
+    QString StockCardType; // "CS" or "PH"
+    QString MovementCode;  // "D" on a cancellation
+    QString PatientType;
+};
+
+enum class DrugNames { Brand, Generic };
+
+class clsDrug
+{
+public:
+    explicit clsDrug(db::Connection& db) : m_db(db) {}
+
+    // The admission number is given where the inventory prices by patient.
+    std::optional<Drug> SearchDrug(const QString& location, const QString& itemCode, const QString& idNum = {}) const;
+
+    db::Rows List(const QString& location, const QString& text, DrugNames names) const;
+
+    // Also moves the stock on hand.
+    void AppendStockCard(const StockCardEntry& entry);
+
+private:
+    db::Connection& m_db;
+};
+
+} // namespace hospital

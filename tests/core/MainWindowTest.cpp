@@ -1,0 +1,138 @@
+#include "core/CommandChecks.h"
+#include "support/ProgramTest.h"
+
+namespace core {
+namespace {
+
+using namespace test;
+
+using MainWindow = ProgramTest;
+
+const Patient Personal{"100001", "301B", "DELA CRUZ, JUAN SANTOS", PatientType::Out};
+const Patient OnHmo{"100002", "302B", "PEÑA, MARIA LUISA", PatientType::Out};
+const Patient Admitted{"100004", "20001", "VILLAROSA, CONSUELO", PatientType::In};
+
+QStringList Enabled(Driver& main)
+{
+    QStringList names{"cmdRegister", "cmdCash", "cmdResultEntry", "cmdPostCharge", "mnuLock", "mnuOnHand", "mnuLedger"};
+    names.removeIf([&](const QString& name) { return !main.IsEnabled(name); });
+    return names;
+}
+
+TEST_F(MainWindow, StartsAfterASignInOfTheDepartmentAndOpensALogInRow)
+{
+    ExpectDialog("frmSignIn", [&](Driver& dialog) {
+        EXPECT_THAT(dialog.Text("lblSample"), HasText("1001"));
+        for (const SampleUser user : {SampleUser{"1001", "KIDNEY"}, Outsider}) {
+            ExpectMessageWith("is wrong");
+            dialog.Fill("txtUserID", QString("%1\n%2\n").arg(user.Code, user.Password));
+        }
+        dialog.Press(Qt::Key_Escape);
+    });
+    const auto before = Db().Contents();
+    EXPECT_FALSE(app::Program::Start(Db(), Installation()));
+    EXPECT_TRUE(Db().Contents() == before);
+
+    Db().Execute("DELETE FROM HEMODIALYSIS..tbHemo_UserLogin");
+    Driver& main = Start(Nurse);
+    EXPECT_EQ(main.Window().windowTitle(), "KORVAN - Hemodialysis. Version: 8.0.196");
+    EXPECT_EQ(main.Text("lblUser"), "JOEL MERCADO");
+    EXPECT_EQ(Db().CallsOf("SP_Hemo_UserLogin"), QList<QStringList>({{"", "1002", "LogIn:", "", ""}}));
+    EXPECT_EQ(Enabled(main), QStringList({"cmdRegister", "cmdResultEntry", "cmdPostCharge"}));
+}
+
+TEST_F(MainWindow, DoesNotStartWithoutTheAssistantOrTheHospitalRecord)
+{
+    const QTemporaryDir empty;
+    ExpectSignIn(HeadNurse);
+    ExpectMessage("Verify " + QDir::toNativeSeparators(empty.filePath("merlin.acs")));
+    EXPECT_FALSE(app::Program::Start(Db(), {empty.path()}));
+
+    Db().Execute("DELETE FROM PATIENT_DATA..tbHospitalInfo");
+    ExpectSignIn(HeadNurse);
+    ExpectMessageWith("hospital record is missing");
+    EXPECT_FALSE(app::Program::Start(Db(), Installation()));
+    EXPECT_THAT(Db().CallsOf("SP_Hemo_UserLogin"), testing::IsEmpty());
+}
+
+TEST_F(MainWindow, UserWithoutARightsRowCanNeitherWorkNorLock)
+{
+    Driver& main = Start(Clerk);
+    EXPECT_EQ(Enabled(main), QStringList());
+    main.Press(Qt::Key_L, Qt::ControlModifier);
+    main.Press(Qt::Key_F1);
+}
+
+TEST_F(MainWindow, UnlockChangesTheUserButNotTheRunAndARefusalEndsIt)
+{
+    Driver& main = Start();
+    bool hasEnded = false;
+    QObject::connect(&dynamic_cast<frmMain&>(main.Window()), &frmMain::Ended, [&] { hasEnded = true; });
+
+    ExpectDialog("frmStandBy", [&](Driver& lock) {
+        lock.Press(Qt::Key_Escape);
+        lock.Window().close();
+        ExpectSignIn(Clerk);
+        lock.Type("\n");
+    });
+    main.Press(Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(Session().User().EmployeeCode, "1003");
+    EXPECT_EQ(Session().CurrentEmployeeCode(), "1001");
+    EXPECT_EQ(main.Text("lblUser"), "AMELIA SANTOS");
+    EXPECT_FALSE(hasEnded);
+
+    ExpectDialog("frmStandBy", [](Driver& lock) { lock.Click("vkCmdOK"); });
+    ExpectDialog("frmSignIn", [](Driver& dialog) { dialog.Click("cmdCancel"); });
+    main.Click("mnuLock");
+    EXPECT_TRUE(hasEnded);
+}
+
+TEST_F(MainWindow, CommandsActOnThePatientInTheBox)
+{
+    Driver& main = Start();
+    EXPECT_FALSE(main.IsVisible("fraPat") || main.IsVisible("cmdDatasheet"));
+    for (const char* button : {"cmdCash", "cmdResultEntry", "cmdPostCharge"}) {
+        ExpectMessage(base::Notice{"Select a patient."});
+        main.Click(button);
+    }
+    ExpectMessage("Please Select a Patient to Edit Registration!");
+    main.Click("mnuLedger");
+
+    Session().SelectListedPatient(Admitted);
+    EXPECT_EQ(main.Text("txtPatName") + main.Text("txtIDNum") + main.Text("txtPatInOut"), "VILLAROSA, CONSUELO20001I");
+    main.Screenshot("-selected");
+    ExpectMessage("Unable to print datasheet admitted patient");
+    main.Click("cmdDatasheet");
+    ExpectMessage("This window is not available yet.");
+    main.Press(Qt::Key_N, Qt::AltModifier);
+
+    main.Click("mnuCF4");
+    Driver claim(main.Find("frmCF4"));
+    EXPECT_EQ(claim.Window().windowTitle(), "PhilHealth CF4 Entries  -  ( 20001 )");
+    EXPECT_THAT(claim.Text("lblPatient"), HasText("VILLAROSA"));
+}
+
+TEST_F(MainWindow, WorkButtonsTestTheBillAndTheAccount)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET isAllowPostChargePersonalAccount = 1");
+    Patient closed = OnHmo;
+    closed.BillingDate = "03/11/2025";
+    const std::tuple<Patient, const char*, const char*, const char*> cases[] = {
+        {Personal, "opens", "personal account", "personal account"},
+        {OnHmo, "HMO/Company", "opens", "opens"},
+        {Admitted, "opens", "opens", "opens"},
+        {closed, "HMO/Company", "opens", "closed . If you have charges"}};
+    const auto outcome = [](const std::optional<base::Notice>& refusal) { return refusal ? refusal->Text : "opens"; };
+    for (const auto& [patient, cash, chart, charge] : cases) {
+        Session().SelectPatient(patient);
+        const CommandChecks checks(Session());
+        EXPECT_THAT(outcome(checks.CashAssessment(true)), HasText(cash));
+        EXPECT_THAT(outcome(checks.NurseActivity(true)), HasText(chart));
+        EXPECT_THAT(outcome(checks.PostCharge(true)), HasText(charge));
+        EXPECT_THAT(outcome(checks.PostCharge(false)), HasText("enough rights"));
+        EXPECT_EQ(checks.ChargePatient().RoomClassID, patient.IsInPatient() ? "B" : "A");
+    }
+}
+
+} // namespace
+} // namespace core
