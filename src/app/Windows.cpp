@@ -2,6 +2,7 @@
 
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
+#include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Messages.h"
 
 namespace app {
@@ -57,9 +58,9 @@ void Windows::OpenChargeSlipSequence()
     charging::frmChargeSlipVerification(&m_main, m_session).exec();
 }
 
-void Windows::OpenResults(core::ResultMode)
+void Windows::OpenResults(core::ResultMode mode)
 {
-    SayNotAvailable();
+    treatment_sheets::OpenResults(&m_main, m_session, mode);
 }
 
 void Windows::SayNotAvailable()

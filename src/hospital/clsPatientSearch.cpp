@@ -5,8 +5,9 @@ namespace {
 
 Visit VisitOf(const db::Row& row)
 {
-    return {row.Text("IdNum"), row.Text("HospNum"), row.DateTime("AdmDate"), row.DateTime("DcrDate"),
-            row.DateTime("BillingDate")};
+    return {row.Text("IdNum"),         row.Text("HospNum"),         row.DateTime("AdmDate"),
+            row.DateTime("DcrDate"),   row.DateTime("BillingDate"), row.Text("DoctorFirstName"),
+            row.Text("DoctorLastName")};
 }
 
 } // namespace
@@ -33,9 +34,8 @@ std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNu
     const auto row = m_db.Call("PATIENT_DATA..Client_GetAdmission", {idNum.trimmed()}).First();
     if (!row)
         return std::nullopt;
-    return Admission{VisitOf(*row),           row->Text("RoomID"),          row->Text("RoomClassID"),
-                     row->Number("RoomRate"), row->Text("DoctorFirstName"), row->Text("DoctorLastName"),
-                     row->Text("Procedures"), row->Text("FinalDiagnosis")};
+    return Admission{VisitOf(*row),           row->Text("RoomID"),     row->Text("RoomClassID"),
+                     row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis")};
 }
 
 std::optional<Visit> clsPatientSearch::OpenOutPatient(const QString& idNum, const QString& hospNum) const

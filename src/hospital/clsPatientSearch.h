@@ -27,6 +27,8 @@ struct Visit
     QDateTime AdmissionDate;
     QDateTime DischargeDate;
     QDateTime BillingDate;
+    QString DoctorFirstName = {};
+    QString DoctorLastName = {};
 };
 
 struct Admission : Visit
@@ -34,8 +36,6 @@ struct Admission : Visit
     QString RoomID;
     QString RoomClassID;
     double RoomRate = 0;
-    QString DoctorFirstName;
-    QString DoctorLastName;
     QString Procedures;
     QString FinalDiagnosis;
 };

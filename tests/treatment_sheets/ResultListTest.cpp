@@ -1,0 +1,121 @@
+#include "SheetTest.h"
+#include "treatment_sheets/frmBuildMachine.h"
+#include "treatment_sheets/frmHemoResultEntry.h"
+
+namespace treatment_sheets {
+namespace {
+
+using namespace test;
+
+using ResultList = SheetTest;
+using MachineList = ProgramTest;
+
+const base::Notice NoRecords{"No Records Found...", "Verification"};
+
+TEST_F(ResultList, DoesNotOpenWithNothingToList)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET Recordstatus = 'R' WHERE Recordstatus = 'X'");
+    Db().Execute("DELETE FROM HEMODIALYSIS..tbHemodialysisResultEntry");
+    Driver& main = Start();
+    for (const char* item : {"mnuResultEntry", "mnuResultInquiry"}) {
+        ExpectMessage(NoRecords);
+        main.Click(item);
+    }
+}
+
+TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
+{
+    UseVersion(2);
+    InEntryList([&](Driver& list) {
+        const auto listed = [&] { return list.Column("MSHKidneyPatient", "Request #"); };
+        list.Type("\n");
+        EXPECT_EQ(list.RowCount("MSHKidneyPatient"), 0);
+        Search(list, "optType_0");
+        EXPECT_EQ(listed(), QStringList({"HD12"}));
+        Search(list, "optType_1");
+        EXPECT_EQ(list.Text("Label3"), "Admission Date:");
+        EXPECT_EQ(Db().CallsOf("spKidney_ListKidneyPatient").last(), QStringList({"1", "", "03/12/2025"}));
+        list.Screenshot("-entry");
+
+        list.Fill("txtSearch", "not searched for");
+        ExpectDialog("frmTreatmentSheet", [](Driver& sheet) { sheet.Window().close(); });
+        list.DoubleClickRow("MSHKidneyPatient", "HD10");
+        EXPECT_EQ(listed(), QStringList({"HD9", "HD10"}));
+        ExpectDialog("frmTreatmentSheet", [](Driver& sheet) { sheet.Click("cmdSave"); });
+        list.DoubleClickRow("MSHKidneyPatient", "HD10");
+        EXPECT_EQ(listed(), QStringList({"HD9"}));
+
+        ExpectDialog("frmTreatmentSheet", [&](Driver& sheet) {
+            Db().FailAt("spKidney_ListKidneyPatient");
+            ExpectMessage(PlannedFailure);
+            sheet.Click("cmdSave");
+        });
+        list.DoubleClickRow("MSHKidneyPatient", "HD9");
+        EXPECT_EQ(list.RowCount("MSHKidneyPatient"), 0);
+        list.Click("cmdExit_0");
+    });
+}
+
+TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
+{
+    UseVersion(2);
+    InInquiryList([&](Driver& list) {
+        list.Type("de\n");
+        EXPECT_EQ(Db().CallsOf("spSearchPatientsWithResult"), QList<QStringList>({{""}, {"d"}, {"de"}}));
+        ExpectMessage(NoRecords);
+        list.Click("cmdExit_1");
+        list.ClickRow("MSHKidneyPatient", "100001");
+        EXPECT_FALSE(list.IsEnabled("cmdExit_1"));
+
+        Db().Execute("DELETE FROM HEMODIALYSIS..tbHemoTreatmentSheet");
+        ExpectMessage(NoRecords);
+        list.DoubleClickRow("MSHFlexKidneyList", "HD5");
+        list.Click("cmdExit_0");
+    });
+}
+
+TEST_F(ResultList, OlderListStartsFilledAndOpensTheHemodialysisSheet)
+{
+    ExpectDialog("frmHemoResultEntry_ver1", [](Driver& list) {
+        EXPECT_EQ(list.RowCount("MSHKidneyPatient"), 3);
+        list.Type("ab\n");
+        EXPECT_EQ(list.Column("MSHFlexKidneyList", "REQUEST #"), QStringList({"HD9"}));
+        list.ClickRow("MSHKidneyPatient", "100004");
+        list.Screenshot("-filled");
+        list.DoubleClickRow("MSHFlexKidneyList", "HD12");
+    });
+    ExpectDialog("frmHemoSheet", [](Driver& sheet) {
+        EXPECT_EQ(sheet.Text("txtName_0") + sheet.Text("cmdDialysis_1"), "VILLAROSA&Save");
+        sheet.Click("cmdDialysis_0");
+    });
+    OpenResults(nullptr, Session(), core::ResultMode::Entry, ListProfile::Older);
+}
+
+TEST_F(MachineList, AddsUnderTheNextCodeAndEdits)
+{
+    frmBuildMachine window(nullptr, Db());
+    Driver list(window);
+    list.Click("cmdAdd");
+    list.Type("  ");
+    ExpectMessage(base::Critical("Please enter Hemo Machine Description.", "Message"));
+    list.Click("cmdSave");
+    list.Fill("txtDescription", " Nurse's spare ");
+    ExpectMessage("Data successfully save...");
+    list.Click("cmdSave");
+    EXPECT_FALSE(list.IsEnabled("txtDescription") || list.IsEnabled("cmdSave"));
+
+    list.Fill("txtSearch", "nur'se\n");
+    EXPECT_EQ(list.Row("MSHFlexGrid1", 0), QStringList({"5", "Nurse's spare", "ACTIVE"}));
+    list.ClickRow("MSHFlexGrid1", "5");
+    list.Click("cmdEdit");
+    list.Click("chkActive");
+    ExpectMessage("Data successfully Update...");
+    list.Click("cmdSave");
+    EXPECT_EQ(list.Column("MSHFlexGrid1", "Status"), QStringList({"INACTIVE"}));
+
+    list.Fill("txtSearch", "none\n");
+    EXPECT_FALSE(list.IsEnabled("MSHFlexGrid1"));
+}
+
+} // namespace
+} // namespace treatment_sheets
