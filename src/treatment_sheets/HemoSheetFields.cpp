@@ -133,6 +133,7 @@ ui::FieldTable SetUpFields(const Ui::frmHemoSheet& form)
         form.flxDialysis1->SetUp({{"TIME", "BP", "CR", "RR", "Temp"}, VitalSigns, 10, "T2", form.AutoReturn1, true}));
     fields.Add(form.flxDialysis2->SetUp({{"TIME", "Event"}, IntradialyticEvents, 6, "T3", form.AutoReturn2, true}));
     form.flxDialysis2->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    form.flxDialysis2->setColumnWidth(0, 90);
     return fields;
 }
 

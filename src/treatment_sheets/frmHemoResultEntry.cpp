@@ -25,7 +25,7 @@ void SayNoRecords(QWidget* parent)
 // The procedures choose the columns, so the widths follow what they return.
 void Fill(ui::ListGrid* list, const db::Rows& rows, const QString& whenEmpty = {})
 {
-    constexpr int Padding = 16;
+    constexpr int Padding = 10;
     list->SetRows(rows);
     list->SetEmptyText(whenEmpty);
     QHeaderView* header = list->horizontalHeader();
@@ -105,7 +105,6 @@ void frmHemoResultEntry::SetUpOlderList()
     for (QWidget* control :
          std::initializer_list<QWidget*>{m_ui->Label4, m_ui->Frame3, m_ui->Label3, m_ui->dtAdmDate, m_ui->cmdSearch})
         control->hide();
-    m_ui->cmdExit_1->setText("&Select");
     SetUpResultList({"HOSP. #", "IDNUM #", "REQUEST #", "PATIENT", "EXAMS", "TRANSDATE", "PATIENT TYPE", "ENCODER"});
     OnSearchKey([this] { Fill(m_ui->MSHFlexKidneyList, m_lists.AwaitingByName(m_ui->txtSearch->text())); });
     Fill(m_ui->MSHKidneyPatient, m_lists.AllTreatments(m_isEntry));

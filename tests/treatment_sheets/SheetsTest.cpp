@@ -154,6 +154,14 @@ TEST_F(HemodialysisSheet, HeadingFollowsThePatientTypeAndKeepsItsNumbersWhenNoth
     }
 }
 
+TEST_F(HemodialysisSheet, SecondNewSheetDoesNotOverwriteTheFirst)
+{
+    HemoSheetStore store(Db());
+    const HemoSheet sheet = store.Start({"100001", "301B", "HD10", core::PatientType::Out});
+    store.Save(sheet, "1001");
+    EXPECT_THROW(store.Save(sheet, "1002"), base::Error);
+}
+
 TEST_F(ReadingsEditor, CellHoldsExactlyWhatItsEditorHolds)
 {
     UseVersion(2);
