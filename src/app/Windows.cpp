@@ -1,22 +1,43 @@
 #include "app/Windows.h"
 
 #include "core/Session.h"
+#include "patients/frmHemoPatients.h"
+#include "patients/frmSearchPatient.h"
+#include "ui/Guard.h"
 #include "ui/Messages.h"
 
 namespace app {
 
 Windows::Windows(core::Session& session) : m_session(session), m_main(session, *this) {}
 
-void Windows::LoadPatientList() {}
+void Windows::LoadPatientList()
+{
+    m_patientSearch = new patients::frmSearchPatient(m_session, *this);
+    m_main.ShowChild(m_patientSearch);
+    m_patientList = new patients::frmHemoPatients(m_session, *this);
+    m_main.ShowChild(m_patientList);
+}
 
 void Windows::ShowPatientList()
 {
-    SayNotAvailable();
+    ClosePatientSearch();
+    m_patientList->RefreshPatientList();
 }
 
 void Windows::OpenPatientSearch()
 {
-    SayNotAvailable();
+    if (m_patientSearch->isHidden())
+        m_patientSearch->StartAfresh();
+    m_main.ShowChild(m_patientSearch);
+}
+
+// It is only put behind the list, never deleted: a registration that it opened may be what closes it.
+void Windows::ClosePatientSearch()
+{
+    const bool wasOpen = !m_patientSearch->isHidden();
+    m_main.ShowChild(m_patientList);
+    if (wasOpen)
+        m_session.ApplyUserRights();
 }
 
 void Windows::OpenPreviousPatients()
@@ -29,7 +50,15 @@ void Windows::OpenDischargeNotices()
     SayNotAvailable();
 }
 
-void Windows::RegistrationSaved() {}
+// Throws nothing: the registration is saved, and its window must go on to close.
+void Windows::RegistrationSaved()
+{
+    m_session.ClearBox();
+    ui::Guard(&m_main, [this] {
+        ClosePatientSearch();
+        m_patientList->Search();
+    });
+}
 
 void Windows::OpenMasterSearch()
 {
