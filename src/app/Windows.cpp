@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
 #include "patients/frmHemoPatients.h"
 #include "patients/frmSearchPatient.h"
@@ -82,7 +83,7 @@ void Windows::OpenCharge(const core::Patient&)
 
 void Windows::OpenChargeSlipSequence()
 {
-    SayNotAvailable();
+    charging::frmChargeSlipVerification(&m_main, m_session).exec();
 }
 
 void Windows::OpenResults(core::ResultMode)
