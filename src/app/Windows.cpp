@@ -2,7 +2,10 @@
 
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
+#include "patients/Assistant.h"
+#include "patients/frmDischargeNotice.h"
 #include "patients/frmHemoPatients.h"
+#include "patients/frmPreviousPatient.h"
 #include "patients/frmSearchPatient.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -43,12 +46,16 @@ void Windows::ClosePatientSearch()
 
 void Windows::OpenPreviousPatients()
 {
-    SayNotAvailable();
+    patients::frmPreviousPatient(&m_main, m_session).exec();
 }
 
 void Windows::OpenDischargeNotices()
 {
-    SayNotAvailable();
+    if (!m_assistant) {
+        m_assistant = new patients::Assistant(&m_main, m_session.ProgramFolder());
+        ui::OnClick(m_assistant, [this] { OpenDischargeNotices(); });
+    }
+    patients::RunDischargeNoticeCommand(&m_main, m_session, *m_assistant);
 }
 
 // Throws nothing: the registration is saved, and its window must go on to close.

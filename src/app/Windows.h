@@ -5,6 +5,7 @@
 #include "core/frmMain.h"
 
 namespace patients {
+class Assistant;
 class frmHemoPatients;
 class frmSearchPatient;
 } // namespace patients
@@ -51,6 +52,7 @@ private:
     // The main window owns these.
     patients::frmHemoPatients* m_patientList = nullptr;
     patients::frmSearchPatient* m_patientSearch = nullptr;
+    patients::Assistant* m_assistant = nullptr;
 };
 
 } // namespace app

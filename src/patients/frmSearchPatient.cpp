@@ -66,13 +66,11 @@ void frmSearchPatient::SetUpList()
     m_ui->fraSearch->LeadTo(list);
 
     ui::Connect(list, &ui::ListGrid::CurrentRowChanged, this, [this](const db::Row& row) { Select(row); });
-    ui::OnEvent(list->viewport(), QEvent::MouseButtonRelease, [this, list](QEvent* event) {
-        const QModelIndex cell = list->indexAt(static_cast<QMouseEvent*>(event)->pos());
+    ui::Connect(list, &ui::ListGrid::clicked, this,
+                [this, list](const QModelIndex& cell) { Select(list->RowAt(cell.row())); });
+    ui::OnEvent(list->viewport(), QEvent::MouseButtonRelease, [this, list](QEvent*) {
         if (list->RowCount() == 0)
             ui::Show(this, {"No Patient searched."});
-        else if (cell.isValid() &&
-                 !m_session.BoxPatient().IsSelected()) // the box was emptied under the highlighted row
-            Select(list->RowAt(cell.row()));
         return false;
     });
     ui::Connect(list, &ui::ListGrid::Chosen, this, [this] { Register(); });
