@@ -144,6 +144,8 @@ void frmHemoResultEntry::SearchTreatments()
     const EntrySearch search{m_ui->optType_0->isChecked(), m_ui->txtSearch->text(), m_ui->dtAdmDate->date()};
     Fill(m_ui->MSHKidneyPatient, m_lists.ListKidneyPatients(search), NoTreatments);
     m_lastSearch = search;
+    if (m_ui->MSHKidneyPatient->RowCount() > 0)
+        m_ui->MSHKidneyPatient->setFocus();
 }
 
 void frmHemoResultEntry::EnterSheet(const db::Row& treatment)
