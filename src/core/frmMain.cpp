@@ -14,6 +14,8 @@
 #include "ui/Messages.h"
 #include "ui_frmMain.h"
 
+#include <QKeyEvent>
+
 namespace core {
 
 frmMain::frmMain(Session& session, Navigator& navigator)
@@ -32,6 +34,7 @@ frmMain::frmMain(Session& session, Navigator& navigator)
 
     ConnectButtons();
     ConnectMenus();
+    qApp->installEventFilter(this);
     connect(&session, &Session::BoxChanged, this, &frmMain::ShowBoxPatient);
     connect(&session, &Session::RightsRead, this, &frmMain::ApplyUserRights);
     session.ApplyUserRights();
@@ -52,6 +55,14 @@ void frmMain::PopUpDataEntries(QPoint onScreen)
 void frmMain::closeEvent(QCloseEvent*)
 {
     emit Ended();
+}
+
+// On X11 a text box would take Ctrl+E for "end of line", and Result Entry would not open.
+bool frmMain::eventFilter(QObject* control, QEvent* event)
+{
+    return event->type() == QEvent::ShortcutOverride && control->isWidgetType() &&
+           static_cast<QWidget*>(control)->window() == this &&
+           QKeySequence(static_cast<QKeyEvent*>(event)->keyCombination()) == m_ui->mnuResultEntry->shortcut();
 }
 
 void frmMain::ConnectButtons()

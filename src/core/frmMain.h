@@ -31,6 +31,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* control, QEvent* event) override;
 
 private:
     void ConnectButtons();

@@ -47,6 +47,7 @@ void frmHemoSheet::ShowTreatmentRecordOnSheet()
     m_ui->txtName_1->setText(heading.FirstName);
     m_ui->txtName_2->setText(heading.MiddleName);
     m_ui->txtHospital_2->setText(heading.Doctor);
+    m_ui->txtHospital_2->setCursorPosition(0);
     m_ui->txtHospital_3->setText(heading.Room);
     m_ui->txtHospital_4->setText(heading.CivilStatus);
     m_ui->txtHospital_5->setText(heading.Sex);

@@ -9,6 +9,8 @@
 #include "ui/KeyFilters.h"
 #include "ui_frmTreatmentSheet.h"
 
+#include <QKeyEvent>
+
 namespace treatment_sheets {
 namespace {
 
@@ -25,6 +27,19 @@ constexpr PaymentMode PaymentModes[] = {{"PHILHEALTH", true, false},
                                         {"CASHOUT", false, false},
                                         {"OTHERS(SPECIFY)", false, true}};
 
+// Pages within a page would keep Ctrl+Tab to themselves for ever: past either end, it turns the outer page.
+void LetCtrlTabOut(QTabWidget* pages)
+{
+    ui::OnEvent(pages, QEvent::KeyPress, [pages](QEvent* event) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const bool isPastAnEnd = (key == Qt::Key_Tab && pages->currentIndex() == pages->count() - 1) ||
+                                 (key == Qt::Key_Backtab && pages->currentIndex() == 0);
+        if (isPastAnEnd)
+            event->ignore();
+        return isPastAnEnd;
+    });
+}
+
 } // namespace
 
 frmTreatmentSheet::frmTreatmentSheet(QWidget* parent, core::Session& session, db::Record sheet)
@@ -32,6 +47,7 @@ frmTreatmentSheet::frmTreatmentSheet(QWidget* parent, core::Session& session, db
 {
     m_ui->setupUi(this);
     IgnoreEscape();
+    LetCtrlTabOut(m_ui->SSTab1);
     for (QComboBox* list : findChildren<QComboBox*>())
         list->setCompleter(nullptr);
     for (QComboBox* list : {m_ui->cmbHeparin, m_ui->cmbTreatmentMode, m_ui->cmbPaymentMode})
