@@ -3,6 +3,9 @@
 
 #include "core/Navigator.h"
 #include "core/frmMain.h"
+#include "registration/frmRegistration.h"
+
+#include <QPointer>
 
 namespace app {
 
@@ -38,10 +41,12 @@ public:
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
 private:
+    void RunRegistration(const registration::Request& request);
     void SayNotAvailable();
 
     core::Session& m_session;
     core::frmMain m_main;
+    QPointer<registration::frmRegistration> m_registration; // the one that is not modal
 };
 
 } // namespace app

@@ -12,7 +12,7 @@ namespace registration {
 struct Refusal
 {
     base::Notice Why;
-    QString Control = {};    // the box to go to; empty leaves the focus where it is
+    QString Control = {}; // the box to go to; empty leaves the focus where it is
     bool UnlocksBoxes = true;
 };
 

@@ -27,7 +27,8 @@ QStringList DescribeChanges(const Entries& old, const Entries& now, const QStrin
         {"Medication", old.Medication, now.Medication},
         {"PWD ID #", old.PwdID, now.PwdID},
         // A filled expiration is recorded at every save.
-        {"PWD ID Expiration", base::EmptyDateMask, now.PwdExpiration.isEmpty() ? base::EmptyDateMask : now.PwdExpiration},
+        {"PWD ID Expiration", base::EmptyDateMask,
+         now.PwdExpiration.isEmpty() ? base::EmptyDateMask : now.PwdExpiration},
         {"Civil Status", old.CivilStatus, now.CivilStatus},
         {"PHIC ID", old.PhicID, now.PhicID},
         {"Medicare Type", old.MedicareType.ID, now.MedicareType.ID},

@@ -9,6 +9,7 @@
 #include "ui_IdentityPanel.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace registration {
 namespace {

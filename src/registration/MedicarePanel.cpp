@@ -85,7 +85,10 @@ void MedicarePanel::ShowMedicareTypeList()
     m_frameMed->setGeometry(x(), 0, width(), y());
     m_frameMed->show();
     m_frameMed->raise();
-    m_list->txtSearch->setFocus();
+    if (m_list->grdTable->RowCount() > 0)
+        m_list->grdTable->setFocus();
+    else
+        m_list->txtSearch->setFocus();
 }
 
 void MedicarePanel::LoadMedicareType()

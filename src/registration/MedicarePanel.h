@@ -10,7 +10,7 @@ namespace registration {
 namespace Ui {
 class MedicarePanel;
 class MedicareTypeList;
-}
+} // namespace Ui
 
 class MedicarePanel : public QWidget
 {

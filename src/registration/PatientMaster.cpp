@@ -68,9 +68,10 @@ Request PatientMaster::FindCurrentVisit(const QString& hospNum) const
     };
 
     const QDate today = core::GetServerToday(m_db);
-    db::Rows open = m_db.Query("SELECT TOP 1 IdNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? AND DcrDate IS NULL "
-                               "AND OPDStatus <> 'R' AND AdmDate >= ? AND AdmDate < ? ORDER BY AdmDate DESC",
-                               {hospNum, today, today.addDays(1)});
+    db::Rows open =
+        m_db.Query("SELECT TOP 1 IdNum FROM PATIENT_DATA..tbOutPatient WHERE HospNum = ? AND DcrDate IS NULL "
+                   "AND OPDStatus <> 'R' AND AdmDate >= ? AND AdmDate < ? ORDER BY AdmDate DESC",
+                   {hospNum, today, today.addDays(1)});
     if (open.IsEmpty())
         open = m_db.Query("SELECT TOP 1 IdNum FROM PATIENT_DATA..tbPatient WHERE HospNum = ? AND DcrDate IS NULL "
                           "ORDER BY AdmDate DESC",

@@ -170,7 +170,8 @@ void RegistrationLoader::LoadRegistrationInfo(Registration& registration, const 
 void RegistrationLoader::LoadClinicalNotes(Entries& entries, const QString& idNum) const
 {
     const auto row =
-        m_db.Query(QString("SELECT History, PE, Diagnosis, Medication, ChiefComplaints") + OfAdmission, {idNum}).First();
+        m_db.Query(QString("SELECT History, PE, Diagnosis, Medication, ChiefComplaints") + OfAdmission, {idNum})
+            .First();
     if (!row)
         return;
     entries.History = row->Text("History");

@@ -40,10 +40,10 @@ void RegistrationRows::UpdatePerson()
 
 void RegistrationRows::InsertVisit()
 {
-    m_db.Execute("INSERT INTO PATIENT_DATA..tbOutPatient (HospNum, IdNum, AdmDate, AccountNum, UserID, isHemodialysis, "
-                 "DoctorID1, OPDStatus, HemoNum) VALUES (?, ?, GETDATE(), ?, ?, 1, ?, 'H', ?)",
-                 {m_number.HospNum, m_number.IdNum, Account(), m_userId, m_entries.Doctor.ID,
-                  m_number.HemoNum.trimmed()});
+    m_db.Execute(
+        "INSERT INTO PATIENT_DATA..tbOutPatient (HospNum, IdNum, AdmDate, AccountNum, UserID, isHemodialysis, "
+        "DoctorID1, OPDStatus, HemoNum) VALUES (?, ?, GETDATE(), ?, ?, 1, ?, 'H', ?)",
+        {m_number.HospNum, m_number.IdNum, Account(), m_userId, m_entries.Doctor.ID, m_number.HemoNum.trimmed()});
 }
 
 void RegistrationRows::InsertVisitHistory()
@@ -92,10 +92,11 @@ void RegistrationRows::UpdateVisitDoctor()
 
 void RegistrationRows::CopyToHistory()
 {
-    m_db.Execute("INSERT INTO HEMODIALYSIS..tbHemoMasterHistory (HospNum, IdNum, AdmDate, AccountNum, UserID, TransDate) "
-                 "SELECT HospNum, IdNum, AdmDate, AccountNum, UserID, GETDATE() FROM HEMODIALYSIS..tbHemoMaster "
-                 "WHERE IdNum = ? AND OPDStatus <> 'R'",
-                 {m_number.IdNum});
+    m_db.Execute(
+        "INSERT INTO HEMODIALYSIS..tbHemoMasterHistory (HospNum, IdNum, AdmDate, AccountNum, UserID, TransDate) "
+        "SELECT HospNum, IdNum, AdmDate, AccountNum, UserID, GETDATE() FROM HEMODIALYSIS..tbHemoMaster "
+        "WHERE IdNum = ? AND OPDStatus <> 'R'",
+        {m_number.IdNum});
 }
 
 void RegistrationRows::SaveHemoMaster(const QString& registeredFlag)
@@ -133,8 +134,9 @@ db::Arguments RegistrationRows::PersonValues() const
     const Entries& e = m_entries;
     const QDate born = base::ParseDate(e.BirthDate).value_or(QDate());
     const QString civilStatus = QString::number(CivilStatuses.indexOf(e.CivilStatus));
-    return {e.Name.Last, e.Name.First, e.Name.Middle, e.HouseStreet, e.Barangay, e.Town.ID,    born,    e.Age,
-            civilStatus, e.Mobile,     e.Telephone,   e.Email,       e.Sex,      e.Occupation, e.PwdID, m_number.HospNum};
+    return {e.Name.Last, e.Name.First, e.Name.Middle, e.HouseStreet,   e.Barangay,  e.Town.ID,
+            born,        e.Age,        civilStatus,   e.Mobile,        e.Telephone, e.Email,
+            e.Sex,       e.Occupation, e.PwdID,       m_number.HospNum};
 }
 
 db::Arguments RegistrationRows::PersonDetailValues() const

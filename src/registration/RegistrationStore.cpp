@@ -74,9 +74,9 @@ void RegistrationStore::Write(const Registration& opened, const Numbers& drawn, 
 
     const QString saved = "Save / Edit Registration of Patient";
     const auto audit = [&](const QString& action) {
-        m_log.SaveAuditTrail_UserLogFile(userId, QString("%1 : %2, %3 ( %4 - %5 )")
-                                                     .arg(action, entries.Name.Last, entries.Name.First, drawn.HospNum,
-                                                          drawn.IdNum));
+        m_log.SaveAuditTrail_UserLogFile(
+            userId, QString("%1 : %2, %3 ( %4 - %5 )")
+                        .arg(action, entries.Name.Last, entries.Name.First, drawn.HospNum, drawn.IdNum));
     };
     const auto auditChanges = [&] {
         for (const QString& change : DescribeChanges(opened.Old, entries, shown.IdNum))

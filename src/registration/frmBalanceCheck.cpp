@@ -35,7 +35,7 @@ bool AllowDespiteBalance(QWidget* parent, core::Session& session, const QString&
     ui::OnClick(form.Command3, [&] {
         core::ShowReport(
             &dialog, session,
-            {.How = core::Opener::OpenBillingReport,
+            {.How = core::Opener::OpenMainFinancialReport,
              .Template = "ConfinementBalances.rpt",
              .Values = {patient.Name, patient.Address, "false", session.Hospital().HospitalAddress, hospNum, ""},
              .Caption = "Balance Check Report"});

@@ -3,6 +3,8 @@
 #include "ui/Dialog.h"
 #include "ui_frmClinicalInfo.h"
 
+#include <QHeaderView>
+
 namespace registration {
 
 void ShowPreviousRecords(QWidget* parent, const PatientMaster& master, const QString& hospNum)
@@ -19,6 +21,11 @@ void ShowPreviousRecords(QWidget* parent, const PatientMaster& master, const QSt
     form.txtBirthDate->setText(person.Text("Birth Date"));
     form.txtAge->setText(person.Text("Age"));
     form.grdConsultation->SetRows(master.LoadCosultation(hospNum));
+    QHeaderView& headings = *form.grdConsultation->horizontalHeader();
+    headings.setSectionResizeMode(QHeaderView::ResizeToContents);
+    headings.setMinimumSectionSize(120);
+    headings.setStretchLastSection(true);
+    form.grdConsultation->SetCurrentPosition(0);
     form.grdConsultation->setFocus();
     dialog.exec();
 }

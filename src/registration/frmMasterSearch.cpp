@@ -202,8 +202,9 @@ private:
             return FormatPatientGrid();
         }
         if (m_master.HasOpenVisit(hospNum))
-            return ui::Show(this, base::Question("This patient is already register please verify at the list of patient ",
-                                                 "Information"));
+            return ui::Show(this,
+                            base::Question("This patient is already register please verify at the list of patient ",
+                                           "Information"));
         TakeKnownPerson({Mode::PickedPerson, {hospNum, {}}, name, Sex()});
     }
 

@@ -29,7 +29,8 @@ std::optional<Code> DoctorOf(const std::optional<hospital::DoctorRecord>& doctor
 {
     if (!doctor)
         return std::nullopt;
-    return Code{doctor->ResultCode, QString("DR. %1, %2 %3").arg(doctor->LastName, doctor->FirstName, doctor->MiddleName)};
+    return Code{doctor->ResultCode,
+                QString("DR. %1, %2 %3").arg(doctor->LastName, doctor->FirstName, doctor->MiddleName)};
 }
 
 } // namespace
@@ -41,7 +42,8 @@ frmRegistration::frmRegistration(QWidget* parent, core::Session& session, const 
     IgnoreEscape();
 
     db::Connection& db = session.Db();
-    m_ui->identity->SetUp(db, m_checks, [this] { return m_ui->dtAdmDate->date(); }, m_ui->personal->FirstBox());
+    m_ui->identity->SetUp(
+        db, m_checks, [this] { return m_ui->dtAdmDate->date(); }, m_ui->personal->FirstBox());
     m_ui->personal->SetUp(db, m_checks, m_ui->txtDoctorID, m_ui->txtChiefComplain);
     m_ui->plan->SetUp(db);
     m_ui->medicare->SetUp(db);
@@ -60,6 +62,14 @@ frmRegistration::frmRegistration(QWidget* parent, core::Session& session, const 
 }
 
 frmRegistration::~frmRegistration() = default;
+
+// A dialog opens with its first box selected, where one stray key would replace the patient's name.
+void frmRegistration::setVisible(bool visible)
+{
+    Dialog::setVisible(visible);
+    if (auto* box = qobject_cast<QLineEdit*>(focusWidget()))
+        box->deselect();
+}
 
 void frmRegistration::Load(const Request& request)
 {
@@ -164,8 +174,8 @@ bool frmRegistration::AcceptEntries(const Entries& entries)
         return false;
     }
     if (entries.AdmissionTime.isEmpty() ||
-        ui::Confirm(this, base::Information("Verify the Admission Time of the Patient. Is the TIME, correct?",
-                                            "Notification")))
+        ui::Confirm(
+            this, base::Information("Verify the Admission Time of the Patient. Is the TIME, correct?", "Notification")))
         return true;
     GoTo("txtTimeManual");
     return false;

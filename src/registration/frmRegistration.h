@@ -20,6 +20,8 @@ public:
 
     const Numbers& OpenedFor() const { return m_opened.Number; }
 
+    void setVisible(bool visible) override;
+
 private:
     void Load(const Request& request);
     void LoadRevokeRight();
