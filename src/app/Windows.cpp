@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
 #include "registration/frmMasterSearch.h"
 #include "ui/Guard.h"
@@ -73,7 +74,7 @@ void Windows::OpenCharge(const core::Patient&)
 
 void Windows::OpenChargeSlipSequence()
 {
-    SayNotAvailable();
+    charging::frmChargeSlipVerification(&m_main, m_session).exec();
 }
 
 void Windows::OpenResults(core::ResultMode)

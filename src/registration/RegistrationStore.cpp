@@ -4,6 +4,7 @@
 #include "core/Accounts.h"
 #include "core/Session.h"
 #include "db/Transaction.h"
+#include "patients/PatientStore.h"
 #include "registration/EntryChecks.h"
 #include "registration/FieldChanges.h"
 #include "registration/PatientNumbers.h"
@@ -122,7 +123,7 @@ void RegistrationStore::Write(const Registration& opened, const Numbers& drawn, 
 
 std::optional<base::Notice> RegistrationStore::CheckRevoke(const Numbers& numbers) const
 {
-    if (HasHemoCharges(numbers))
+    if (patients::PatientStore(m_db).HasHemoCharges({numbers.HospNum, numbers.IdNum}))
         return base::Question("Cant revoke patient with hemo charges.!", "information");
     return std::nullopt;
 }
@@ -142,13 +143,6 @@ std::optional<base::Notice> RegistrationStore::Revoke(const Numbers& numbers, co
     m_log.Remark("Click Revoke Button On Registration Entry;");
     transaction.Commit();
     return std::nullopt;
-}
-
-bool RegistrationStore::HasHemoCharges(const Numbers& numbers) const
-{
-    return m_db.Call("HEMODIALYSIS..List_All_KidneyCharges_TotalAmount", {numbers.HospNum, numbers.IdNum, ""})
-               .FirstOrNulls()
-               .Number("Amount") > 0;
 }
 
 } // namespace registration

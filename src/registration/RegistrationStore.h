@@ -25,7 +25,6 @@ public:
 private:
     std::optional<base::Notice> Draw(Numbers& numbers);
     void Write(const Registration& opened, const Numbers& drawn, const Entries& entries, const QString& userId);
-    bool HasHemoCharges(const Numbers& numbers) const;
 
     db::Connection& m_db;
     core::UserLog m_log;
