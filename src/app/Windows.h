@@ -3,9 +3,19 @@
 
 #include "core/Navigator.h"
 #include "core/frmMain.h"
-#include "registration/frmRegistration.h"
 
 #include <QPointer>
+
+namespace patients {
+class Assistant;
+class frmHemoPatients;
+class frmSearchPatient;
+} // namespace patients
+
+namespace registration {
+class frmRegistration;
+struct Request;
+} // namespace registration
 
 namespace app {
 
@@ -41,11 +51,16 @@ public:
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
 private:
+    void ClosePatientSearch();
     void RunRegistration(const registration::Request& request);
     void SayNotAvailable();
 
     core::Session& m_session;
     core::frmMain m_main;
+    // The main window owns these.
+    patients::frmHemoPatients* m_patientList = nullptr;
+    patients::frmSearchPatient* m_patientSearch = nullptr;
+    patients::Assistant* m_assistant = nullptr;
     QPointer<registration::frmRegistration> m_registration; // the one that is not modal
 };
 
