@@ -33,6 +33,9 @@ public:
         SetUpCriteria();
         SetUpGrid();
 
+        m_ui.txtHospNum->ensurePolished();
+        QEvent restyled(QEvent::StyleChange); // the only moment at which a box takes up its role's dashes
+        QCoreApplication::sendEvent(m_ui.txtHospNum, &restyled);
         ui::FilterKeys(m_ui.txtHospNum, [](QChar key) { return ui::AnyKeyButApostrophe(key.toUpper()); });
         ui::OnEnter(m_ui.txtHospNum, [this] { ReadCard(); });
         for (QLineEdit* box : {m_ui.txtName0, m_ui.txtName1, m_ui.txtName2, m_ui.txtHospNum})

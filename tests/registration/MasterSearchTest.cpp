@@ -2,6 +2,8 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QLineEdit>
+
 namespace registration {
 namespace {
 
@@ -82,6 +84,7 @@ TEST_F(MasterSearch, UnpaidBillNeedsAValidatedUser)
         return Search([&](Driver& search) {
             ExpectMessage("Patient Card Does Not Exists!");
             search.Fill("txtHospNum", "100016\n");
+            EXPECT_EQ(search.Find<QLineEdit>("txtHospNum").displayText(), "------");
             ExpectDialog("frmBalanceCheck", answer);
             search.Type("100014\n");
         });
