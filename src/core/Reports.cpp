@@ -1,9 +1,10 @@
 #include "core/Reports.h"
 
+#include "base/Text.h"
 #include "core/Session.h"
 #include "core/frmReportviewer.h"
-#include "printing/Busy.h"
 #include "ui/Messages.h"
+#include "ui/WaitCursor.h"
 
 namespace core {
 namespace {
@@ -24,6 +25,8 @@ printing::Opening OpeningOf(const ReportCall& call)
         return {.Values = call.Values, .Database = call.Database, .ConvertsDates = true};
     case Opener::OpenReportsDBReport:
         return {.Values = call.Values, .Database = "REPORTS", .OverridesDatabase = true};
+    case Opener::OpenMainFinancialReport:
+        return {.Values = call.Values, .Database = "BILLING", .OverridesDatabase = true};
     }
     Q_UNREACHABLE();
 }
@@ -43,13 +46,16 @@ QVariantMap CommonValues(const Session& session, Opener opener)
         values["ReportTitle"] = session.Hospital().HospitalName;
     else if (opener == Opener::OpenReportsDBReport)
         values["ReportTitle"] = session.CurrentPatient().HospNum;
+    else if (opener == Opener::OpenMainFinancialReport)
+        values.insert({{"ReportTitle", base::ProperCase(session.Hospital().HospitalName)},
+                       {"HospitalAddress", base::ProperCase(session.Hospital().HospitalAddress)}});
     return values;
 }
 
 std::optional<printing::Report> Open(QWidget* parent, const Session& session, const ReportCall& call)
 {
     try {
-        const printing::Busy busy;
+        const ui::WaitCursor wait;
         printing::Job job{.Folder = QDir(session.ProgramFolder()).filePath("Reports"),
                           .TemplateName = call.Template,
                           .Main = OpeningOf(call),
