@@ -1,0 +1,158 @@
+#include "core/frmReportviewer.h"
+
+#include "printing/Busy.h"
+#include "ui/Guard.h"
+#include "ui/Look.h"
+#include "ui/Messages.h"
+#include "ui_frmReportviewer.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace core {
+namespace {
+
+using printing::FileFormat;
+using printing::PageView;
+
+constexpr int GroupTreeWidth = 240;
+
+void LoadPaper(QPrinter& printer, const printing::Report& report)
+{
+    printer.setPageSize(report.Paper().pageSize());
+    printer.setPageOrientation(report.Paper().orientation());
+}
+
+} // namespace
+
+frmReportviewer::frmReportviewer(QWidget* parent, printing::Report report)
+    : Dialog(parent), m_ui(std::make_unique<Ui::frmReportviewer>()), m_report(std::move(report))
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    m_ui->treGroups->hide();
+    m_ui->imgPrint->setIcon(ui::Icon("printer"));
+    m_ui->imgExcel->setIcon(ui::Icon("spreadsheet"));
+    m_ui->imgRTF->setIcon(ui::Icon("richtext"));
+    m_ui->vewPages->SetReport(m_report);
+    SetUpPaging();
+    SetUpZoom();
+
+    ui::OnClick(m_ui->cmdPrint, [this] { PrintOnChosenPrinter(); });
+    ui::OnClick(m_ui->imgPrint, [this] { PrintOnChosenPrinter(); });
+    ui::OnClick(m_ui->cmdPdf, [this] { Export(FileFormat::Pdf, "PDF Document (*.pdf)", "pdf"); });
+    ui::OnClick(m_ui->imgExcel, [this] { Export(FileFormat::Spreadsheet, "Microsof Excel (*.xls)", "xls"); });
+    ui::OnClick(m_ui->imgRTF, [this] { Export(FileFormat::RichText, "Rich Text Format (*.rtf)", "rtf"); });
+    ui::OnClick(m_ui->cmdClose, [this] { reject(); });
+    connect(m_ui->cmdMore, &QPushButton::toggled, m_ui->fraMore, &QWidget::setVisible);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, m_ui->cmdPrint, &QPushButton::click);
+    m_ui->vewPages->setFocus();
+}
+
+frmReportviewer::~frmReportviewer() = default;
+
+void frmReportviewer::ShowGroupTree()
+{
+    QTreeWidget* tree = m_ui->treGroups;
+    QList<QTreeWidgetItem*> ancestors{tree->invisibleRootItem()};
+    int index = 0;
+    for (const printing::Bookmark& bookmark : m_report.Bookmarks()) {
+        ancestors.resize(std::clamp<qsizetype>(bookmark.Heading.Depth, 1, ancestors.size()));
+        ancestors << new QTreeWidgetItem(ancestors.last(), {bookmark.Heading.Label});
+        ancestors.last()->setData(0, Qt::UserRole, index++);
+    }
+
+    const auto jump = [this, tree] {
+        if (const QTreeWidgetItem* item = tree->currentItem()) {
+            const printing::Bookmark& bookmark = m_report.Bookmarks().at(item->data(0, Qt::UserRole).toInt());
+            m_ui->vewPages->GoTo(bookmark.Page, bookmark.Top);
+        }
+    };
+    ui::Connect(tree, &QTreeWidget::currentItemChanged, this, jump);
+    ui::Connect(tree, &QTreeWidget::itemClicked, this, jump);
+    tree->show();
+    m_ui->splBody->setStretchFactor(1, 1);
+    m_ui->splBody->setSizes({GroupTreeWidth, width() - GroupTreeWidth});
+}
+
+void frmReportviewer::DirectPrint()
+{
+    QTimer::singleShot(0, this, [this] { ui::Guard(this, [this] { PrintOnDefaultPrinter(); }); });
+}
+
+void frmReportviewer::SetUpPaging()
+{
+    PageView* view = m_ui->vewPages;
+    m_ui->txtPage->setMaximum(m_report.PageCount());
+    m_ui->lblPageCount->setText(QString("of %1").arg(m_report.PageCount()));
+    ShowPageNumber(0);
+
+    connect(view, &PageView::PageChanged, this, &frmReportviewer::ShowPageNumber);
+    connect(m_ui->txtPage, &QSpinBox::valueChanged, view, [view](int number) { view->GoTo(number - 1); });
+    ui::OnClick(m_ui->cmdPrevious, [view] { view->GoTo(view->CurrentPage() - 1); });
+    ui::OnClick(m_ui->cmdNext, [view] { view->GoTo(view->CurrentPage() + 1); });
+}
+
+void frmReportviewer::SetUpZoom()
+{
+    QComboBox* zoom = m_ui->cmbZoom;
+    zoom->addItem("Page Width", PageView::PageWidth);
+    zoom->addItem("Whole Page", PageView::WholePage);
+    for (const int percent : {50, 75, 100, 125, 150, 200, 300})
+        zoom->addItem(QString("%1%").arg(percent), percent);
+    ui::Connect(zoom, &QComboBox::currentIndexChanged, this,
+                [this, zoom] { m_ui->vewPages->SetZoom(zoom->currentData().toInt()); });
+}
+
+void frmReportviewer::ShowPageNumber(int page)
+{
+    const QSignalBlocker onlyShown(m_ui->txtPage);
+    m_ui->txtPage->setValue(page + 1);
+    m_ui->cmdPrevious->setEnabled(page > 0);
+    m_ui->cmdNext->setEnabled(page + 1 < m_report.PageCount());
+}
+
+void frmReportviewer::PrintOnDefaultPrinter()
+{
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull())
+        return ui::Show(this, base::Exclamation("The report was not printed: this computer has no default printer."));
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    LoadPaper(printer, m_report);
+    const printing::Busy busy;
+    printing::Print(m_report, printer);
+}
+
+void frmReportviewer::PrintOnChosenPrinter()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    LoadPaper(printer, m_report);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName("dlgPrint");
+    dialog.setMinMax(1, m_report.PageCount());
+    if (dialog.exec() != Accepted)
+        return;
+    const printing::Busy busy;
+    printing::Print(m_report, printer);
+}
+
+void frmReportviewer::Export(FileFormat format, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(this, "Export Report", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       filter);
+    dialog.setObjectName("dlgSave");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != Accepted)
+        return;
+    const printing::Busy busy;
+    printing::Export(m_report, format, dialog.selectedFiles().value(0));
+}
+
+} // namespace core

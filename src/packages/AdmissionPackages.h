@@ -1,0 +1,48 @@
+// The hospital's admission packages, their items and the items' stock, as the databases hold them.
+#pragma once
+
+#include "db/Connection.h"
+
+namespace packages {
+
+// The procedures' results are known by position only.
+namespace package_field {
+enum : int { Code, Name, Gross };
+}
+namespace item_field {
+enum : int { Picture, Code, Revenue, Description, Quantity, Amount, Location, Mark, LineLocation, Dosage };
+}
+
+enum class ItemMark { None, Used, Unused };
+
+struct PackageItem
+{
+    QString ItemID = {};
+    QString RevenueID = {};
+    QString Description = {};
+    QString Quantity = {};
+    QString Amount = {};
+    QString StockLocation = {}; // where its stock is tested; empty for a service
+    ItemMark Mark = ItemMark::None;
+    // A charge line takes these two as its location and dosage. The generic picker reads the same two fields as the
+    // specimen and the laboratory section, until it has asked for better.
+    QString LocationOrSpecimen = {};
+    QString DosageOrSection = {};
+};
+
+std::vector<PackageItem> ItemsOf(const db::Rows& rows);
+
+class AdmissionPackages
+{
+public:
+    explicit AdmissionPackages(db::Connection& db) : m_db(db) {}
+
+    db::Rows List() const;
+    db::Rows LoadPackageItems(const QString& packageCode, bool byDepartment) const;
+    double GetStockOnHand(const QString& locationID, const QString& itemID) const;
+
+private:
+    db::Connection& m_db;
+};
+
+} // namespace packages

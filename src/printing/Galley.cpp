@@ -1,0 +1,245 @@
+#include "printing/Galley.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QRegularExpression>
+
+namespace printing {
+namespace {
+
+// QTextDocument slows down more than in proportion to a table's length, so a long report is many short documents.
+constexpr int RowsPerDocument = 100;
+
+struct Piece
+{
+    QString Html;
+    bool ContinuesTable = false;
+};
+
+// Cuts between the rows of outermost tables. A table that is cut is opened again, with its column headings.
+std::vector<Piece> CutUp(const QString& html)
+{
+    static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    std::vector<Piece> pieces(1);
+    QString opening;
+    qsizetype done = 0;
+    qsizetype tableStart = 0;
+    int depth = 0;
+    int rows = 0;
+    int rowsInTable = 0;
+    bool spansRows = false;
+    const auto cut = [&](qsizetype position, bool insideTable) {
+        pieces.back().Html += html.mid(done, position - done) + (insideTable ? "</table>" : "");
+        pieces.push_back({insideTable ? opening : QString(), insideTable});
+        done = position;
+        rows = 0;
+    };
+
+    for (const QRegularExpressionMatch& match : landmark.globalMatch(html)) {
+        const QString tag = match.captured(1).toLower();
+        if (tag == "table" && ++depth == 1) {
+            if (rows >= RowsPerDocument / 2)
+                cut(match.capturedStart(), false);
+            tableStart = match.capturedStart();
+            opening = match.captured();
+            rowsInTable = 0;
+            spansRows = false;
+        } else if (tag == "/table") {
+            --depth;
+        } else if (depth == 1 && tag == "/thead") {
+            opening = html.mid(tableStart, match.capturedEnd() - tableStart);
+            spansRows = false;
+        } else if (depth == 1 && tag == "tr") {
+            if (rows >= RowsPerDocument && rowsInTable > 0 && !spansRows)
+                cut(match.capturedStart(), true);
+            ++rows;
+            ++rowsInTable;
+        } else if (depth == 1 && tag.isEmpty()) {
+            spansRows = true;
+        }
+    }
+    pieces.back().Html += html.mid(done);
+    return pieces;
+}
+
+QRectF BlockRect(const QTextBlock& block)
+{
+    return block.document()->documentLayout()->blockBoundingRect(block);
+}
+
+QRectF RowRect(const QTextTable& table, int row)
+{
+    QRectF rect;
+    for (int column = 0; column < table.columns(); ++column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        if (cell.row() == row && cell.column() == column)
+            rect |= CellRect(table, cell);
+    }
+    return rect;
+}
+
+// Rows that share a cell stay together, and so do the column headings.
+int EndOfBand(const QTextTable& table, int firstRow)
+{
+    int end = std::max(firstRow + 1, table.format().headerRowCount());
+    for (int row = firstRow; row < end; ++row) {
+        for (int column = 0; column < table.columns(); ++column) {
+            const QTextTableCell cell = table.cellAt(row, column);
+            end = std::max(end, cell.row() + cell.rowSpan());
+        }
+    }
+    return std::min(end, table.rows());
+}
+
+} // namespace
+
+QRectF CellRect(const QTextTable& table, const QTextTableCell& cell)
+{
+    QRectF content;
+    for (auto item = cell.begin(); !item.atEnd(); ++item) {
+        if (const auto* inner = qobject_cast<QTextTable*>(item.currentFrame())) {
+            const QTextTableFormat format = inner->format();
+            content |= (RowRect(*inner, 0) | RowRect(*inner, inner->rows() - 1))
+                           .adjusted(0, -format.topMargin(), 0, format.bottomMargin());
+        } else if (item.currentBlock().isValid()) {
+            content |= BlockRect(item.currentBlock());
+        }
+    }
+    const QTextCharFormat format = cell.format();
+    const auto padding = [&](QTextFormat::Property side) {
+        return format.hasProperty(side) ? format.doubleProperty(side) : table.format().cellPadding();
+    };
+    return content + QMarginsF(padding(QTextFormat::TableCellLeftPadding), padding(QTextFormat::TableCellTopPadding),
+                               padding(QTextFormat::TableCellRightPadding),
+                               padding(QTextFormat::TableCellBottomPadding));
+}
+
+std::vector<QTextBlock> Band::Blocks() const
+{
+    std::vector<QTextBlock> blocks;
+    for (QTextBlock block = First; block.isValid() && block.position() <= Last.position(); block = block.next())
+        blocks.push_back(block);
+    return blocks;
+}
+
+double Band::CutBetween(double top, double limit) const
+{
+    std::vector<QRectF> lines;
+    for (const QTextBlock& block : Blocks()) {
+        const QPointF origin = BlockRect(block).topLeft();
+        for (int line = 0; line < block.layout()->lineCount(); ++line)
+            lines.push_back(block.layout()->lineAt(line).rect().translated(origin));
+    }
+    std::ranges::sort(lines, std::greater(), &QRectF::top);
+
+    double cut = limit;
+    for (const QRectF& line : lines) {
+        if (line.top() < cut && cut < line.bottom() - 1)
+            cut = line.top();
+    }
+    return cut > top + 1 ? cut : limit;
+}
+
+Galley::Galley(const QString& html, const QString& style, double width) : m_device(1, 1, QImage::Format_Mono)
+{
+    constexpr double InchesPerMetre = 39.37;
+    m_device.setDotsPerMeterX(qRound(DotsPerInch * InchesPerMetre));
+    m_device.setDotsPerMeterY(m_device.dotsPerMeterX());
+
+    // A template's own style must reach all of the documents.
+    static const QRegularExpression styleElement("<style>(.*?)</style>",
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    QString styles = style;
+    for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
+        styles += match.captured(1);
+    QString body = QString(html).remove(styleElement);
+    body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
+
+    for (const Piece& piece : CutUp(body)) {
+        QTextDocument* document = LayOut(piece.Html, styles, width);
+        bool continued = piece.ContinuesTable;
+        for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
+            if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
+                AddTable(table, std::exchange(continued, false));
+            else if (item.currentBlock().isValid())
+                AddParagraph(document, item.currentBlock());
+        }
+    }
+}
+
+QTextDocument* Galley::LayOut(const QString& html, const QString& style, double width)
+{
+    QTextDocument* document = m_documents.emplace_back(std::make_unique<QTextDocument>()).get();
+    QFont font("Arial", 9);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    document->setLayoutEnabled(false);
+    document->setDefaultFont(font);
+    document->setUndoRedoEnabled(false);
+    document->setUseDesignMetrics(true);
+    document->setDocumentMargin(0);
+    document->setDefaultStyleSheet(style);
+    document->setHtml("<body>" + html + "</body>");
+    document->setTextWidth(width);
+    document->documentLayout()->setPaintDevice(&m_device);
+    document->setLayoutEnabled(true);
+    return document;
+}
+
+void Galley::AddParagraph(QTextDocument* document, const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    const bool isRule = format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    if (block.text().isEmpty() && !isRule)
+        return;
+    const QRectF rect = BlockRect(block);
+    Add({.Document = document,
+         .First = block,
+         .Last = block,
+         .Top = rect.top(),
+         .Bottom = rect.bottom(),
+         .StartsPage = format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore),
+         .KeepsWithNext = format.headingLevel() > 0});
+}
+
+void Galley::AddTable(QTextTable* table, bool continued)
+{
+    const QTextTableFormat format = table->format();
+    std::optional<size_t> headings = continued && !m_bands.empty() ? m_bands.back().ColumnHeadings : std::nullopt;
+    bool isFirst = true;
+    for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
+        Band band{.Document = table->document(), .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, row)};
+        QRectF rect;
+        int end = 0;
+        for (; row < band.EndRow; ++row) {
+            rect |= RowRect(*table, row);
+            for (int column = 0; column < table->columns(); ++column)
+                end = std::max(end, table->cellAt(row, column).lastPosition());
+        }
+        band.First = band.Document->findBlock(table->cellAt(band.FirstRow, 0).firstPosition());
+        band.Last = band.Document->findBlock(end);
+        band.Top = rect.top();
+        band.Bottom = rect.bottom();
+        band.ColumnHeadings = headings;
+        band.StartsPage =
+            band.FirstRow == 0 && !continued && format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore);
+        if (band.FirstRow < format.headerRowCount()) {
+            band.KeepsWithNext = true;
+            headings = m_bands.size();
+        }
+        // Two rows meet in the middle of the rule between them.
+        if (!isFirst)
+            band.Top = m_bands.back().Bottom = (m_bands.back().Bottom + band.Top) / 2;
+        Add(band);
+        if (isFirst && continued)
+            m_bands.back().GapAbove = 0;
+    }
+}
+
+void Galley::Add(Band band)
+{
+    const bool follows = !m_bands.empty() && m_bands.back().Document == band.Document;
+    band.GapAbove = band.Top - (follows ? m_bands.back().Bottom : 0);
+    m_bands.push_back(band);
+}
+
+} // namespace printing

@@ -1,0 +1,201 @@
+#include "printing/Merge.h"
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "printing/Formats.h"
+
+#include <QRegularExpression>
+
+#include <kainjow/mustache.hpp>
+
+#include <deque>
+#include <numeric>
+
+namespace printing {
+namespace {
+
+namespace mustache = kainjow::mustache;
+
+// Mustache does not tell a context whether a name opens a section or prints a value, so sections get this prefix.
+constexpr char SectionPrefix = '?';
+
+// Some rows of one source: a group, or a single row.
+struct Scope
+{
+    QString Source;
+    std::vector<int> Rows;
+    bool IsGroup = false;
+    int Ordinal = 0;
+};
+
+class Context final : public mustache::basic_context<std::string>
+{
+public:
+    explicit Context(const ReportData& data) : m_data(data) {}
+
+    void push(const mustache::data* item) override
+    {
+        m_open.push_back(item->is_string() ? &m_scopes[std::stoul(item->string_value())] : nullptr);
+    }
+
+    void pop() override { m_open.pop_back(); }
+
+    const mustache::data* get(const std::string& tag) const override
+    {
+        const QString name = QString::fromStdString(tag);
+        if (name.startsWith(SectionPrefix))
+            return Section(name.mid(1));
+        m_printed = mustache::data(Print(name).toStdString());
+        return &m_printed;
+    }
+
+    const mustache::data* get_partial(const std::string& name) const override
+    {
+        throw base::Error(QString("\"%1\" is no name for a partial.").arg(name.c_str()));
+    }
+
+private:
+    QString Print(const QString& tag) const
+    {
+        if (tag.startsWith("subreport "))
+            return Named(m_data.Subreports, tag.section(' ', 1));
+        const auto depth = std::ranges::count_if(m_open, [](const Scope* scope) { return scope && scope->IsGroup; });
+        return ValueHtml(Evaluate(tag.section(':', 0, 0).trimmed()), tag.section(':', 1).trimmed(), int(depth));
+    }
+
+    const mustache::data* Section(const QString& name) const
+    {
+        const Template::Group* group = FindNamed(m_data.Groups, name);
+        if (!group && !m_data.Sources.contains(name.toLower()))
+            return IsSet(Evaluate(name)) ? &m_true : &m_false;
+
+        // Each item of the list is the number of its scope.
+        mustache::data& list = m_lists.emplace_back(mustache::data::type::list);
+        int ordinal = 0;
+        for (Scope& scope : group ? GroupsOf(*group) : EachRowOf(name.toLower())) {
+            scope.Ordinal = ++ordinal;
+            list.push_back(std::to_string(m_scopes.size()));
+            m_scopes.push_back(std::move(scope));
+        }
+        return &list;
+    }
+
+    std::vector<Scope> EachRowOf(const QString& source) const
+    {
+        std::vector<Scope> scopes;
+        for (const int row : RowsInScope(source))
+            scopes.push_back({source, {row}});
+        return scopes;
+    }
+
+    std::vector<Scope> GroupsOf(const Template::Group& group) const
+    {
+        const QString source = group.SourceName.toLower();
+        std::vector<Scope> scopes;
+        QHash<QString, size_t> positions;
+        for (const int row : RowsInScope(source)) {
+            // As on the server, letter case and padding make no difference.
+            const QString key = Named(m_data.Sources, source)[row].Text(group.Column).trimmed().toLower();
+            if (!positions.contains(key)) {
+                positions.insert(key, scopes.size());
+                scopes.push_back({source, {}, true});
+            }
+            scopes[positions[key]].Rows.push_back(row);
+        }
+        return scopes;
+    }
+
+    const Scope* Innermost(const std::function<bool(const Scope&)>& fits) const
+    {
+        const auto found =
+            std::find_if(m_open.rbegin(), m_open.rend(), [&](auto* open) { return open && fits(*open); });
+        return found == m_open.rend() ? nullptr : *found;
+    }
+
+    // Inside a group, a source's name stands for the rows of that group.
+    std::vector<int> RowsInScope(const QString& source) const
+    {
+        if (const Scope* scope = Innermost([&](const Scope& open) { return SameName(open.Source, source); }))
+            return scope->Rows;
+        std::vector<int> all(Named(m_data.Sources, source).Count());
+        std::iota(all.begin(), all.end(), 0);
+        return all;
+    }
+
+    QVariant Evaluate(const QString& expression) const
+    {
+        if (expression.contains('=')) {
+            const QVariant value = Evaluate(expression.section('=', 0, 0).trimmed());
+            return SameName(base::ValueText(value).trimmed(), expression.section('=', 1).trimmed());
+        }
+        if (expression.startsWith("count "))
+            return int(RowsInScope(expression.section(' ', 1)).size());
+        if (expression.startsWith("sum "))
+            return Sum(expression.section(' ', 1));
+        if (expression.contains('.')) {
+            const QString source = expression.section('.', 0, 0);
+            const db::Rows rows = Named(m_data.Sources, source);
+            const Scope* scope = Innermost([&](const Scope& open) { return SameName(open.Source, source); });
+            return (scope ? rows[scope->Rows.front()] : rows.FirstOrNulls()).Value(expression.section('.', 1));
+        }
+        return Field(expression);
+    }
+
+    double Sum(const QString& field) const
+    {
+        const QString source = field.section('.', 0, 0);
+        const db::Rows rows = Named(m_data.Sources, source);
+        const db::Column column(field.section('.', 1));
+        // Added in ten-thousandths, the server's unit of money, so that a long column does not drift.
+        constexpr double Scale = 10000;
+        double total = 0;
+        for (const int row : RowsInScope(source))
+            total += std::round(rows[row].Number(column) * Scale);
+        return total / Scale;
+    }
+
+    QVariant Field(const QString& name) const
+    {
+        if (const Scope* scope = Innermost([&](auto& open) { return m_data.Sources[open.Source].HasColumn(name); }))
+            return m_data.Sources[scope->Source][scope->Rows.front()].Value(name);
+        if (const Scope* scope = SameName(name, "RowNumber") ? Innermost([](auto&) { return true; }) : nullptr)
+            return scope->Ordinal;
+        return Named(m_data.Values, name);
+    }
+
+    template <typename Value>
+    static Value Named(const QHash<QString, Value>& values, const QString& name)
+    {
+        const auto found = values.constFind(name.toLower());
+        if (found == values.constEnd())
+            throw base::Error(QString("Nothing is named \"%1\".").arg(name));
+        return *found;
+    }
+
+    const ReportData& m_data;
+    const mustache::data m_true{true};
+    const mustache::data m_false{false};
+    std::vector<const Scope*> m_open; // null for a section that is only a condition
+
+    // Mustache asks through const methods, and keeps pointers to the answers.
+    mutable mustache::data m_printed;
+    mutable std::deque<mustache::data> m_lists;
+    mutable std::deque<Scope> m_scopes;
+};
+
+} // namespace
+
+QString Merge(const QString& text, const ReportData& data)
+{
+    static const QRegularExpression sectionTag(R"((\{\{[#^/])\s*)");
+    mustache::mustache merger(QString(text).replace(sectionTag, QString("\\1") + SectionPrefix).toStdString());
+    if (!merger.is_valid())
+        throw base::Error(QString::fromStdString(merger.error_message()).remove(SectionPrefix) + '.');
+
+    // The context escapes every value itself, so that not even triple braces let one through.
+    merger.set_custom_escape([](const std::string& html) { return html; });
+    Context context(data);
+    return QString::fromStdString(merger.render(context));
+}
+
+} // namespace printing

@@ -1,0 +1,170 @@
+#include "printing/Report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+
+namespace printing {
+namespace {
+
+constexpr double FooterHeight = 22;
+constexpr int FooterFontSize = 10;
+
+// A row's rules lie on its very edge.
+constexpr double RuleOverhang = 1;
+
+} // namespace
+
+Report::Report(const Markup& markup)
+    : m_title(markup.Title), m_footer(markup.Footer), m_paper(markup.Page),
+      m_body(QRectF(m_paper.paintRectPixels(DotsPerInch)).adjusted(0, 0, 0, -FooterHeight)),
+      m_galley(std::make_unique<Galley>(markup.Html, markup.Style, m_body.width())), m_pages(1)
+{
+    Paginate();
+}
+
+void Report::Paginate()
+{
+    const std::vector<Band>& bands = m_galley->Bands();
+    std::vector<std::vector<GroupHeading>> headings;
+    std::ranges::transform(bands, std::back_inserter(headings), GroupHeadingsOf);
+    const auto keepsWithNext = [&](size_t i) { return bands[i].KeepsWithNext || !headings[i].empty(); };
+
+    for (size_t i = 0; i < bands.size(); ++i) {
+        // A heading goes to the page of the row that it introduces.
+        double needed = bands[i].Height();
+        for (size_t next = i + 1; next < bands.size() && keepsWithNext(next - 1) && needed <= m_body.height(); ++next)
+            needed += bands[next].GapAbove + bands[next].Height();
+        // What no page can hold may as well begin here, if there is room for a few lines.
+        if (needed > m_body.height())
+            needed = std::min(bands[i].Height(), double(DotsPerInch));
+
+        if (!m_pages.back().empty() && (bands[i].StartsPage || NextTop(bands[i]) + needed > m_body.bottom()))
+            StartPage(bands[i]);
+        for (const GroupHeading& heading : headings[i])
+            m_bookmarks.push_back({heading, PageCount() - 1, NextTop(bands[i])});
+        Place(bands[i]);
+    }
+}
+
+double Report::NextTop(const Band& band) const
+{
+    if (m_pages.back().empty())
+        return m_body.top();
+    const Placement& last = m_pages.back().back();
+    return last.Top + last.To - last.From + band.GapAbove;
+}
+
+void Report::StartPage(const Band& first)
+{
+    Page& page = m_pages.emplace_back();
+    if (!first.ColumnHeadings)
+        return;
+    const Band& headings = m_galley->Bands()[*first.ColumnHeadings];
+    if (headings.Height() < m_body.height() / 2)
+        page.push_back({&headings, headings.Top, headings.Bottom, m_body.top()});
+}
+
+void Report::Place(const Band& band)
+{
+    for (double from = band.Top;; StartPage(band)) {
+        const double top = NextTop(band);
+        const double limit = from + std::max(m_body.bottom() - top, FooterHeight / 2);
+        const bool fits = band.Bottom <= limit;
+        const double to = fits ? band.Bottom : band.CutBetween(from, limit);
+        m_pages.back().push_back({&band, from, to, top});
+        if (fits)
+            return;
+        from = to;
+    }
+}
+
+void Report::Paint(QPainter& painter, int page) const
+{
+    // Bands that lie on the page as they do in their document are painted in one go.
+    std::vector<Placement> strips;
+    for (const Placement& placed : m_pages.at(page)) {
+        Placement* last = strips.empty() ? nullptr : &strips.back();
+        if (last && last->What->Document == placed.What->Document &&
+            std::abs((placed.Top - placed.From) - (last->Top - last->From)) < 0.01)
+            last->To = placed.To;
+        else
+            strips.push_back(placed);
+    }
+    for (const Placement& strip : strips)
+        PaintStrip(painter, strip);
+    PaintFooter(painter, page);
+}
+
+void Report::PaintStrip(QPainter& painter, const Placement& strip) const
+{
+    const QRectF area(0, strip.From, m_body.width(), strip.To - strip.From);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    // Drawn in, so that the neighbouring rows do not get into a PDF file as hidden text.
+    context.clip = area.adjusted(0, 2 * RuleOverhang, 0, -2 * RuleOverhang);
+
+    painter.save();
+    painter.translate(m_body.left(), strip.Top - strip.From);
+    painter.setClipRect(area.adjusted(-m_body.left(), -RuleOverhang, m_body.left(), RuleOverhang), Qt::IntersectClip);
+    strip.What->Document->documentLayout()->draw(&painter, context);
+    painter.restore();
+}
+
+void Report::PaintFooter(QPainter& painter, int page) const
+{
+    QFont font("Arial");
+    font.setPixelSize(FooterFontSize);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QRectF area(m_body.bottomLeft(), QSizeF(m_body.width(), FooterHeight));
+
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
+                     QFontMetricsF(font).elidedText(m_footer, Qt::ElideRight, area.width() - DotsPerInch));
+    painter.drawText(area, Qt::AlignRight | Qt::AlignBottom, PageNumber(page));
+    painter.restore();
+}
+
+QString Report::PageNumber(int page) const
+{
+    return QString("Page %1 of %2").arg(page + 1).arg(PageCount());
+}
+
+QString Report::PageText(int page) const
+{
+    QStringList text;
+    for (const Placement& placed : m_pages.at(page)) {
+        // A band that runs over several pages is read on its first.
+        if (placed.From > placed.What->Top)
+            continue;
+        for (const Line& line : LinesOf(*placed.What)) {
+            QStringList cells;
+            for (const Cell& cell : line.Cells)
+                cells << cell.Text;
+            cells.removeAll(QString());
+            text << cells.join(" | ");
+        }
+    }
+    text << m_footer << PageNumber(page);
+    text.removeAll(QString());
+    return text.join('\n') + '\n';
+}
+
+QString Report::Text() const
+{
+    QStringList pages;
+    for (int page = 0; page < PageCount(); ++page)
+        pages << PageText(page);
+    return pages.join('\f');
+}
+
+std::vector<Line> Report::Lines() const
+{
+    std::vector<Line> lines;
+    for (const Band& band : m_galley->Bands())
+        std::ranges::move(LinesOf(band), std::back_inserter(lines));
+    return lines;
+}
+
+} // namespace printing

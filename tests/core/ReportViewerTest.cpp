@@ -1,0 +1,98 @@
+#include "core/frmReportviewer.h"
+#include "support/WindowTest.h"
+
+#include <QPrinterInfo>
+
+namespace core {
+namespace {
+
+using test::Driver;
+
+// Three pages, each with one group.
+printing::Report ThreePages()
+{
+    QString html;
+    for (const QString name : {"FIRST", "SECOND", "THIRD"})
+        html += QString(R"(<p style="page-break-before: always"><span title="group 1">%1</span></p>)").arg(name);
+    return printing::Report({.Page = {QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}}, .Html = html});
+}
+
+class ReportViewerTest : public test::WindowTest
+{
+protected:
+    void ExpectSaveAs(const QString& path)
+    {
+        ExpectDialog("dlgSave", [path](Driver& dialog) {
+            dialog.Paste("fileNameEdit", path);
+            dialog.Press(Qt::Key_Return);
+        });
+    }
+
+    frmReportviewer m_viewer{nullptr, ThreePages()};
+    QTemporaryDir m_folder;
+};
+
+TEST_F(ReportViewerTest, PagesByButtonKeyNumberAndGroupTree)
+{
+    m_viewer.ShowGroupTree();
+    Driver viewer(m_viewer);
+    const auto page = [&] { return viewer.Find<QSpinBox>("txtPage").value(); };
+    const QScrollBar& scrollBar = *viewer.Find<QGraphicsView>("vewPages").verticalScrollBar();
+    EXPECT_EQ(viewer.Text("lblPageCount"), "of 3");
+
+    viewer.Press(Qt::Key_End);
+    EXPECT_EQ(page(), 3);
+    viewer.Click("cmdPrevious");
+    EXPECT_EQ(page(), 2);
+    viewer.Choose("cmbZoom", "200%");
+    EXPECT_EQ(page(), 2);
+    viewer.Find<QSpinBox>("txtPage").setValue(1);
+    EXPECT_EQ(scrollBar.value(), 0);
+    viewer.ClickRow("treGroups", "THIRD");
+    EXPECT_EQ(page(), 3);
+    EXPECT_GT(scrollBar.value(), scrollBar.maximum() / 2);
+}
+
+TEST_F(ReportViewerTest, ExportsFromTheMorePanelAndACancelExportsNothing)
+{
+    Driver viewer(m_viewer);
+    EXPECT_FALSE(viewer.IsVisible("treGroups"));
+    EXPECT_FALSE(viewer.IsVisible("imgExcel"));
+    viewer.Click("cmdMore");
+
+    ExpectSaveAs(m_folder.filePath("stock"));
+    viewer.Click("imgExcel");
+    EXPECT_TRUE(QFile::remove(m_folder.filePath("stock.xls")));
+
+    ExpectDialog("dlgSave", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
+    viewer.Click("imgRTF");
+    ExpectDialog("dlgPrint", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
+    viewer.Click("imgPrint");
+    EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
+
+    viewer.Click("cmdMore");
+    EXPECT_FALSE(viewer.IsVisible("imgExcel"));
+}
+
+TEST_F(ReportViewerTest, FailedExportSaysSoAndTheViewerStays)
+{
+    Driver viewer(m_viewer);
+    ExpectSaveAs(m_folder.filePath("gone/stock.pdf"));
+    ExpectMessageWith("stock.pdf could not be written");
+    viewer.Click("cmdPdf");
+    EXPECT_TRUE(viewer.IsOpen());
+}
+
+TEST_F(ReportViewerTest, DirectPrintWithoutAPrinterSaysSoAndThePreviewStays)
+{
+    if (!QPrinterInfo::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "It would print on this computer's printer.";
+    ExpectMessageWith("no default printer");
+    m_viewer.DirectPrint();
+    Driver viewer(m_viewer);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return NothingIsAwaited(); }));
+    EXPECT_TRUE(viewer.IsOpen());
+}
+
+} // namespace
+} // namespace core
