@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "charging/frmCharge.h"
 #include "core/Session.h"
 #include "ui/Messages.h"
 
@@ -46,9 +47,9 @@ void Windows::EditRegistration(const core::Patient&, bool)
     SayNotAvailable();
 }
 
-void Windows::OpenCharge(const core::Patient&)
+void Windows::OpenCharge(const core::Patient& patient)
 {
-    SayNotAvailable();
+    charging::frmCharge(&m_main, m_session, patient).exec();
 }
 
 void Windows::OpenChargeSlipSequence()

@@ -5,16 +5,17 @@
 #include "charging/SlipNumbers.h"
 #include "core/UserLog.h"
 #include "db/Transaction.h"
+#include "treatment_record/clsHemoMain.h"
 
 namespace charging {
 namespace {
 
-// The charge record and the logbook take the same arguments. The logbook numbers its own requests.
+// The charge record and the logbook take the same arguments.
 db::Arguments ChargeRow(const Posting& posting, const ChargeLine& line)
 {
     const QString type = line.IsDoctorsFee() ? charge_type::ProfessionalFee : charge_type::Debit;
     const QString deptLabel;
-    const QString requestNum;
+    const QString requestNum = treatment_record::clsHemoMain::strHnumber();
     return {posting.Patient.HospNum, posting.Patient.IdNum, line.ItemCode, line.Amount, line.Quantity, posting.Date,
             line.Department, PostedStatus, posting.UserID, line.Description, posting.PatientType, type,
             posting.Patient.RoomID, deptLabel, posting.RequestingDoctor.Code, posting.Slip, "", requestNum,
