@@ -1,0 +1,55 @@
+// What names a treatment, its short dialysis sheet, and one reading of its monitor.
+#pragma once
+
+#include "core/Patient.h"
+
+namespace treatment_record {
+
+struct Treatment
+{
+    QString HospNum;
+    QString IdNum;
+    QString RequestNum;
+    core::PatientType Type = core::PatientType::Unknown;
+};
+
+struct DialysisSheet
+{
+    QString DialysisNumber;
+    QString MachineNumber;
+    QString PreviousDryWt;
+    QString PreHDWt;
+    QString WeightGain;
+    QString PostHDWt;
+    QString PreHDBP;
+    QString PostHDBP;
+    QString VascularAccess;
+    QString PhysicalFindings;
+    QString OrderTargetUF;
+    QString OrderOthers;
+    QString Dialyzer;
+    QString New;
+    QString Reuse;
+    QString Heparin;
+    QString DialysisBath;
+    QString Additives;
+    QString Dialysate;
+    QString FlowRate;
+
+    bool operator==(const DialysisSheet&) const = default;
+};
+
+struct MonitorReading
+{
+    QString DialysisTime;
+    QString DialysisBP;
+    QString DialysisCR;
+    QString PressureArterial;
+    QString PressureVenous;
+    QString BloodFlowRate;
+    QString DialysisNP;
+    QString DialysisTMP;
+    QString AssessmentInterventions;
+};
+
+} // namespace treatment_record
