@@ -58,7 +58,8 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
 std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge) const
 {
     if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) == "R")
-        return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!", "Message");
+        return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!",
+                              "Message");
     if (charge.Amount < 0 || PostedCharges(m_db, m_patient).IsCancelled(charge))
         return AlreadyZero();
     return std::nullopt;
@@ -79,9 +80,20 @@ void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCha
 
 void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason)
 {
-    db::Arguments arguments{m_patient.HospNum, m_patient.IdNum, charge.ItemCode, base::NumberText(charge.Amount),
-                            base::NumberText(charge.Quantity), posting.Date, charge.Department, posting.UserID,
-                            posting.PatientType, charge_type::Cancellation, m_patient.RoomID, charge.Slip, "", reason};
+    db::Arguments arguments{m_patient.HospNum,
+                            m_patient.IdNum,
+                            charge.ItemCode,
+                            base::NumberText(charge.Amount),
+                            base::NumberText(charge.Quantity),
+                            posting.Date,
+                            charge.Department,
+                            posting.UserID,
+                            posting.PatientType,
+                            charge_type::Cancellation,
+                            m_patient.RoomID,
+                            charge.Slip,
+                            "",
+                            reason};
     if (charge.Department == m_session.Kidney().HemoPackageID)
         PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
     else

@@ -29,8 +29,8 @@ bool ChargeLine::IsUnfinished() const
 {
     if (IsComplete() || IsDiscount())
         return false;
-    // A package may bring an item free of charge.
-    return LeadingNumber(Amount) != 0 || (HasItem() && PackageCode.isEmpty());
+    const bool isFreeWithPackage = !PackageCode.isEmpty() && LeadingNumber(UnitPrice) == 0;
+    return LeadingNumber(Amount) != 0 || (HasItem() && !isFreeWithPackage);
 }
 
 void ChargeLine::ClearItem()

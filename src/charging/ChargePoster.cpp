@@ -16,10 +16,26 @@ db::Arguments ChargeRow(const Posting& posting, const ChargeLine& line)
     const QString type = line.IsDoctorsFee() ? charge_type::ProfessionalFee : charge_type::Debit;
     const QString deptLabel;
     const QString requestNum = treatment_record::clsHemoMain::strHnumber();
-    return {posting.Patient.HospNum, posting.Patient.IdNum, line.ItemCode, line.Amount, line.Quantity, posting.Date,
-            line.Department, PostedStatus, posting.UserID, line.Description, posting.PatientType, type,
-            posting.Patient.RoomID, deptLabel, posting.RequestingDoctor.Code, posting.Slip, "", requestNum,
-            posting.RequestingDoctor.Name, line.PackageCode};
+    return {posting.Patient.HospNum,
+            posting.Patient.IdNum,
+            line.ItemCode,
+            line.Amount,
+            line.Quantity,
+            posting.Date,
+            line.Department,
+            PostedStatus,
+            posting.UserID,
+            line.Description,
+            posting.PatientType,
+            type,
+            posting.Patient.RoomID,
+            deptLabel,
+            posting.RequestingDoctor.Code,
+            posting.Slip,
+            "",
+            requestNum,
+            posting.RequestingDoctor.Name,
+            line.PackageCode};
 }
 
 } // namespace

@@ -52,6 +52,7 @@ void ShowMarked(ui::ListGrid& list, const db::Rows& rows)
     list.SetRows(rows);
     list.setEnabled(true);
     list.SetCurrentPosition(list.RowCount() - 1);
+    list.scrollToBottom();
 }
 
 } // namespace
@@ -93,10 +94,11 @@ void ChargesPanel::ConnectLists()
     ui::Connect(m_ui->mshflexPackage, &ui::ListGrid::Chosen, this, [this] { CancelCurrentPackage(); });
 
     ui::OnKey(m_ui->mshflexList, Qt::Key_Menu, [this] { ShowBreakdown(); });
-    ui::OnEvent(m_ui->mshflexList->viewport(), QEvent::MouseButtonRelease, [this](QEvent* event) {
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+    ui::OnEvent(m_ui->mshflexList->viewport(), QEvent::MouseButtonPress, [this](QEvent* event) {
+        const bool isRightButton = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        if (isRightButton)
             ShowBreakdown();
-        return false;
+        return isRightButton;
     });
 }
 
@@ -225,7 +227,8 @@ void ChargesPanel::Reprint()
     if (!charge)
         return;
     const QString slip = charge->Slip.trimmed();
-    core::UserLog(*m_session).SaveAuditTrail_UserLogFile(m_session->User().EmployeeCode, "Re-Print Chargeslip : " + slip);
+    core::UserLog(*m_session)
+        .SaveAuditTrail_UserLogFile(m_session->User().EmployeeCode, "Re-Print Chargeslip : " + slip);
     ReprintSlip(this, *m_session, slip, IdNum(), CopyLabel::Shown);
     emit SlipTotalChanged({});
 }

@@ -15,7 +15,8 @@ public:
     virtual bool Confirm(const base::Notice& question) = 0;
 
     virtual std::optional<hospital::DoctorRecord> FindDoctor(const QString& typed) = 0;
-    virtual std::optional<hospital::OtherRevenueRecord> FindService(const QString& department, const QString& typed) = 0;
+    virtual std::optional<hospital::OtherRevenueRecord> FindService(const QString& department,
+                                                                    const QString& typed) = 0;
     virtual std::optional<hospital::DosageRecord> FindDosage(const QString& typed) = 0;
     // The item's code.
     virtual std::optional<QString> PickDrug(const QString& location, const QString& typed) = 0;

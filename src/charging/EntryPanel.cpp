@@ -102,9 +102,9 @@ void EntryPanel::SetUp(const core::Session& session)
 void EntryPanel::StartSlip(const core::Patient& patient)
 {
     m_entry->StartSlip(patient);
-    m_ui->mshflexEntry->Reload(m_entry->StartOfEntryLine());
     m_ui->fraDept->hide();
     setFocus();
+    m_ui->mshflexEntry->Reload(m_entry->StartOfEntryLine());
 }
 
 void EntryPanel::LoadChargingCodes()

@@ -8,7 +8,19 @@ namespace charging {
 
 // The lists are read by position, whatever a hospital's procedures call their columns.
 namespace charge_column {
-enum : int { Department, ItemCode, Description, Quantity, Amount, Slip, Initial, LocationNo, Location, PackageID, Dosage };
+enum : int {
+    Department,
+    ItemCode,
+    Description,
+    Quantity,
+    Amount,
+    Slip,
+    Initial,
+    LocationNo,
+    Location,
+    PackageID,
+    Dosage
+};
 }
 namespace package_column {
 enum : int { PackageID, Name, Amount, Slip };

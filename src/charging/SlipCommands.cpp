@@ -34,7 +34,8 @@ void SlipCommands::PrintSave()
     if (m_window.Entry.Lines().LastCharge().UnitPrice.isEmpty())
         return ui::Show(&m_window.Entry, BlankAmount());
 
-    if (const auto saved = SaveCharges(*user, {.Remark = "Click Print/Save Button On Charge-Entry;", .AuditsSlip = true})) {
+    if (const auto saved =
+            SaveCharges(*user, {.Remark = "Click Print/Save Button On Charge-Entry;", .AuditsSlip = true})) {
         m_window.Entry.ShowTotal("0");
         if (!saved->Slip.isEmpty())
             PrintSlip(&m_window.Entry, m_session, saved->Slip, saved->IdNum, CopyLabel::Shown);

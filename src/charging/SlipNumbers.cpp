@@ -15,8 +15,9 @@ QString DrawUnitNumber(db::Connection& db, const QString& suffix)
         db.Query("SELECT * FROM HEMODIALYSIS..tbKidneyChargeSlip WITH (UPDLOCK, HOLDLOCK)").FirstOrNulls();
     if (counter.IsNull("ChargeSlip"))
         throw db::Error("The unit's charge slip counter is not set up. Nothing was posted.");
-    db.Execute("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
-               {counter.Text("EmployeeID")});
+    db.Execute(
+        "UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
+        {counter.Text("EmployeeID")});
     db.Execute("DELETE FROM HEMODIALYSIS..tbKidneyChargePrint");
     return "C" + base::FormatNumber(counter.Number("ChargeSlip"), "0") + suffix;
 }

@@ -20,7 +20,8 @@ constexpr Copy Reprint{"Hemodialysis Slip No.: ", "REPRINT COPY", "RE-Print Char
 core::ReportCall CallOf(const Copy& copy, const core::HospitalRecord& hospital, const QString& slip,
                         const QString& idNum, CopyLabel label)
 {
-    QVariantList values{copy.Heading + slip, slip, idNum, core::DeptCode, hospital.HospitalName, hospital.HospitalAddress};
+    QVariantList values{copy.Heading + slip,     slip, idNum, core::DeptCode, hospital.HospitalName,
+                        hospital.HospitalAddress};
     if (label == CopyLabel::Shown)
         values << copy.Label;
     return {.Template = "Chargeslip.RPT", .Values = values, .Caption = copy.Caption};

@@ -102,11 +102,12 @@ TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
 {
     const std::array stock{OnHand("8001"), OnHand("8002")};
     Driver& window = Post("ku\n8002\n\n\nhp\nhd01\n\n\n");
+    window.ClickRow("mshflexList", "8002", Qt::RightButton); // the current line, and no package
+    window.ClickRow("mshflexList", "HD01");
     ExpectDialog("frmListPackageCharges", [](Driver& breakdown) {
         EXPECT_EQ(breakdown.RowCount("grdExams"), 6);
         breakdown.Press(Qt::Key_Escape);
     });
-    window.ClickRow("mshflexList", "8002", Qt::RightButton);
     window.ClickRow("mshflexList", "HD01", Qt::RightButton);
 
     window.Choose("SSTab1", "Pac&kage Charges");

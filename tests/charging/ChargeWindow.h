@@ -6,12 +6,23 @@
 
 namespace test {
 
-inline const core::Patient WalkIn{.HospNum = "100001", .IdNum = "301B", .Name = "DELA CRUZ, JUAN SANTOS",
-                                  .Type = core::PatientType::Out, .RoomID = "OPD", .RoomClassID = "A"};
-inline const core::Patient HmoMember{.HospNum = "100002", .IdNum = "302B", .Name = "PEÑA, MARIA LUISA",
-                                     .Type = core::PatientType::Out, .RoomID = "OPD", .RoomClassID = "A"};
-inline const core::Patient SeniorInPatient{.HospNum = "100004", .IdNum = "20001", .Name = "VILLAROSA, CONSUELO",
-                                           .Type = core::PatientType::In, .RoomClassID = "B"};
+inline const core::Patient WalkIn{.HospNum = "100001",
+                                  .IdNum = "301B",
+                                  .Name = "DELA CRUZ, JUAN SANTOS",
+                                  .Type = core::PatientType::Out,
+                                  .RoomID = "OPD",
+                                  .RoomClassID = "A"};
+inline const core::Patient HmoMember{.HospNum = "100002",
+                                     .IdNum = "302B",
+                                     .Name = "PEÑA, MARIA LUISA",
+                                     .Type = core::PatientType::Out,
+                                     .RoomID = "OPD",
+                                     .RoomClassID = "A"};
+inline const core::Patient SeniorInPatient{.HospNum = "100004",
+                                           .IdNum = "20001",
+                                           .Name = "VILLAROSA, CONSUELO",
+                                           .Type = core::PatientType::In,
+                                           .RoomClassID = "B"};
 
 class ChargeWindow : public ProgramTest
 {

@@ -98,7 +98,8 @@ TEST_F(ChargeEntry, AFinishedLineNeverKeepsAnOldAmountOrItem)
     window.Type("1\nkm\n7003\nod\n\n");
     window.ClickCell("mshflexEntry", 0, 3);
     ExpectMessage(base::Critical("There is no enough stock left for CALCIVERA 500 MG TABLET. Remaining stock is 2. "
-                                 "The system can't process the specified item.", "Notification"));
+                                 "The system can't process the specified item.",
+                                 "Notification"));
     window.Type("tid\n");
     EXPECT_EQ(Line(0), "KM|7005|CALCIVERA 500 MG TABLET|||8.25|0|N");
 

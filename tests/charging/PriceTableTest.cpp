@@ -27,7 +27,9 @@ TEST(PriceTable, EveryPatientGetsTheRateOfTheirRow)
         {plain, {.IsHMO = true}, "1"},
         {plain, {.IsInPatient = true, .IsHMO = true, .IsICU = true, .RoomClass = "I"}, "9"},
         {plain, {.IsInPatient = true, .RoomClass = "1"}, ""},
-        {hmoForAll, {.IsVisit = true, .IsHMO = true, .IsEmergency = true, .AccountNum = "VA", .CompanyMarkup = 10}, "220"},
+        {hmoForAll,
+         {.IsVisit = true, .IsHMO = true, .IsEmergency = true, .AccountNum = "VA", .CompanyMarkup = 10},
+         "220"},
         {hmoForAll, {.IsInPatient = true, .IsHMO = true, .AccountNum = "VA", .CompanyMarkup = 0.0625}, "200.125"},
         {hmoForAll, {.IsVisit = true, .IsHMO = true, .IsEmergency = true}, "9"},
         {hmoForAll, {.IsVisit = true, .IsHMO = true}, "200.00"},
@@ -47,8 +49,8 @@ TEST_F(ChargeRates, SamplePatientsArePricedByRoomAccountAndStation)
     const ServiceRates rates = store.RatesOf("HD", hospital::clsCodeSearch(nullptr, Db()).Service("HD", "101").value());
     const hospital::Drug drug{"7001", "", 200, 180};
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
-        {"301B", "A", "2500", "180"},     {"302B", "A", "2950.00", "200"},  {"307B", "A", "3200.00", "200"},
-        {"20001", "B", "2750", "200"},    {"20002", "A", "4000.00", "200"}, {"20003", "C", "3050.00", "200"}};
+        {"301B", "A", "2500", "180"},  {"302B", "A", "2950.00", "200"},  {"307B", "A", "3200.00", "200"},
+        {"20001", "B", "2750", "200"}, {"20002", "A", "4000.00", "200"}, {"20003", "C", "3050.00", "200"}};
     for (const auto& [idNum, roomClass, service, stock] : cases) {
         const auto type = core::IsInPatientNumber(idNum) ? core::PatientType::In : core::PatientType::Out;
         const PriceFacts facts = store.FactsOf({.HospNum = {}, .IdNum = idNum, .Type = type, .RoomClassID = roomClass});

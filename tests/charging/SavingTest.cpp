@@ -46,10 +46,13 @@ TEST_F(ChargeSaving, PrintSavePostsEachLineToItsStoreUnderOneSlip)
 
     const QString doctor = Db().Value("SELECT CONCAT('DR. ', FirstName, ' ', LastName) FROM BUILD_FILE..tbCoDoctor "
                                       "WHERE DoctorID = '102'");
-    const auto call = [&](const char* procedure, int index = 0) { return Db().CallsOf(procedure).value(index).join('|'); };
+    const auto call = [&](const char* procedure, int index = 0) {
+        return Db().CallsOf(procedure).value(index).join('|');
+    };
     EXPECT_EQ(call("spKidney_Append_Charging"),
               "100002|302B|102|2242|1|03/12/2025 02:30:00 PM|HD|X|1002|HEMODIALYSIS, RE-USED DIALYZER|O|D|OPD||102|"
-              "C1009K|||" + doctor + "||103");
+              "C1009K|||" +
+                  doctor + "||103");
     EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").value(4).size(), 20);
     EXPECT_THAT(call("spKidney_Append_Charging", 4), HasText("|O|P|OPD|"));
     EXPECT_EQ(call("Nurse_SaveLabMaster"), "100002|302B|301|413|1|LB|1002|OPD|102|" + doctor + "|C1009K|");
@@ -74,7 +77,8 @@ TEST_F(ChargeSaving, FailedSaveKeepsTheGridAndPostsNothing)
     Driver& window = Open();
     window.Type(EveryKindOfLine);
     const auto before = Db().Contents();
-    for (const char* request : {"Client_AppendStockCard", "sp_PulmoAddRequest", "AppendChargingNew", "UserLogin_Update"}) {
+    for (const char* request :
+         {"Client_AppendStockCard", "sp_PulmoAddRequest", "AppendChargingNew", "UserLogin_Update"}) {
         Db().FailAt(request);
         ExpectValidation();
         ExpectMessage(PlannedFailure);
@@ -188,7 +192,9 @@ TEST_F(ChargeSaving, OlderCommandsValidateTooAndPrintNoCopyLabel)
     window.Press(Qt::Key_S, Qt::ControlModifier);
     window.Type("lb\n301\n\n\n");
     ExpectValidation();
-    const auto unlabelled = [](const QString& text) { EXPECT_THAT(text, AllOf(HasText("C1010K"), Not(HasText("COPY")))); };
+    const auto unlabelled = [](const QString& text) {
+        EXPECT_THAT(text, testing::AllOf(HasText("C1010K"), Not(HasText("COPY"))));
+    };
     ExpectReport(*this, "Print ChargeSlip", unlabelled);
     window.Press(Qt::Key_P, Qt::ControlModifier);
     window.ClickRow("mshflexList", "C1010K");
