@@ -5,6 +5,16 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
+# Only what nearly every file uses: loading all of QtWidgets precompiled costs more than it saves.
+set(COMMON_WIDGET_HEADERS <QApplication> <QBoxLayout> <QDateTime> <QDialog> <QLabel> <QLineEdit> <QPushButton>
+    <QTableView> <QVariant> <array> <functional> <memory> <optional>)
+
+# ccache takes the note written here for the precompiled header, instead of reading its 150 MB for every file.
+function(precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum CONTENT "${ARGN} ${Qt6_VERSION}" @ONLY)
+endfunction()
+
 if(MSVC)
     add_compile_options(/W4 /WX /utf-8)
     return()
@@ -16,6 +26,7 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+        CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()

@@ -1,6 +1,7 @@
 #include "app/Windows.h"
 
 #include "charging/frmCharge.h"
+#include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
 #include "ui/Messages.h"
 
@@ -54,7 +55,7 @@ void Windows::OpenCharge(const core::Patient& patient)
 
 void Windows::OpenChargeSlipSequence()
 {
-    SayNotAvailable();
+    charging::frmChargeSlipVerification(&m_main, m_session).exec();
 }
 
 void Windows::OpenResults(core::ResultMode)

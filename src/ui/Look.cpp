@@ -95,6 +95,7 @@ constexpr char StyleSheet[] = R"(
     QLabel[role="alert"] { color: @alert; font-weight: bold; }
     *[role="value"] { font-weight: bold; }
     *[role="total"] { font-size: 20px; font-weight: bold; }
+    QLabel[role="display"] { color: @alert; font-size: 72px; }
     QFrame[role="card"] { background: white; border: 1px solid @line; border-radius: 4px; }
 )";
 

@@ -10,7 +10,8 @@ namespace ui {
 
 // A control takes a part in the look through its dynamic property "role", set in its .ui file:
 //   labels:   "heading" (a window's title), "band" (the same, white on dark), "hint" (quiet help text),
-//             "alert" (red and bold), "value" (bold), "total" (a large amount; also for a text box)
+//             "alert" (red and bold), "value" (bold), "total" (a large amount; also for a text box),
+//             "display" (one number that fills its window)
 //   buttons:  "primary" (the window's main action)
 //   frames:   "card" (a white panel)
 // Windows set no fonts, colours or style sheets of their own.

@@ -1,7 +1,11 @@
 #include "core/frmReportviewer.h"
 #include "support/WindowTest.h"
 
+#include <QGraphicsView>
 #include <QPrinterInfo>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTest>
 
 namespace core {
 namespace {

@@ -110,6 +110,17 @@ TEST(Odbc, LostConnectionFailsTheActionAndTheNextReconnects)
     EXPECT_EQ(connection->Query("SELECT SUM(n) FROM t")[0].Integer(0), 2);
 }
 
+TEST(Odbc, ReadsEveryResultOfAProcedure)
+{
+    OdbcConnection server("Driver=" + QCoreApplication::applicationDirPath() + "/libscripted_driver.so", {});
+    EXPECT_EQ(server.Call("sp_count_count_rows_count").FirstOrNulls().Integer(0), 120)
+        << "the time-out, after row counts";
+    EXPECT_EQ(server.Execute("UPDATE_count"), 3);
+    EXPECT_EQ(server.CallForOutput("sp_count_rows").toInt(), 42);
+    EXPECT_THAT(ErrorOf([&] { server.Call("sp_count_rows_error"); }), HasText("Raised late"));
+    EXPECT_THAT(ErrorOf([&] { server.Call("sp_count_error_rows"); }), HasText("Raised late"));
+}
+
 TEST(Odbc, UnreachableServerIsNamedWithoutItsPassword)
 {
     const QString message = ErrorOf([] { OdbcConnection("Driver=s3cret-driver;UID=kidney;PWD=s3cret", {}); });

@@ -2,6 +2,8 @@
 #include "support/Printers.h"
 
 #include <QPrinter>
+#include <QProcess>
+#include <QXmlStreamReader>
 
 namespace printing {
 namespace {

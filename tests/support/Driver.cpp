@@ -1,7 +1,16 @@
 #include "support/Driver.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
-#include <QtWidgets>
 
 namespace test {
 namespace {
