@@ -75,7 +75,8 @@ TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
     });
     window.Click("vkcmdOption_0");
     EXPECT_EQ(AuditTrail().last(), "1001: Re-Print Chargeslip : C1009K");
-    window.ClickCell("mshflexEntry", 0, 0);
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(window.Focus(), "txtEntry");
     EXPECT_FALSE(window.IsVisible("vkcmdOption_0"));
 }
 

@@ -187,6 +187,18 @@ TEST_F(ChargeEntry, DeleteAlwaysLeavesAnEntryLine)
     EXPECT_EQ(window.Text("txtTotal"), "0.00");
 }
 
+TEST_F(ChargeEntry, ADoctorsNameNeverStandsBesideAnotherCode)
+{
+    Driver& window = Open();
+    ExpectDialog("frmCodeSearch", [](Driver& list) { list.Type("alonzo\n"); });
+    window.Click("cmdDoctor");
+    EXPECT_THAT(window.Text("txtDoctorID") + window.Text("txtDoctor"), HasText("103DR. ALONZO,"));
+    window.Fill("txtDoctorID", "0\n");
+    EXPECT_EQ(window.Focus() + window.Text("txtDoctor"), "txtDoctor");
+    window.Type("\n");
+    EXPECT_EQ(window.Focus(), "txtEntry");
+}
+
 TEST_F(ChargeEntry, TheHiddenDiscountBoxRepricesStockLinesOnly)
 {
     Driver& window = Open(SeniorInPatient);
