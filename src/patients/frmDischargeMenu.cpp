@@ -53,7 +53,9 @@ frmDischargeMenu::~frmDischargeMenu() = default;
 void frmDischargeMenu::ShowDates()
 {
     const QDateTime onFile = m_store.LoadAdmissionDate(m_patient.IdNum);
-    const QDate admitted = base::ParseDateTime(m_patient.AdmissionDate).value_or(onFile).date();
+    // The list dates an in-patient from the registration, which may be days after the admission.
+    const auto listed = m_patient.IsInPatient() ? std::nullopt : base::ParseDateTime(m_patient.AdmissionDate);
+    const QDate admitted = listed.value_or(onFile).date();
     m_ui->txtAdmDate->setText(base::FormatDate(admitted));
     m_ui->txtADMTime->setText(base::FormatTime(onFile.time()));
 

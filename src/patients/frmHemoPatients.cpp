@@ -223,6 +223,7 @@ void frmHemoPatients::Revoke()
 
     if (const auto refusal = RevokeRegistration(m_session, patient, user->UserID))
         return ui::Show(this, *refusal);
+    m_session.ClearBox(); // or the next charge could go onto the revoked registration
     ui::Show(this, base::Information("Successfully Revoke..", "Message"));
     Load(m_ui->fraSearch->Typed());
 }

@@ -8,6 +8,7 @@
 #include "ui_frmPreviousPatient.h"
 
 #include <QLineEdit>
+#include <QTimer>
 
 namespace patients {
 namespace {
@@ -75,6 +76,8 @@ void frmPreviousPatient::SetUpFilter()
     ui::Connect(m_ui->optPatientType0, &QRadioButton::toggled, this, [this] {
         m_session.SetCurrentPatient({});
         EmptyList();
+        // An arrow key gives the option the focus only after choosing it.
+        QTimer::singleShot(0, this, [this] { m_ui->fraSearch->LastNameBox()->setFocus(); });
     });
     m_ui->dtpDateRegistered->setDate(m_session.Now().date());
     connect(m_ui->chkAdmDate, &QCheckBox::toggled, m_ui->dtpDateRegistered, &QWidget::setEnabled);

@@ -140,6 +140,7 @@ TEST_F(RegisteredList, RevokeIsAllOrNothing)
         Db().Count("HEMODIALYSIS..tbHemoMaster WHERE IdNum = '302B' AND OPDStatus = 'R' AND RevokeUserName = '1002'"),
         1);
     EXPECT_EQ(AuditTrail(), QStringList{"1002: Revoke Registration : 302B"});
+    EXPECT_EQ(Box(main), "|||");
     EXPECT_THAT(LogRemarks(), HasText("Click Revoke Button;"));
     EXPECT_FALSE(main.Column("ListView1", "Admission #").contains("302B"));
 }
