@@ -17,7 +17,7 @@ TEST_F(ChargeSaving, PrintSavePostsEachLineToItsStoreUnderOneSlip)
 {
     Driver& main = Start();
     Session().SelectListedPatient({"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out});
-    Db().SetClock(StartOfTest.addSecs(4 * 3600));
+    Db().SetClock({StartOfTest.date(), QTime(14, 30)});
     const int heparin = OnHand("7001");
     ExpectDialog("frmCharge", [&](Driver& window) {
         window.Type(EveryKindOfLine);
