@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
 #include "patients/Assistant.h"
@@ -104,9 +105,9 @@ void Windows::RunRegistration(const registration::Request& request)
         RegistrationSaved();
 }
 
-void Windows::OpenCharge(const core::Patient&)
+void Windows::OpenCharge(const core::Patient& patient)
 {
-    SayNotAvailable();
+    charging::frmCharge(&m_main, m_session, patient).exec();
 }
 
 void Windows::OpenChargeSlipSequence()
