@@ -13,6 +13,6 @@ BEGIN
         DcrDate = @DcrDate, DcrUserID = @UserID, ResultID = @ResultID, DispositionID = @DispositionID,
         HowDischarged = @HowDischarged, DcrRemarks = @Remarks, TransferID = @TransferID,
         ExpiredDate = NULLIF(@ExpiredDate, CAST('' AS datetime))
-    WHERE IdNum = @IdNum AND HospNum = @HospNum AND OPDStatus <> 'R';
+    WHERE IdNum = @IdNum AND HospNum = @HospNum AND OPDStatus <> 'R' AND DcrDate IS NULL;
 END;
 GO

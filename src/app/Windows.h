@@ -4,6 +4,12 @@
 #include "core/Navigator.h"
 #include "core/frmMain.h"
 
+namespace patients {
+class Assistant;
+class frmHemoPatients;
+class frmSearchPatient;
+} // namespace patients
+
 namespace app {
 
 class Windows final : public core::Navigator
@@ -38,10 +44,15 @@ public:
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
 private:
+    void ClosePatientSearch();
     void SayNotAvailable();
 
     core::Session& m_session;
     core::frmMain m_main;
+    // The main window owns these.
+    patients::frmHemoPatients* m_patientList = nullptr;
+    patients::frmSearchPatient* m_patientSearch = nullptr;
+    patients::Assistant* m_assistant = nullptr;
 };
 
 } // namespace app

@@ -2,8 +2,8 @@
 
 #include "core/Session.h"
 #include "core/frmReportviewer.h"
-#include "printing/Busy.h"
 #include "ui/Messages.h"
+#include "ui/WaitCursor.h"
 
 namespace core {
 namespace {
@@ -49,7 +49,7 @@ QVariantMap CommonValues(const Session& session, Opener opener)
 std::optional<printing::Report> Open(QWidget* parent, const Session& session, const ReportCall& call)
 {
     try {
-        const printing::Busy busy;
+        const ui::WaitCursor wait;
         printing::Job job{.Folder = QDir(session.ProgramFolder()).filePath("Reports"),
                           .TemplateName = call.Template,
                           .Main = OpeningOf(call),

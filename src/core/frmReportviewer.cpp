@@ -1,9 +1,9 @@
 #include "core/frmReportviewer.h"
 
-#include "printing/Busy.h"
 #include "ui/Guard.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
+#include "ui/WaitCursor.h"
 #include "ui_frmReportviewer.h"
 
 #include <QFileDialog>
@@ -125,7 +125,7 @@ void frmReportviewer::PrintOnDefaultPrinter()
         return ui::Show(this, base::Exclamation("The report was not printed: this computer has no default printer."));
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
     LoadPaper(printer, m_report);
-    const printing::Busy busy;
+    const ui::WaitCursor wait;
     printing::Print(m_report, printer);
 }
 
@@ -138,7 +138,7 @@ void frmReportviewer::PrintOnChosenPrinter()
     dialog.setMinMax(1, m_report.PageCount());
     if (dialog.exec() != Accepted)
         return;
-    const printing::Busy busy;
+    const ui::WaitCursor wait;
     printing::Print(m_report, printer);
 }
 
@@ -151,7 +151,7 @@ void frmReportviewer::Export(FileFormat format, const QString& filter, const QSt
     dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != Accepted)
         return;
-    const printing::Busy busy;
+    const ui::WaitCursor wait;
     printing::Export(m_report, format, dialog.selectedFiles().value(0));
 }
 

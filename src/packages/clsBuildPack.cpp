@@ -1,5 +1,7 @@
 #include "packages/clsBuildPack.h"
 
+#include "treatment_record/clsHemoMain.h"
+
 namespace packages {
 namespace {
 
@@ -17,7 +19,7 @@ QString StockLocationOf(const QString& revenueID)
 
 bool clsBuildPack::ValidateCode(const QString& packageCode) const
 {
-    return !m_db.Query("SELECT * FROM HEMODIALYSIS..tbHemoPackage WHERE PackageCode = ?", {packageCode}).IsEmpty();
+    return treatment_record::clsHemoMain(m_db).IsPackageCode(packageCode);
 }
 
 LoadedPackage clsBuildPack::LoadPackage(const QString& packageCode) const

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -53,6 +54,21 @@ void ListGrid::SetRows(const db::Rows& rows)
         LayOutColumns();
 }
 
+void ListGrid::RefreshRows(const db::Rows& rows)
+{
+    const int scrolled = verticalScrollBar()->value();
+    m_model->SetRows(rows);
+    if (horizontalHeader()->isSortIndicatorShown())
+        m_model->Sort(horizontalHeader()->sortIndicatorSection(), m_isAscending, m_sorting == Sorting::ByText);
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(scrolled);
+}
+
+void ListGrid::SetRowIcons(std::function<QIcon(const db::Row&)> iconOf)
+{
+    m_model->SetRowIcons(std::move(iconOf));
+}
+
 void ListGrid::SetMarking(std::function<bool(const db::Row&)> isMarked)
 {
     m_model->SetMarking(std::move(isMarked));
@@ -91,6 +107,26 @@ void ListGrid::SetCurrentPosition(int position)
 {
     selectionModel()->setCurrentIndex(m_model->index(position, 0),
                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ListGrid::Highlight(const std::function<bool(const db::Row&)>& matches)
+{
+    if (const auto row = CurrentRow(); row && matches(*row))
+        return;
+    int position = 0;
+    while (position < RowCount() && !matches(RowAt(position)))
+        ++position;
+    const QSignalBlocker quiet(this);
+    SetCurrentPosition(position);
+}
+
+void ListGrid::TakeFocus()
+{
+    if (RowCount() == 0)
+        return;
+    setFocus();
+    if (CurrentPosition() < 0)
+        SetCurrentPosition(0);
 }
 
 void ListGrid::keyPressEvent(QKeyEvent* event)

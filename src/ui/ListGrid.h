@@ -35,12 +35,16 @@ public:
     void SetColumns(std::vector<ListColumn> columns);
     // Shows the rows in their own order, with none current.
     void SetRows(const db::Rows& rows);
+    // Likewise, but keeps the order that the user chose and the place scrolled to.
+    void RefreshRows(const db::Rows& rows);
     void Clear() { SetRows({}); }
 
     // A click on a heading sorts by it and flips the order, one order for all columns. ByValue unless set.
     void SetSorting(Sorting sorting) { m_sorting = sorting; }
     // Rows for which this answers true stand out.
     void SetMarking(std::function<bool(const db::Row&)> isMarked);
+    // A picture before the first cell of each row. It is asked for once, when the rows are set.
+    void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf);
     // What a list without rows says in their place.
     void SetEmptyText(const QString& text);
 
@@ -50,6 +54,10 @@ public:
     std::optional<db::Row> CurrentRow() const;
     int CurrentPosition() const; // -1: none
     void SetCurrentPosition(int position);
+    // Makes the first row that matches current, or none, without a signal.
+    void Highlight(const std::function<bool(const db::Row&)>& matches);
+    // Takes the focus, and makes the first row current if none is. An empty list does neither.
+    void TakeFocus();
 
 signals:
     // By key, mouse or SetCurrentPosition; not by new rows or sorting.

@@ -54,11 +54,15 @@ void RowsModel::SetRows(const db::Rows& rows)
     std::vector<bool> marks(rows.Count());
     for (int i = 0; m_isMarked && i < rows.Count(); ++i)
         marks[i] = m_isMarked(rows[i]);
+    std::vector<QIcon> icons;
+    for (int i = 0; m_iconOf && i < rows.Count(); ++i)
+        icons.push_back(m_iconOf(rows[i]));
 
     beginResetModel();
     m_columns = std::move(columns);
     m_sources = std::move(sources);
     m_marks = std::move(marks);
+    m_icons = std::move(icons);
     m_rows = rows;
     m_order.resize(rows.Count());
     std::iota(m_order.begin(), m_order.end(), 0);
@@ -104,6 +108,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
         return Alignment(index.column());
     if (role == Qt::BackgroundRole && m_marks[row])
         return colour::Marked;
+    if (role == Qt::DecorationRole && index.column() == 0 && !m_icons.empty())
+        return m_icons[row];
     return {};
 }
 

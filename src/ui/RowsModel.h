@@ -15,6 +15,7 @@ public:
     void SetColumns(std::vector<ListColumn> columns);
     void SetRows(const db::Rows& rows);
     void SetMarking(std::function<bool(const db::Row&)> isMarked) { m_isMarked = std::move(isMarked); }
+    void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf) { m_iconOf = std::move(iconOf); }
     // Selections follow their rows.
     void Sort(int column, bool ascending, bool byText);
 
@@ -39,6 +40,8 @@ private:
     std::vector<int> m_order;   // the result's row at each position
     std::function<bool(const db::Row&)> m_isMarked;
     std::vector<bool> m_marks;
+    std::function<QIcon(const db::Row&)> m_iconOf;
+    std::vector<QIcon> m_icons;
 };
 
 } // namespace ui

@@ -1,0 +1,12 @@
+// The statement of account by department of one admission.
+#pragma once
+
+#include "core/Reports.h"
+#include "core/Session.h"
+
+namespace patients {
+
+// Without a heading on file it still has the numbers, the hospital's address and the user.
+core::ReportCall LedgerByDepartment(const core::Session& session, const core::Patient& patient);
+
+} // namespace patients
