@@ -5,7 +5,8 @@ GO
 CREATE PROCEDURE Client_AppendStockCard
     @HospNum varchar(20), @IdNum varchar(20), @ItemID varchar(20), @TransDate datetime, @RefNum varchar(20),
     @Quantity float, @Amount money, @UserID varchar(20), @Dosage varchar(50), @LocationID varchar(20),
-    @RoomID varchar(20), @RevenueID varchar(20), @MovementCode varchar(20), @PatientType varchar(1)
+    @RoomID varchar(20), @RevenueID varchar(20), @MovementCode varchar(20), @PatientType varchar(1),
+    @PackageID varchar(20) = NULL
 AS
 BEGIN
     SET NOCOUNT ON;
@@ -14,7 +15,7 @@ BEGIN
     DECLARE @Issue int = (
         SELECT TOP 1 SequenceNumber FROM INVENTORY..tbInvStockCard
         WHERE @Quantity < 0 AND RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum AND Quantity > 0
-        ORDER BY IsReversed, ABS(Amount + @Amount),
+        ORDER BY IsReversed, CASE WHEN ISNULL(LinePackageID, '') = @PackageID THEN 0 ELSE 1 END, ABS(Amount + @Amount),
             CASE WHEN Dosage = @Dosage OR LinePackageID = @Dosage THEN 0 ELSE 1 END, SequenceNumber
     );
     UPDATE INVENTORY..tbInvStockCard SET IsReversed = 1 WHERE SequenceNumber = @Issue;

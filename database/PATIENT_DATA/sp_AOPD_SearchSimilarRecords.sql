@@ -1,4 +1,4 @@
--- The persons on file with this last name, first name and age.
+-- The persons on file with this last name, first name and age. Apostrophes are not compared.
 USE PATIENT_DATA;
 GO
 
@@ -7,6 +7,9 @@ BEGIN
     SET NOCOUNT ON;
     SELECT HospNum, LastName, FirstName, MiddleName, Age
     FROM PATIENT_DATA..vwPersons
-    WHERE LastName = @LastName AND FirstName = @FirstName AND ISNULL(Age, 0) = @Age;
+    WHERE LastName LIKE CONCAT(LEFT(@LastName, 1), '%')
+        AND REPLACE(LastName, '''', '') = REPLACE(@LastName, '''', '')
+        AND REPLACE(FirstName, '''', '') = REPLACE(@FirstName, '''', '')
+        AND ISNULL(Age, 0) = @Age;
 END;
 GO

@@ -1,5 +1,6 @@
 -- Searches the patient master: by the hospital number alone when one is given, else by the start of the names and of
 -- the birth date (yyyy.mm.dd), the sex and the ages. Ages of 0 mean any age.
+-- Apostrophes cannot be typed into a name, so they are not compared: ONEILL finds O'NEILL.
 USE PATIENT_DATA;
 GO
 
@@ -17,9 +18,10 @@ BEGIN
         SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = @HospNum
         UNION ALL
         SELECT HospNum FROM PATIENT_DATA..vwPersons
-        WHERE @HospNum = '' AND @LastName <> '' AND LastName LIKE CONCAT(@LastName, '%')
-            AND ISNULL(FirstName, '') LIKE CONCAT(@FirstName, '%')
-            AND ISNULL(MiddleName, '') LIKE CONCAT(@MiddleName, '%')
+        WHERE @HospNum = '' AND @LastName <> '' AND LastName LIKE CONCAT(LEFT(@LastName, 1), '%')
+            AND REPLACE(LastName, '''', '') LIKE CONCAT(REPLACE(@LastName, '''', ''), '%')
+            AND REPLACE(ISNULL(FirstName, ''), '''', '') LIKE CONCAT(REPLACE(@FirstName, '''', ''), '%')
+            AND REPLACE(ISNULL(MiddleName, ''), '''', '') LIKE CONCAT(REPLACE(@MiddleName, '''', ''), '%')
             AND (@Sex = '' OR Sex = @Sex)
             AND (@BirthDate = '' OR CONVERT(varchar(10), BirthDate, 102) LIKE CONCAT(@BirthDate, '%'))
             AND (@AgeTo = 0 OR Age BETWEEN @AgeFrom AND @AgeTo)

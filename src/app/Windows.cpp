@@ -1,5 +1,6 @@
 #include "app/Windows.h"
 
+#include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
 #include "patients/Assistant.h"
@@ -7,6 +8,8 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "patients/frmSearchPatient.h"
+#include "registration/frmMasterSearch.h"
+#include "registration/frmRegistration.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 
@@ -70,22 +73,40 @@ void Windows::RegistrationSaved()
 
 void Windows::OpenMasterSearch()
 {
-    SayNotAvailable();
+    if (const auto request = registration::SearchPatientMaster(&m_main, m_session))
+        RunRegistration(*request);
 }
 
-void Windows::OpenRegistration(const core::Patient&)
+void Windows::OpenRegistration(const core::Patient& patient)
 {
-    SayNotAvailable();
+    const bool isOpen = m_registration && m_registration->isVisible();
+    if (!isOpen || m_registration->OpenedFor().IdNum != patient.IdNum) {
+        if (isOpen)
+            m_registration->close();
+        m_registration =
+            new registration::frmRegistration(&m_main, m_session, {registration::Mode::CurrentVisit, patient});
+        m_registration->setAttribute(Qt::WA_DeleteOnClose);
+        ui::Connect(m_registration.data(), &QDialog::accepted, &m_main, [this] { RegistrationSaved(); });
+        m_registration->show();
+    }
+    m_registration->raise();
+    m_registration->activateWindow();
 }
 
-void Windows::EditRegistration(const core::Patient&, bool)
+void Windows::EditRegistration(const core::Patient& patient, bool isEditable)
 {
-    SayNotAvailable();
+    RunRegistration({.How = registration::Mode::Edit, .Patient = patient, .IsEditable = isEditable});
 }
 
-void Windows::OpenCharge(const core::Patient&)
+void Windows::RunRegistration(const registration::Request& request)
 {
-    SayNotAvailable();
+    if (registration::frmRegistration(&m_main, m_session, request).exec() == QDialog::Accepted)
+        RegistrationSaved();
+}
+
+void Windows::OpenCharge(const core::Patient& patient)
+{
+    charging::frmCharge(&m_main, m_session, patient).exec();
 }
 
 void Windows::OpenChargeSlipSequence()

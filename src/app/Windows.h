@@ -4,11 +4,18 @@
 #include "core/Navigator.h"
 #include "core/frmMain.h"
 
+#include <QPointer>
+
 namespace patients {
 class Assistant;
 class frmHemoPatients;
 class frmSearchPatient;
 } // namespace patients
+
+namespace registration {
+class frmRegistration;
+struct Request;
+} // namespace registration
 
 namespace app {
 
@@ -45,6 +52,7 @@ public:
 
 private:
     void ClosePatientSearch();
+    void RunRegistration(const registration::Request& request);
     void SayNotAvailable();
 
     core::Session& m_session;
@@ -53,6 +61,7 @@ private:
     patients::frmHemoPatients* m_patientList = nullptr;
     patients::frmSearchPatient* m_patientSearch = nullptr;
     patients::Assistant* m_assistant = nullptr;
+    QPointer<registration::frmRegistration> m_registration; // the one that is not modal
 };
 
 } // namespace app

@@ -10,12 +10,12 @@ base::Notice NoPatient()
     return {"Select a patient."};
 }
 
+} // namespace
+
 base::Notice NoRight()
 {
     return base::Information("You don't have enough rights to perform this operation.", "Information");
 }
-
-} // namespace
 
 CommandChecks::CommandChecks(const Session& session)
     : m_accounts(session.Db()), m_patient(session.BoxPatient()),

@@ -8,6 +8,8 @@ namespace core {
 
 class Session;
 
+base::Notice NoRight();
+
 class CommandChecks
 {
 public:

@@ -1,5 +1,6 @@
 #include "core/Reports.h"
 
+#include "base/Text.h"
 #include "core/Session.h"
 #include "core/frmReportviewer.h"
 #include "ui/Messages.h"
@@ -24,6 +25,8 @@ printing::Opening OpeningOf(const ReportCall& call)
         return {.Values = call.Values, .Database = call.Database, .ConvertsDates = true};
     case Opener::OpenReportsDBReport:
         return {.Values = call.Values, .Database = "REPORTS", .OverridesDatabase = true};
+    case Opener::OpenMainFinancialReport:
+        return {.Values = call.Values, .Database = "BILLING", .OverridesDatabase = true};
     }
     Q_UNREACHABLE();
 }
@@ -43,6 +46,9 @@ QVariantMap CommonValues(const Session& session, Opener opener)
         values["ReportTitle"] = session.Hospital().HospitalName;
     else if (opener == Opener::OpenReportsDBReport)
         values["ReportTitle"] = session.CurrentPatient().HospNum;
+    else if (opener == Opener::OpenMainFinancialReport)
+        values.insert({{"ReportTitle", base::ProperCase(session.Hospital().HospitalName)},
+                       {"HospitalAddress", base::ProperCase(session.Hospital().HospitalAddress)}});
     return values;
 }
 

@@ -11,7 +11,14 @@ namespace core {
 class Session;
 
 // The openers differ in the database that a template's procedures lie in, its title, and whether dates are converted.
-enum class Opener { OpenReport, OpenHemoReport, OpenBillingReport, OpenReportDefaultDB, OpenReportsDBReport };
+enum class Opener {
+    OpenReport,
+    OpenHemoReport,
+    OpenBillingReport,
+    OpenReportDefaultDB,
+    OpenReportsDBReport,
+    OpenMainFinancialReport
+};
 
 struct ReportCall
 {

@@ -43,9 +43,10 @@ std::optional<CodeRecord> clsCodeSearch::Nationality(const QString& typed) const
     return CodeOf(SearchListing("Nationalities", "BUILD_FILE..Client_FindNationalities", typed));
 }
 
-std::optional<CodeRecord> clsCodeSearch::Dosage(const QString& typed) const
+std::optional<DosageRecord> clsCodeSearch::Dosage(const QString& typed) const
 {
-    return CodeOf(SearchListing("Dosages", "BUILD_FILE..Client_FindDosages", typed));
+    const auto row = SearchListing("Dosages", "BUILD_FILE..Client_FindDosages", typed);
+    return row ? std::optional(DosageRecord{row->Text("Code"), row->Text("Frequency")}) : std::nullopt;
 }
 
 std::optional<OtherRevenueRecord> clsCodeSearch::Service(const QString& department, const QString& typed) const

@@ -30,6 +30,12 @@ struct DoctorRecord
     QString MiddleName;
 };
 
+struct DosageRecord
+{
+    QString ResultCode;
+    QString Frequency; // the quantity that it takes
+};
+
 struct OtherRevenueRecord
 {
     QString ResultCode;
@@ -52,7 +58,7 @@ public:
     std::optional<CodeRecord> Religion(const QString& typed) const;
     std::optional<CodeRecord> Company(const QString& typed) const;
     std::optional<CodeRecord> Nationality(const QString& typed) const;
-    std::optional<CodeRecord> Dosage(const QString& typed) const;
+    std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
 
 private:

@@ -27,7 +27,7 @@ void clsDrug::AppendStockCard(const StockCardEntry& entry)
     m_db.Call("INVENTORY..Client_AppendStockCard",
               {entry.HospNum, entry.IdNum, entry.ItemID, entry.Date, entry.RefNum, entry.Quantity, entry.Amount,
                entry.UserID, entry.Dosage, entry.LocationID, entry.RoomID, entry.StockCardType, entry.MovementCode,
-               entry.PatientType});
+               entry.PatientType, entry.PackageID});
     transaction.Commit();
 }
 

@@ -30,6 +30,7 @@ struct StockCardEntry
     QString StockCardType; // "CS" or "PH"
     QString MovementCode;  // "D" on a cancellation
     QString PatientType;
+    QString PackageID = {}; // tells a reversal which issue it undoes, where the slip has the item twice
 };
 
 enum class DrugNames { Brand, Generic };

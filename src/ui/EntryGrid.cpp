@@ -214,6 +214,7 @@ bool EntryGrid::HandleKey(const QKeyEvent& key)
     if (!currentIndex().isValid())
         return false;
     const bool isPlain = !(key.modifiers() & ~Qt::KeypadModifier);
+    const bool arrowsStep = isPlain && !(m_stepsWithHomeAndEnd && m_editor);
     const bool allSelected = !m_editor || m_editor->selectionLength() == m_editor->text().size();
     switch (key.key()) {
     case Qt::Key_Return:
@@ -229,9 +230,15 @@ bool EntryGrid::HandleKey(const QKeyEvent& key)
             setCurrentIndex(next);
         return true;
     case Qt::Key_Left:
-        return isPlain && (allSelected || m_editor->cursorPosition() == 0) && StepSideways(-1);
+        return arrowsStep && (allSelected || m_editor->cursorPosition() == 0) && StepSideways(-1);
     case Qt::Key_Right:
-        return isPlain && (allSelected || m_editor->cursorPosition() == m_editor->text().size()) && StepSideways(1);
+        return arrowsStep && (allSelected || m_editor->cursorPosition() == m_editor->text().size()) && StepSideways(1);
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!isPlain || !m_stepsWithHomeAndEnd)
+            return false;
+        StepSideways(key.key() == Qt::Key_Home ? -1 : 1);
+        return true;
     case Qt::Key_Escape:
         if (TypedText() == currentIndex().data().toString())
             return false;

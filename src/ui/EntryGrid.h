@@ -33,6 +33,9 @@ public:
     // The rules must live as long as the grid is shown.
     void SetUp(std::vector<EntryColumn> columns, base::EntryRules& rules);
 
+    // Home and End then go to the next editable cell, and Left and Right only move the caret.
+    void StepWithHomeAndEnd() { m_stepsWithHomeAndEnd = true; }
+
     // Shows what the rules hold now, and goes to the cell or the nearest to it. What was being typed is dropped.
     void Reload(base::Cell current);
     void Reload() { Reload(CurrentCell()); }
@@ -68,6 +71,7 @@ private:
     QPointer<QLineEdit> m_editor;
     QPersistentModelIndex m_edited;
     bool m_isReloading = false;
+    bool m_stepsWithHomeAndEnd = false;
 };
 
 } // namespace ui

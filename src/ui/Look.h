@@ -12,6 +12,7 @@ namespace ui {
 //   labels:   "heading" (a window's title), "band" (the same, white on dark), "hint" (quiet help text),
 //             "alert" (red and bold), "value" (bold), "total" (a large amount; also for a text box),
 //             "display" (one number that fills its window)
+//   boxes:    "scan" (a password box that shows a dash for each character of a scanned card)
 //   buttons:  "primary" (the window's main action)
 //   frames:   "card" (a white panel)
 // Windows set no fonts, colours or style sheets of their own.

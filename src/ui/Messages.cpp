@@ -30,6 +30,8 @@ int Ask(QWidget* parent, const base::Notice& notice, QMessageBox::StandardButton
     QMessageBox box(IconOf(notice.Symbol), notice.Title.isEmpty() ? ProgramTitle : notice.Title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    if (buttons.testFlags(QMessageBox::Yes | QMessageBox::Cancel))
+        box.setDefaultButton(QMessageBox::Cancel);
     return box.exec();
 }
 
@@ -44,6 +46,8 @@ bool Confirm(QWidget* parent, const base::Notice& question, Answers answers)
 {
     if (answers == Answers::YesNo)
         return Ask(parent, question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (answers == Answers::YesNoCancel)
+        return Ask(parent, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) == QMessageBox::Yes;
     return Ask(parent, question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 

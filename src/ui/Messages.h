@@ -9,7 +9,7 @@ namespace ui {
 
 inline constexpr char ProgramTitle[] = "Kidney Service";
 
-enum class Answers { YesNo, OkCancel };
+enum class Answers { YesNo, OkCancel, YesNoCancel }; // of the three, Cancel is the default
 
 void Show(QWidget* parent, const base::Notice& notice);
 

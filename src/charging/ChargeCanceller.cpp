@@ -1,0 +1,104 @@
+#include "charging/ChargeCanceller.h"
+
+#include "base/Numbers.h"
+#include "charging/PackageItems.h"
+#include "charging/SlipNumbers.h"
+#include "charging/StockStore.h"
+#include "core/UserLog.h"
+#include "db/Transaction.h"
+#include "treatment_record/clsHemoMain.h"
+
+namespace charging {
+namespace {
+
+base::Notice AlreadyZero()
+{
+    return base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message");
+}
+
+} // namespace
+
+ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor)
+    : m_session(session), m_db(session.Db()), m_patient(std::move(patient)), m_doctor(std::move(doctor))
+{}
+
+std::optional<base::Notice> ChargeCanceller::Check(const std::vector<PostedCharge>& charges) const
+{
+    if (charges.empty())
+        return AlreadyZero();
+    for (const PostedCharge& charge : charges) {
+        if (auto refusal = CheckLine(charge))
+            return refusal;
+    }
+    return std::nullopt;
+}
+
+std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedCharge>& charges,
+                                                    const core::Validation& user)
+{
+    db::Transaction transaction(m_db);
+    core::UserLog log(m_session);
+    const QDateTime now = m_session.Now();
+    for (const PostedCharge& charge : charges) {
+        if (auto refusal = CheckLine(charge))
+            return refusal;
+        const Posting posting{m_patient, m_doctor, charge.Slip, user.UserID, SlipPatientType(m_patient.IdNum), now};
+        if (const auto location = StockStore(m_db).GetStockLocation(charge.Department))
+            ReverseOnStockCard(posting, charge, *location);
+        else
+            ReverseInChargeRecord(posting, charge, user.Reason);
+        log.SaveAuditTrail_UserLogFile(m_session.User().EmployeeCode,
+                                       "Cancel Request : " + charge.Slip.trimmed() + " - " + charge.ItemCode);
+    }
+    log.Remark("Click Cancel Button On Charge-Entry;");
+    transaction.Commit();
+    return std::nullopt;
+}
+
+std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge) const
+{
+    if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) == "R")
+        return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!",
+                              "Message");
+    if (charge.Amount < 0 || PostedCharges(m_db, m_patient).IsCancelled(charge))
+        return AlreadyZero();
+    return std::nullopt;
+}
+
+void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location)
+{
+    StockStore stock(m_db);
+    hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -charge.Quantity, -charge.Amount);
+    entry.Dosage = charge.IsPackageItem ? charge.PackageID : charge.Dosage;
+    entry.LocationID = charge.Location;
+    entry.StockCardType = stock.StockCardType(location);
+    entry.MovementCode = "D";
+    entry.PackageID = charge.PackageID;
+    hospital::clsDrug(m_db).AppendStockCard(entry);
+    stock.TagPackage(entry);
+}
+
+void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason)
+{
+    db::Arguments arguments{m_patient.HospNum,
+                            m_patient.IdNum,
+                            charge.ItemCode,
+                            base::NumberText(charge.Amount),
+                            base::NumberText(charge.Quantity),
+                            posting.Date,
+                            charge.Department,
+                            posting.UserID,
+                            posting.PatientType,
+                            charge_type::Cancellation,
+                            m_patient.RoomID,
+                            charge.Slip,
+                            "",
+                            reason};
+    if (charge.Department == m_session.Kidney().HemoPackageID)
+        PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
+    else
+        arguments << charge.PackageID;
+    m_db.Call("HEMODIALYSIS..spKidney_UpdateCharging", arguments);
+}
+
+} // namespace charging

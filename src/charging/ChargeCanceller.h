@@ -1,0 +1,35 @@
+// Cancels posted lines of one admission, each by its negative on the same slip.
+#pragma once
+
+#include "charging/PostedCharges.h"
+#include "charging/Posting.h"
+#include "core/Session.h"
+#include "core/Validation.h"
+
+namespace charging {
+
+class ChargeCanceller
+{
+public:
+    // The doctor is recorded with the reversed items of a package.
+    ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor);
+
+    // Why the lines can't be cancelled, if they can't.
+    std::optional<base::Notice> Check(const std::vector<PostedCharge>& charges) const;
+
+    // All or nothing. It checks again, since another workstation may have come first, and then returns the refusal.
+    [[nodiscard]] std::optional<base::Notice> Cancel(const std::vector<PostedCharge>& charges,
+                                                     const core::Validation& user);
+
+private:
+    std::optional<base::Notice> CheckLine(const PostedCharge& charge) const;
+    void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location);
+    void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason);
+
+    const core::Session& m_session;
+    db::Connection& m_db;
+    core::Patient m_patient;
+    Doctor m_doctor;
+};
+
+} // namespace charging

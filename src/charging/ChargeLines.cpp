@@ -1,0 +1,73 @@
+#include "charging/ChargeLines.h"
+
+#include "base/Numbers.h"
+
+#include <algorithm>
+
+namespace charging {
+
+bool ChargeLines::IsBlank() const
+{
+    return std::ranges::none_of(m_lines, &ChargeLine::HasText);
+}
+
+const ChargeLine& ChargeLines::LastCharge() const
+{
+    return m_lines[std::max(0, Count() - 2)];
+}
+
+double ChargeLines::GrandTotal() const
+{
+    double total = 0;
+    for (const ChargeLine& line : m_lines)
+        total += base::LeadingNumber(line.Amount);
+    return total;
+}
+
+bool ChargeLines::IsDuplicate(int row, const QString& itemCode) const
+{
+    const ChargeLine& own = m_lines.at(row);
+    return std::ranges::any_of(m_lines, [&](const ChargeLine& line) {
+        return &line != &own && line.Department.trimmed() == own.Department.trimmed() &&
+               line.ItemCode.trimmed() == itemCode.trimmed();
+    });
+}
+
+void ChargeLines::AddRow()
+{
+    const ChargeLine& last = m_lines.back();
+    if (last.IsComplete() || (last.IsDiscount() && !last.Description.isEmpty()))
+        m_lines.emplace_back();
+}
+
+void ChargeLines::Append(const std::vector<ChargeLine>& lines)
+{
+    if (lines.empty())
+        return;
+    if (!m_lines.back().HasItem())
+        m_lines.pop_back();
+    m_lines.insert(m_lines.end(), lines.begin(), lines.end());
+    EndWithEmptyLine();
+}
+
+void ChargeLines::DeleteRow(int row)
+{
+    m_lines.erase(m_lines.begin() + row);
+    EndWithEmptyLine();
+}
+
+void ChargeLines::ApplyStatRate(double percent)
+{
+    for (ChargeLine& line : m_lines) {
+        if (line.HasItem())
+            line.ApplyStatRate(percent);
+    }
+}
+
+void ChargeLines::EndWithEmptyLine()
+{
+    if (m_lines.empty() || m_lines.back().HasText())
+        m_lines.emplace_back();
+}
+
+} // namespace charging

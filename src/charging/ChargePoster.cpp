@@ -1,0 +1,137 @@
+#include "charging/ChargePoster.h"
+
+#include "base/Numbers.h"
+#include "charging/PackageItems.h"
+#include "charging/SlipNumbers.h"
+#include "core/UserLog.h"
+#include "db/Transaction.h"
+#include "treatment_record/clsHemoMain.h"
+
+namespace charging {
+namespace {
+
+// The charge record and the logbook take the same arguments.
+db::Arguments ChargeRow(const Posting& posting, const ChargeLine& line)
+{
+    const QString type = line.IsDoctorsFee() ? charge_type::ProfessionalFee : charge_type::Debit;
+    const QString deptLabel;
+    const QString requestNum = treatment_record::clsHemoMain::strHnumber();
+    return {posting.Patient.HospNum,
+            posting.Patient.IdNum,
+            line.ItemCode,
+            line.Amount,
+            line.Quantity,
+            posting.Date,
+            line.Department,
+            PostedStatus,
+            posting.UserID,
+            line.Description,
+            posting.PatientType,
+            type,
+            posting.Patient.RoomID,
+            deptLabel,
+            posting.RequestingDoctor.Code,
+            posting.Slip,
+            "",
+            requestNum,
+            posting.RequestingDoctor.Name,
+            line.PackageCode};
+}
+
+} // namespace
+
+std::optional<QString> ChargePoster::Post(const ChargeSlip& slip, const QString& userId)
+{
+    if (std::ranges::none_of(slip.Lines.All(), &ChargeLine::IsComplete))
+        return std::nullopt;
+
+    db::Transaction transaction(m_db);
+    const Posting posting{.Patient = slip.Patient,
+                          .RequestingDoctor = slip.RequestingDoctor,
+                          .Slip = DrawSlipNumber(m_session, slip.Patient.IdNum),
+                          .UserID = userId,
+                          .PatientType = core::LetterOf(slip.Patient.Type),
+                          .Date = m_session.Now()};
+    for (const ChargeLine& line : slip.Lines.All()) {
+        if (!line.IsComplete())
+            continue;
+        if (const auto location = m_stock.GetStockLocation(line.Department))
+            PostStockLine(posting, line, *location);
+        else
+            PostServiceLine(posting, line, slip.SecondDoctorCode);
+        core::UserLog(m_session).SaveAuditTrail_UserLogFile(
+            userId, QString("Save Charges for Patient: %1 ( %2 - %3 ) ")
+                        .arg(slip.Patient.Name, posting.Slip, line.ItemCode.trimmed()));
+    }
+    transaction.Commit();
+    return posting.Slip;
+}
+
+void ChargePoster::PostStockLine(const Posting& posting, const ChargeLine& line, const QString& location)
+{
+    hospital::StockCardEntry entry =
+        posting.StockCardEntry(line.ItemCode, base::LeadingNumber(line.Quantity), base::LeadingNumber(line.Amount));
+    entry.Dosage = line.Dosage;
+    entry.LocationID = location;
+    entry.StockCardType = m_stock.StockCardType(location);
+    entry.PackageID = line.PackageCode;
+    hospital::clsDrug(m_db).AppendStockCard(entry);
+    SavePrintRow(line);
+    m_db.Call("HEMODIALYSIS..spkidney_Append_LogBook", ChargeRow(posting, line));
+    m_stock.TagPackage(entry);
+}
+
+void ChargePoster::PostServiceLine(const Posting& posting, const ChargeLine& line, const QString& secondDoctorCode)
+{
+    db::Arguments charge = ChargeRow(posting, line);
+    if (line.Department == department::Laboratory)
+        RequestLaboratory(posting, line);
+    else if (department::IsRadiology(line.Department))
+        RequestRadiology(posting, line);
+    else if (line.Department == department::Pulmonary)
+        RequestPulmonary(posting, line);
+    else if (line.Department == m_session.Kidney().HemoPackageID)
+        PackageItems(m_session, posting, line.ItemCode.trimmed()).Post();
+    else if (!line.IsDoctorsFee())
+        charge << secondDoctorCode;
+    m_db.Call("HEMODIALYSIS..spKidney_Append_Charging", charge);
+    SavePrintRow(line);
+}
+
+void ChargePoster::RequestLaboratory(const Posting& posting, const ChargeLine& line)
+{
+    m_db.Call("STATION..Nurse_SaveLabMaster",
+              {posting.Patient.HospNum, posting.Patient.IdNum, line.ItemCode, line.Amount, line.Quantity,
+               line.Department, posting.UserID, posting.Patient.RoomID, posting.RequestingDoctor.Code,
+               posting.RequestingDoctor.Name, posting.Slip, line.Location});
+}
+
+void ChargePoster::RequestRadiology(const Posting& posting, const ChargeLine& line)
+{
+    m_db.Call("RADIOLOGY..spRadio_SaveRequestOnly",
+              {line.Department, posting.Patient.HospNum, posting.Patient.IdNum, line.ItemCode,
+               posting.RequestingDoctor.Code, line.Quantity, line.Amount, posting.Patient.RoomID, posting.Slip,
+               line.Department, posting.UserID});
+}
+
+void ChargePoster::RequestPulmonary(const Posting& posting, const ChargeLine& line)
+{
+    const db::Row counter = m_db.Call("CLINICAL_AREA..sp_pulmogetrequestnum").FirstOrNulls();
+    if (counter.IsNull("RequestNum"))
+        throw db::Error("The pulmonary section gave no request number. Nothing was posted.");
+    const QString request = base::NumberText(counter.Number("RequestNum"));
+    m_db.Call("CLINICAL_AREA..sp_pulmoincrequestnum");
+    m_db.Call("CLINICAL_AREA..sp_PulmoAddRequest",
+              {posting.Patient.HospNum, posting.Patient.IdNum, request, line.ItemCode, line.Amount,
+               posting.RequestingDoctor.Code, posting.PatientType, posting.Slip, posting.UserID, request, "",
+               line.Quantity, "0", line.Department, "", "", "", ""});
+}
+
+void ChargePoster::SavePrintRow(const ChargeLine& line)
+{
+    m_db.Call("HEMODIALYSIS..spKidney_SaveChargePrint",
+              {line.ItemCode, line.Amount, line.Quantity, line.Department, line.Description, line.Location,
+               line.PackageCode, line.PackageUnitPrice});
+}
+
+} // namespace charging

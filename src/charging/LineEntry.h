@@ -1,0 +1,71 @@
+// The typing of a slip for one patient: which cells take text, and what Enter does in each column.
+#pragma once
+
+#include "base/EntryRules.h"
+#include "charging/ChargeLines.h"
+#include "charging/EntryDialogs.h"
+#include "charging/RateStore.h"
+#include "charging/StockStore.h"
+#include "core/Session.h"
+
+namespace charging {
+
+namespace entry_column {
+enum : int { Department, ItemCode, Description, Dosage, Quantity, UnitPrice, Amount, Stat };
+}
+
+class LineEntry : public base::EntryRules
+{
+public:
+    LineEntry(const core::Session& session, EntryDialogs& dialogs);
+
+    // Drops all lines, and asks nothing of the database.
+    void StartSlip(const core::Patient& patient);
+    void SetDepartments(const QStringList& codes) { m_departments = codes; }
+
+    const ChargeLines& Lines() const { return m_lines; }
+    // What to type next.
+    const QString& Help() const { return m_help; }
+    base::Cell StartOfEntryLine() const { return {m_lines.Count() - 1, entry_column::Department}; }
+
+    void AddPackage(const std::vector<ChargeLine>& lines) { m_lines.Append(lines); }
+    void DeleteRow(int row);
+    // Prices the drugs and supplies again: at the out-patient price if discounted, or else at the patient's own.
+    void RepriceStock(bool isDiscounted);
+
+    int RowCount() const override { return m_lines.Count(); }
+    QString Text(base::Cell cell) const override;
+    bool IsEditable(base::Cell cell) const override;
+    std::optional<base::Cell> Enter(base::Cell cell, const QString& typed) override;
+
+private:
+    // How a step ends. Refused leaves the typed text in the editor; Restored puts the cell's own there.
+    enum class Outcome { Refused, Restored, NextColumn, NextLine, EntryLine };
+
+    Outcome Step(base::Cell cell, const QString& typed);
+    Outcome EnterDepartment(int row, const QString& typed);
+    Outcome EnterItem(int row, const QString& typed);
+    Outcome EnterDoctor(int row, const QString& typed);
+    Outcome EnterService(int row, const QString& typed);
+    Outcome EnterStockItem(int row, const QString& typed, const QString& location);
+    Outcome EnterDosage(ChargeLine& line, const QString& typed);
+    Outcome EnterQuantity(ChargeLine& line, const QString& typed);
+    Outcome EnterUnitPrice(ChargeLine& line, const QString& typed);
+    Outcome EnterStat(ChargeLine& line, const QString& typed);
+
+    Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
+    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
+    bool NeedsFormularyConsent(const QString& drugCode) const;
+    void Replace(ChargeLine& line, ChargeLine changed) const;
+
+    const core::Session& m_session;
+    EntryDialogs& m_dialogs;
+    RateStore m_rates;
+    StockStore m_stock;
+    core::Patient m_patient;
+    QStringList m_departments;
+    ChargeLines m_lines;
+    QString m_help;
+};
+
+} // namespace charging

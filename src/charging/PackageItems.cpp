@@ -1,0 +1,78 @@
+#include "charging/PackageItems.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "charging/PostedCharges.h"
+#include "charging/SlipNumbers.h"
+#include "charging/StockStore.h"
+
+namespace charging {
+
+PackageItems::PackageItems(const core::Session& session, Posting posting, QString packageCode)
+    : m_db(session.Db()), m_posting(std::move(posting)), m_packageCode(std::move(packageCode))
+{
+    m_posting.UserID = session.User().EmployeeCode;
+    m_posting.PatientType = SlipPatientType(m_posting.Patient.IdNum);
+}
+
+void PackageItems::Post()
+{
+    for (const db::Row& item : Items())
+        Send(item, 1);
+}
+
+void PackageItems::Reverse()
+{
+    for (const db::Row& item : Items()) {
+        if (!IsCancelled(item))
+            Send(item, -1);
+    }
+}
+
+db::Rows PackageItems::Items() const
+{
+    const db::Rows items = m_db.Call("HEMODIALYSIS..spKidney_GetPackageItems", {m_packageCode});
+    for (const db::Row& item : items) {
+        if (item.IsNull("Quantity") || item.IsNull("Amount")) {
+            throw db::Error(QString("Item %1 of package %2 has no quantity or no amount. Nothing was saved.")
+                                .arg(item.Text("ItemID"), m_packageCode));
+        }
+    }
+    return items;
+}
+
+bool PackageItems::IsCancelled(const db::Row& item) const
+{
+    const PostedCharge charge{.Department = item.Text("RevenueID"),
+                              .ItemCode = item.Text("ItemID"),
+                              .Amount = item.Number("Amount"),
+                              .Slip = m_posting.Slip,
+                              .PackageID = m_packageCode,
+                              .IsPackageItem = true};
+    return charge.Amount != 0 && PostedCharges(m_db, m_posting.Patient).IsCancelled(charge);
+}
+
+void PackageItems::Send(const db::Row& item, int sign)
+{
+    const double quantity = sign * item.Number("Quantity");
+    const double amount = sign * item.Number("Amount");
+    if (base::IsBlank(item.Text("LocationID"))) {
+        const core::Patient& patient = m_posting.Patient;
+        m_db.Call("HEMODIALYSIS..spKidney_AppendChargingNew",
+                  {patient.HospNum, patient.IdNum, item.Text("ItemID"), base::NumberText(amount),
+                   base::NumberText(quantity), m_posting.Date, item.Text("RevenueID"), PostedStatus, m_posting.UserID,
+                   item.Text("ItemDescription"), m_posting.PatientType, charge_type::Debit, patient.RoomID, "",
+                   m_posting.RequestingDoctor.Code, m_posting.Slip.trimmed(), "", m_posting.RequestingDoctor.Name,
+                   m_packageCode});
+        return;
+    }
+    hospital::StockCardEntry entry = m_posting.StockCardEntry(item.Text("ItemID"), quantity, amount);
+    entry.Dosage = "PRN";
+    entry.LocationID = item.Text("LocationID");
+    entry.StockCardType = item.Text("InvCode");
+    entry.PackageID = m_packageCode;
+    hospital::clsDrug(m_db).AppendStockCard(entry);
+    StockStore(m_db).TagPackage(entry);
+}
+
+} // namespace charging

@@ -1,0 +1,71 @@
+// Reads what has been posted for one admission: the lists of charges and packages, and what still stands of a line.
+#pragma once
+
+#include "core/Patient.h"
+#include "db/Connection.h"
+
+namespace charging {
+
+// The lists are read by position, whatever a hospital's procedures call their columns.
+namespace charge_column {
+enum : int {
+    Department,
+    ItemCode,
+    Description,
+    Quantity,
+    Amount,
+    Slip,
+    Initial,
+    LocationNo,
+    Location,
+    PackageID,
+    Dosage
+};
+}
+namespace package_column {
+enum : int { PackageID, Name, Amount, Slip };
+}
+
+struct PostedCharge
+{
+    QString Department;
+    QString ItemCode;
+    QString Description = {};
+    double Quantity = 0;
+    double Amount = 0; // below zero on the row of a cancellation
+    QString Slip = {};
+    QString Location = {};
+    QString PackageID = {};
+    QString Dosage = {};
+    bool IsPackageItem = false; // it comes from the list of a package's items
+
+    static PostedCharge OfChargeRow(const db::Row& row);
+    static PostedCharge OfPackageItemRow(const db::Row& row);
+};
+
+class PostedCharges
+{
+public:
+    PostedCharges(db::Connection& db, core::Patient patient) : m_db(db), m_patient(std::move(patient)) {}
+
+    db::Rows Get_Charges() const;
+    db::Rows Get_PackageCharges() const;
+    db::Rows ItemsOfPackage(const QString& packageId) const;
+    // Nothing for a slip without lines.
+    std::optional<double> SlipTotal(const QString& slip) const;
+
+    // True when nothing of the line is left to cancel.
+    bool IsCancelled(const PostedCharge& charge) const;
+
+    // What bills a package on a slip and still stands: its own line, or the items it was loaded as.
+    std::vector<PostedCharge> StandingLinesOfPackage(const QString& packageId, const QString& slip,
+                                                     const QString& packageDepartment) const;
+
+private:
+    bool HasOwnCancellation(const PostedCharge& charge) const;
+
+    db::Connection& m_db;
+    core::Patient m_patient;
+};
+
+} // namespace charging

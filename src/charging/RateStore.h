@@ -1,0 +1,33 @@
+// Reads what the price tables need: the patient's circumstances and a service's rates. Every call asks afresh.
+#pragma once
+
+#include "charging/PriceTable.h"
+#include "core/Patient.h"
+#include "hospital/clsCodeSearch.h"
+
+namespace charging {
+
+class RateStore
+{
+public:
+    explicit RateStore(db::Connection& db) : m_db(db) {}
+
+    PriceFacts FactsOf(const core::Patient& patient) const;
+    ServiceRates RatesOf(const QString& department, const hospital::OtherRevenueRecord& service) const;
+
+    // The stat surcharge in percent.
+    double HemoStatRate() const;
+    // True when drugs and supplies sell to the patient at the in-patient price.
+    bool GetIPDPriceFlag(const QString& idNum) const;
+
+private:
+    QString GetRoomClass(const QString& idNum) const;
+    bool Check_IfPatientHMO(const QString& idNum) const;
+    bool Check_IfICURate(const QString& idNum) const;
+    bool Check_IfERRate(const QString& idNum) const;
+    db::Row Check_AccountNum(const QString& idNum) const;
+
+    db::Connection& m_db;
+};
+
+} // namespace charging

@@ -1,0 +1,30 @@
+// The inventory as charges use it: where a department keeps its stock, what is on hand, and the stock card's tags.
+#pragma once
+
+#include "hospital/clsDrug.h"
+
+namespace charging {
+
+class StockStore
+{
+public:
+    explicit StockStore(db::Connection& db) : m_db(db) {}
+
+    // Nothing for a department that is not stock-tracked.
+    std::optional<QString> GetStockLocation(const QString& department) const;
+    bool IsPharmacy(const QString& location) const;
+    // "CS" or "PH".
+    QString StockCardType(const QString& location) const;
+
+    // Priced for the admission, where the inventory prices by patient.
+    std::optional<hospital::Drug> FindItem(const QString& location, const QString& code, const QString& idNum) const;
+    double GetStockOnHand(const QString& itemCode, const QString& location) const;
+
+    // Marks every stock-card row of the entry's item on its slip with the entry's package.
+    void TagPackage(const hospital::StockCardEntry& entry);
+
+private:
+    db::Connection& m_db;
+};
+
+} // namespace charging

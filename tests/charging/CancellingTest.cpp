@@ -1,0 +1,174 @@
+#include "ChargeWindow.h"
+#include "charging/ChargeCanceller.h"
+#include "support/Reports.h"
+
+namespace charging {
+namespace {
+
+using namespace test;
+
+constexpr char AlreadyZero[] = "Can't Cancel this Charges. The Total Amount is already Zero!";
+constexpr char CancelQuestion[] = "Are you sure you want to Cancel this Charge?";
+
+class ChargeCancelling : public ChargeWindow
+{
+protected:
+    // As slip C1009K of a patient who has no other, and then lists it.
+    Driver& Post(const QString& keys)
+    {
+        Driver& window = Open(HmoMember);
+        window.Type(keys);
+        Save();
+        window.Click("vkCommand1_3");
+        return window;
+    }
+
+    void ExpectCancellation()
+    {
+        ExpectMessage(CancelQuestion, QMessageBox::Yes);
+        ExpectValidation(Nurse, "Entered by mistake");
+    }
+
+    void Cancel(const QString& list, const QString& cell)
+    {
+        Window().ClickRow(list, cell);
+        ExpectCancellation();
+        Window().Click("vkcmdOption_1");
+    }
+
+    void ExpectRefusal(const QString& cell, const QString& message)
+    {
+        Window().ClickRow("mshflexList", cell);
+        ExpectMessage(base::Critical(message, "Message"));
+        Window().Click("vkcmdOption_1");
+    }
+
+    void CancelPackage(const QString& package)
+    {
+        Window().Choose("SSTab1", "Pac&kage Charges");
+        Window().DoubleClickRow("mshflexPackage", package);
+    }
+
+    void ExpectPackageQuestion() { ExpectMessage("Are you sure you want to Cancel this Package?", QMessageBox::Yes); }
+};
+
+TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
+{
+    const int heparin = OnHand("7001");
+    Driver& window = Post("lb\n301\n\n\nkm\n7001\nbid\n\nks\n202\n\n\n");
+    EXPECT_FALSE(window.IsVisible("vkcmdOption_1"));
+    Cancel("mshflexList", "301");
+    EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").value(0).join('|'),
+              "100002|302B|301|413|1|03/12/2025 10:30:00 AM|LB|1002|O|C|OPD|C1009K||Entered by mistake|");
+    EXPECT_EQ(AuditTrail().last(), "1001: Cancel Request : C1009K - 301");
+    Cancel("mshflexList", "7001");
+    EXPECT_EQ(OnHand("7001"), heparin);
+    EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").size(), 1);
+    for (const char* amount : {"413.00", "400.00", "-400.00"})
+        ExpectRefusal(amount, AlreadyZero);
+    EXPECT_EQ(window.Text("txtTotal"), "177.00");
+    window.Screenshot("-cancelled");
+
+    ExpectReport(*this, "RE-Print ChargeSlip", [](const QString& text) {
+        for (const char* part : {"Hemodialysis Slip No.: C1009K", "REPRINT COPY", "-413.00", "Total | 177.00"})
+            EXPECT_THAT(text, HasText(part));
+    });
+    window.Click("vkcmdOption_0");
+    EXPECT_EQ(AuditTrail().last(), "1001: Re-Print Chargeslip : C1009K");
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    EXPECT_FALSE(window.IsVisible("vkcmdOption_0"));
+}
+
+TEST_F(ChargeCancelling, NeedsTheRightAndASlipWithoutAResult)
+{
+    Driver& window = Open();
+    window.Click("vkCommand1_3");
+    ExpectRefusal("C1004K", "Can't Cancel this Charges. You have already entered a result for this charge!");
+
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoUserSetting SET isCancelCharges = NULL");
+    window.FocusOn("mshflexEntry");
+    window.Type("hp\nhd01\n\n\n");
+    Save();
+    window.Click("vkCommand1_3");
+    window.Type("\n");
+    EXPECT_TRUE(window.IsEnabled("vkcmdOption_0"));
+    EXPECT_FALSE(window.IsEnabled("vkcmdOption_1"));
+    ExpectPackageQuestion();
+    ExpectMessageWith("enough rights");
+    CancelPackage("HD01");
+}
+
+TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
+{
+    const std::array stock{OnHand("8001"), OnHand("8002")};
+    Driver& window = Post("ku\n8002\n\n\nhp\nhd01\n\n\n");
+    window.ClickRow("mshflexList", "8002", Qt::RightButton); // the current line, and no package
+    window.ClickRow("mshflexList", "HD01");
+    ExpectDialog("frmListPackageCharges", [](Driver& breakdown) {
+        EXPECT_EQ(breakdown.RowCount("grdExams"), 6);
+        breakdown.Press(Qt::Key_Escape);
+    });
+    window.ClickRow("mshflexList", "HD01", Qt::RightButton);
+
+    window.Choose("SSTab1", "Pac&kage Charges");
+    window.ClickRow("mshflexPackage", "HD01");
+    Cancel("mshflexPackageList", "8002");
+    EXPECT_EQ(window.RowCount("mshflexPackageList"), 7);
+    window.Screenshot("-package");
+
+    window.Choose("SSTab1", "&Individual Charges");
+    window.ClickRow("mshflexList", "HD01");
+    const auto before = Db().Contents();
+    Db().FailAt("spSaveUserLogs");
+    ExpectCancellation();
+    ExpectMessage(PlannedFailure);
+    window.Click("vkcmdOption_1");
+    EXPECT_TRUE(Db().Contents() == before);
+
+    Cancel("mshflexList", "HD01");
+    EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").last().size(), 14);
+    EXPECT_EQ(Billed("C1009K"), "385"); // the blood line that was charged by itself
+    EXPECT_EQ(OnHand("8001"), stock[0]);
+    EXPECT_EQ(OnHand("8002"), stock[1] - 1);
+}
+
+TEST_F(ChargeCancelling, DoubleClickCancelsAPackageHoweverItWasCharged)
+{
+    const int needles = OnHand("8003");
+    ExpectMessageWith("You have selected");
+    Post("hp\nhd01\n\n\nku\n8003\n\n5\nhd02\n");
+
+    // The same needles stand on the slip twice more, and that must not let this line be credited again.
+    Cancel("mshflexList", "250.00");
+    ExpectRefusal("250.00", AlreadyZero);
+
+    for (const auto& [package, billed] : {std::pair("HD02", "5310"), {"HD01", "0"}}) {
+        ExpectPackageQuestion();
+        ExpectCancellation();
+        CancelPackage(package);
+        EXPECT_EQ(Billed("C1009K"), billed);
+    }
+    EXPECT_EQ(OnHand("8003"), needles);
+    ExpectPackageQuestion();
+    ExpectMessage(AlreadyZero);
+    CancelPackage("HD02");
+}
+
+TEST_F(ChargeCancelling, AnotherWorkstationsCancellationIsSeenAfterTheQuestions)
+{
+    Driver& window = Post("ku\n8003\n\n\n");
+    window.ClickRow("mshflexList", "8003");
+    ExpectMessage(CancelQuestion, QMessageBox::Yes);
+    ExpectDialog("frmUserValidation", [&](Driver& dialog) {
+        const auto charge = PostedCharge::OfChargeRow(PostedCharges(Db(), HmoMember).Get_Charges()[0]);
+        EXPECT_FALSE(ChargeCanceller(Session(), HmoMember, {}).Cancel({charge}, {"1002", "First"}));
+        dialog.Type("1001\tkidney\tToo late\n");
+    });
+    ExpectMessage(AlreadyZero);
+    window.Click("vkcmdOption_1");
+    EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+} // namespace
+} // namespace charging

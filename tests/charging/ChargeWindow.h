@@ -1,0 +1,69 @@
+// The fixture for the charge window's tests, and the sample's patients as that window gets them.
+#pragma once
+
+#include "charging/frmCharge.h"
+#include "support/ProgramTest.h"
+
+namespace test {
+
+inline const core::Patient WalkIn{.HospNum = "100001",
+                                  .IdNum = "301B",
+                                  .Name = "DELA CRUZ, JUAN SANTOS",
+                                  .Type = core::PatientType::Out,
+                                  .RoomID = "OPD",
+                                  .RoomClassID = "A"};
+inline const core::Patient HmoMember{.HospNum = "100002",
+                                     .IdNum = "302B",
+                                     .Name = "PEÑA, MARIA LUISA",
+                                     .Type = core::PatientType::Out,
+                                     .RoomID = "OPD",
+                                     .RoomClassID = "A"};
+inline const core::Patient SeniorInPatient{.HospNum = "100004",
+                                           .IdNum = "20001",
+                                           .Name = "VILLAROSA, CONSUELO",
+                                           .Type = core::PatientType::In,
+                                           .RoomClassID = "B"};
+
+class ChargeWindow : public ProgramTest
+{
+protected:
+    Driver& Open(const core::Patient& patient = WalkIn)
+    {
+        m_window = std::make_unique<charging::frmCharge>(nullptr, Session(), patient);
+        return m_driver.emplace(*m_window);
+    }
+
+    Driver& Window() { return m_driver.value(); }
+
+    // A line of the entry grid, with "|" between its cells.
+    QString Line(int row) { return Window().Row("mshflexEntry", row).join('|'); }
+    int LineCount() { return Window().RowCount("mshflexEntry"); }
+
+    void Press(Qt::Key key, int times = 1)
+    {
+        for (int i = 0; i < times; ++i)
+            Window().Press(key);
+    }
+
+    void Save(SampleUser user = HeadNurse)
+    {
+        ExpectValidation(user);
+        Window().Click("vkCommand1_0");
+    }
+
+    QString Billed(const QString& slip)
+    {
+        return Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = ?", {slip});
+    }
+
+    int OnHand(const QString& item)
+    {
+        return Db().Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?", {item}).toInt();
+    }
+
+private:
+    std::unique_ptr<charging::frmCharge> m_window;
+    std::optional<Driver> m_driver;
+};
+
+} // namespace test

@@ -1,0 +1,238 @@
+#include "app/Windows.h"
+#include "registration/frmRegistration.h"
+#include "support/ProgramTest.h"
+
+#include <QAbstractButton>
+
+namespace registration {
+namespace {
+
+using namespace test;
+using core::PatientType;
+
+const core::Patient Pena{"100002", "302B", "", PatientType::Out};
+const core::Patient Tolentino{"100011", "20004", "", PatientType::In};
+const Request NewAbad{.How = Mode::NewPerson, .Name = {"ABAD", "NOEL"}, .Sex = "M"};
+constexpr char Saved[] = "Successfully registered as Hemodialysis patient.";
+constexpr char NotSaved[] = "Patient is not successfully registered.";
+
+class RegistrationWindow : public ProgramTest
+{
+protected:
+    void ExpectSaveQuestions()
+    {
+        ExpectMessageWith("Is the TIME, correct?", QMessageBox::Yes);
+        ExpectValidation(Nurse);
+    }
+
+    void ExpectAbandonedLookUp()
+    {
+        ExpectDialog("frmCodeSearch", [](Driver& list) { list.Press(Qt::Key_Escape); });
+        ExpectMessage("Invalid code.");
+    }
+};
+
+TEST_F(RegistrationWindow, NewPersonIsRegisteredByKeyboardAlone)
+{
+    frmRegistration window(nullptr, Session(), NewAbad);
+    Driver form(window);
+    form.Type(
+        "\n\nd'niño2\t\n12051988\nmanila\n1 o'hara st.\nuno\n9910\nm\n102\n\tcook\n1\na@b.c\n09191234567\n555\t2\n"
+        "weak, 2 days\t");
+    form.Press(Qt::Key_M, Qt::AltModifier);
+    form.Type("12-3\tgov\n");
+    form.Screenshot("-medicare");
+    form.Press(Qt::Key_Down);
+    form.Type("\n");
+    EXPECT_EQ(form.Text("txtAge"), "36");
+    EXPECT_EQ(form.Text("txtZipCodeName"), "LAS CABAÑAS, SILANGAN");
+    EXPECT_EQ(form.Text("txtDoctorName"), "DR. CASTAÑEDA, BEATRIZ ONG");
+    EXPECT_FALSE(form.IsEnabled("vkRevoke"));
+    form.Screenshot("-new");
+
+    ExpectSaveQuestions();
+    ExpectMessageWith("same last name, first name and age", QMessageBox::No);
+    ExpectMessage("Registration Cancelled.");
+    ExpectMessage(NotSaved);
+    form.Press(Qt::Key_S, Qt::AltModifier);
+
+    ExpectSaveQuestions();
+    ExpectMessageWith("same last name, first name and age", QMessageBox::Yes);
+    ExpectMessage(Saved);
+    form.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+
+    QStringList call{"100018",
+                     "309B",
+                     "14",
+                     "C",
+                     "100018",
+                     "O",
+                     "1002",
+                     "",
+                     "102",
+                     "",
+                     "",
+                     "  /  /    ",
+                     "Y",
+                     "12-3",
+                     "GD",
+                     "GOVERNMENT EMPLOYEE DEPENDENT",
+                     "03/12/2025 10:30:00 AM"};
+    const QStringList firstCall = call;
+    call[7] = "Y";
+    EXPECT_EQ(Db().CallsOf("spHemo_SaveHemoMaster"), QList<QStringList>({firstCall, call}));
+    EXPECT_EQ(Db().Value("SELECT CONCAT(PatientName, '|', CompleteAddress, '|', CivilStatusID, Sex, Age, Occupation) "
+                         "FROM PATIENT_DATA..vwPersons WHERE HospNum = '100018'"),
+              "ABAD, NOEL DNIÑO|1 O'HARA ST., UNO, LAS CABAÑAS, SILANGAN|2M36COOK");
+    EXPECT_EQ(Db().Value("SELECT ChiefComplaints FROM HEMODIALYSIS..tbHemoMaster WHERE HemoNum = '14'"), "WEAK,  DAYS");
+    EXPECT_EQ(AuditTrail(), QStringList({"1002: Save / Edit Registration of Patient : ABAD, NOEL ( 100018 - 309B )",
+                                         "1002: Register Patient : ABAD, NOEL ( 100018 - 309B )"}));
+    EXPECT_EQ(LogRemarks().count("Click Save Button On Registration Entry;"), 2);
+}
+
+TEST_F(RegistrationWindow, BoxesAreCheckedWhenLeftButNeverBlockClose)
+{
+    frmRegistration window(nullptr, Session(), NewAbad);
+    Driver form(window);
+    ExpectMessage("Invalid date...");
+    form.Fill("txtBirthDate", "03132025\t");
+    EXPECT_EQ(form.Focus(), "txtBirthDate");
+    ExpectMessage("The patient is more than '151' years old. Is this true?", QMessageBox::No);
+    form.Type("01011874\n");
+    form.Type("01011875\n");
+    EXPECT_EQ(form.Focus(), "txtBirthPlace");
+
+    ExpectMessageWith("Invalid mobile number.");
+    form.Fill("txtMobile", "0919\n");
+    EXPECT_EQ(form.Focus(), "txtReligionID");
+    ExpectAbandonedLookUp();
+    form.Type("\t");
+    EXPECT_EQ(form.Focus(), "txtChiefComplain");
+
+    // An access key does not leave the box, but must not get an unchecked code past.
+    form.Fill("txtNationalityID", "XX");
+    ExpectAbandonedLookUp();
+    form.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(form.Text("txtNationalityID"), "");
+    ExpectAbandonedLookUp();
+    form.Click("txtEmail");
+    QApplication::processEvents();
+    EXPECT_EQ(form.Focus(), "txtNationalityID");
+    form.Click("vkCmdClose");
+    EXPECT_FALSE(form.IsOpen());
+}
+
+TEST_F(RegistrationWindow, UntouchedEditChangesNothingAndSurvivesAFailedSave)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET Occupation = ?, LastName = 'D''ABAD' WHERE HospNum = '100007'",
+                 {QString(60, 'X')});
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET History = ? WHERE IdNum = '304B'", {"one\r\ntwo"});
+    frmRegistration window(nullptr, Session(), {Mode::Edit, {"100007", "304B", "", PatientType::Out}});
+    Driver form(window);
+    form.Screenshot("-edit");
+    form.Choose("SSTab1", "Physical Examination");
+    form.Screenshot("-notes");
+
+    ExpectSaveQuestions();
+    ExpectMessage(PlannedFailure);
+    ExpectMessage(NotSaved);
+    Db().FailAt("spHemo_SaveHemoMaster");
+    form.Click("vkCmdSave");
+
+    ExpectSaveQuestions();
+    ExpectMessage(Saved);
+    form.Click("vkCmdSave");
+    const QStringList rows{"1002: Edit PWD ID Expiration :   /  /     TO 03/12/2027 ( 304B )",
+                           "1002: Save / Edit Registration of Patient : D'ABAD, NOEL ( 100007 - 304B )"};
+    EXPECT_EQ(AuditTrail(), rows + rows);
+    EXPECT_EQ(Db().Value("SELECT Occupation FROM PATIENT_DATA..tbMaster WHERE HospNum = '100007'"), QString(60, 'X'));
+}
+
+TEST_F(RegistrationWindow, PlanSwitchesTheAccountAndClearKeepsTheNumbers)
+{
+    frmRegistration window(nullptr, Session(), {Mode::Edit, Pena});
+    Driver form(window);
+    EXPECT_EQ(form.Text("txtAccountID"), "HMO1");
+    form.Click("optHospPlan0");
+    EXPECT_EQ(form.Text("txtAccountID") + form.Text("txtAccount"), "100002PERSONAL");
+    form.Click("optHospPlan1");
+    EXPECT_EQ(form.Text("txtAccountID"), "");
+    form.Fill("txtAccountID", "co01\n");
+    EXPECT_EQ(form.Text("txtAccount"), "LUNTIAN SUGAR MILLS");
+
+    form.Click("cmdClear");
+    EXPECT_EQ(form.Text("txtLastName") + form.Text("txtMobile") + form.Text("txtAccountID"), "");
+    EXPECT_FALSE(form.IsChecked("optFemale"));
+    EXPECT_EQ(form.Text("txtHospNum") + ' ' + form.Text("txtZipCode"), "100002 9902");
+}
+
+TEST_F(RegistrationWindow, RevokeNeedsNoChargesAndAFreshSignIn)
+{
+    frmRegistration charged(nullptr, Session(), {Mode::Edit, {"100001", "301B", "", PatientType::Out}});
+    ExpectMessage("Cant revoke patient with hemo charges.!");
+    Driver(charged).Click("vkRevoke");
+    charged.close();
+
+    frmRegistration window(nullptr, Session(), {.How = Mode::Edit, .Patient = Pena, .IsEditable = false});
+    Driver form(window);
+    EXPECT_FALSE(form.IsEnabled("txtDoctorID"));
+    const auto before = Db().Contents();
+    ExpectMessageWith("Revoke this patient?", QMessageBox::Yes);
+    ExpectDialog("frmSignIn", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
+    form.Click("vkRevoke");
+    EXPECT_TRUE(Db().Contents() == before);
+
+    ExpectMessageWith("Revoke this patient?", QMessageBox::Yes);
+    ExpectSignIn(Nurse);
+    ExpectMessage("Patient Successfully Revoke");
+    form.Click("vkRevoke");
+    EXPECT_FALSE(form.IsOpen());
+    EXPECT_EQ(Db().Value("SELECT RevokeUserName FROM HEMODIALYSIS..tbHemoMaster WHERE OPDStatus = 'R' "
+                         "AND IdNum = '302B' AND DcrDate = RevokeDate"),
+              "JOEL MERCADO");
+    EXPECT_EQ(Session().User().EmployeeCode, HeadNurse.Code);
+    EXPECT_THAT(LogRemarks(), HasText("Click Revoke Button On Registration Entry;"));
+
+    Session().SetUser({Nurse.Code, ""});
+    frmRegistration withoutRight(nullptr, Session(), {Mode::Edit, Pena});
+    EXPECT_FALSE(Driver(withoutRight).IsVisible("vkRevoke"));
+}
+
+TEST_F(RegistrationWindow, OpeningForAnotherPatientStartsAfresh)
+{
+    app::Windows windows(Session());
+    windows.LoadPatientList();
+    Driver main(windows.Main());
+    windows.OpenRegistration({"100012", "308B", "", PatientType::Out});
+    Driver first(*windows.Main().findChildren<QDialog*>("frmRegistration").last());
+    first.Fill("txtChiefComplain", "NOT HIS");
+
+    windows.OpenRegistration(Tolentino);
+    Driver form(*windows.Main().findChildren<QDialog*>("frmRegistration").last());
+    EXPECT_FALSE(first.IsOpen());
+    EXPECT_EQ(form.Text("txtChiefComplain"), "SHORTNESS OF BREATH");
+    EXPECT_FALSE(form.IsEnabled("txtBirthPlace") || form.IsEnabled("txtPWDID"));
+    form.Screenshot("-admitted");
+
+    Session().SelectPatient(Pena);
+    ExpectSaveQuestions();
+    ExpectMessage(Saved);
+    form.Click("vkCmdSave");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(HospNum, PatientType, IdNum, '/', DoctorID) FROM HEMODIALYSIS..tbHemoMaster "
+                         "WHERE HemoNum = '14'"),
+              "100011I20004/103");
+    EXPECT_FALSE(Session().BoxPatient().IsSelected());
+}
+
+TEST_F(RegistrationWindow, HiddenNewCommandLoadsTheChosenPersonsVisit)
+{
+    frmRegistration window(nullptr, Session(), NewAbad);
+    Driver form(window);
+    ExpectDialog("frmMasterSearch", [](Driver& search) { search.Fill("txtHospNum", "100015\n"); });
+    form.Find<QAbstractButton>("cmdMaster").click();
+    EXPECT_EQ(form.Text("txtHospNum") + form.Text("txtIDNum") + form.Text("txtDoctorID"), "100015 A U T O 101");
+}
+
+} // namespace
+} // namespace registration
