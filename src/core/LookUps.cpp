@@ -40,13 +40,14 @@ std::optional<Machine> PickMachine(QWidget* parent, db::Connection& db, const QS
 
 std::optional<QString> PickCMRemark(QWidget* parent, db::Connection& db)
 {
-    const auto row = ui::Pick(parent, {.Name = "frmCMRemarks",
-                                       .Title = "List of CM Remarks",
-                                       .Hint = "Double-click the list to select the CM Remark(s) or use the arrow keys "
-                                               "Up/Down to choose then press Enter Key.",
-                                       .Columns = {{"Code", 0, 70}, {"Remarks", 1}},
-                                       .Search = [&](const QString&) { return LoadCMRemarks(db); },
-                                       .SearchBox = Box::Hidden});
+    const auto row = ui::Pick(
+        parent, {.Name = "frmCMRemarks",
+                 .Title = "List of CM Remarks",
+                 .Hint = "Important Message: Double-click the list to select the CM Remark(s) or use the arrow keys "
+                         "Up/Down to choose then press Enter Key.",
+                 .Columns = {{"Code", 0, 70}, {"Remarks", 1}},
+                 .Search = [&](const QString&) { return LoadCMRemarks(db); },
+                 .SearchBox = Box::Hidden});
     return row ? std::optional(row->Text(1)) : std::nullopt;
 }
 

@@ -11,7 +11,7 @@ struct PickList
     QString Title;
     QString Heading = {}; // the title, unless given
     QString Subheading = {};
-    QString Hint = "Type to narrow the list. Enter or a double click selects; Esc cancels.";
+    QString Hint = "Help Tip: type to narrow the list. Enter or a double click selects; Esc cancels.";
     std::vector<ListColumn> Columns = {};
 
     // Asked on opening and after each change of the search box.
