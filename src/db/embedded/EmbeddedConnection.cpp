@@ -141,4 +141,9 @@ QStringList EmbeddedConnection::Tables()
     return names;
 }
 
+Sqlite& EmbeddedConnection::File()
+{
+    return m_engine->File();
+}
+
 } // namespace db

@@ -10,6 +10,7 @@ namespace db {
 namespace embedded {
 class Catalog;
 class Engine;
+class Sqlite;
 } // namespace embedded
 
 struct EmbeddedOptions
@@ -32,6 +33,8 @@ public:
     QStringList CheckRoutines();
     // The name of every table, as "DB..name".
     QStringList Tables();
+    // SQLite itself, for the benchmark to measure the adapter against.
+    embedded::Sqlite& File();
 
 private:
     std::unique_ptr<embedded::Catalog> m_catalog;

@@ -1,0 +1,247 @@
+#include "Workstation.h"
+
+#include "charging/ChargePoster.h"
+#include "charging/EntryPanel.h"
+#include "charging/frmCharge.h"
+#include "db/Transaction.h"
+#include "patients/frmHemoPatients.h"
+#include "registration/PatientMaster.h"
+#include "treatment_sheets/TreatmentSheetStore.h"
+#include "treatment_sheets/frmTreatmentSheet.h"
+#include "ui/ListGrid.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QWindow>
+#include <QtTest/qtestkeyboard.h>
+
+namespace bench {
+namespace {
+
+constexpr int ListedAtHospitalSize = 10000;
+constexpr char LastName[] = "DELA CRUZ";
+
+core::Patient DelaCruz()
+{
+    return {"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+}
+
+// Eight stock lines, and a service of each kind.
+charging::ChargeSlip TwentyLines()
+{
+    const std::pair<const char*, QStringList> departments[] = {{"HD", {"102"}},
+                                                               {"KS", {"201", "202"}},
+                                                               {"LB", {"301", "302", "303", "304"}},
+                                                               {"XR", {"401"}},
+                                                               {"US", {"501"}},
+                                                               {"CT", {"551"}},
+                                                               {"PA", {"601"}},
+                                                               {"MD", {"101"}},
+                                                               {"KM", {"7001", "7002", "7003", "7005"}},
+                                                               {"KU", {"8001", "8002", "8003", "00123"}}};
+    charging::ChargeSlip slip{{"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out},
+                              {"102", "DR. BEATRIZ CASTAÑEDA"}};
+    for (const auto& [department, items] : departments) {
+        for (const QString& item : items)
+            slip.Lines.Append({{department, item, "ITEM " + item, "", "1", "350.00", "350.00"}});
+    }
+    return slip;
+}
+
+// Of several controls with one name, the one in sight.
+template <typename Control>
+Control* Find(const QWidget& window, const char* name)
+{
+    const QList<Control*> controls = window.findChildren<Control*>(name);
+    const auto found = std::ranges::find_if(controls, &QWidget::isVisible);
+    Require(found != controls.end(), qPrintable(QString("%1 is in sight").arg(name)));
+    return *found;
+}
+
+// Laying out asks for painting, so it takes more than one round.
+void Settle()
+{
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Show(QWidget& window)
+{
+    window.show();
+    while (!window.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    Settle();
+}
+
+} // namespace
+
+Workstation::Workstation(const QString& databasePath) : m_db(databasePath), m_bare(m_db.File())
+{
+    m_statementsOfStart = m_db.Measure([this] {
+                                  const auto user = hospital::clsCurrentUser(m_db, true).Check("1001", "kidney");
+                                  m_program = std::make_unique<app::Program>(
+                                      m_db, core::Installation{QApplication::applicationDirPath(), true},
+                                      user.value_or(hospital::Employee()));
+                                  m_program->MainWindow().resize(1366, 768);
+                                  Show(m_program->MainWindow());
+                              })
+                              .Statements;
+    // Puts a fresh copy on the disk now, not in the middle of a measurement.
+    m_db.File().Run("PRAGMA wal_checkpoint");
+}
+
+Cost Workstation::SelectPatient()
+{
+    ListEveryone();
+    auto* list = Find<ui::ListGrid>(m_program->MainWindow(), "ListView1");
+    const Cost cost = MeasureOnScreen([list] { QTest::keyClick(list, Qt::Key_Up); });
+    Require(m_program->Session().BoxPatient().IdNum == list->RowAt(list->RowCount() - 2).Text("Admission #"),
+            "the patient above is selected");
+    return cost;
+}
+
+Cost Workstation::SearchRegistered()
+{
+    auto* box = Find<QLineEdit>(m_program->MainWindow(), "txtSearch0");
+    box->setText(LastName);
+    const Cost cost = MeasureOnScreen([box] { QTest::keyClick(box, Qt::Key_Return); });
+    Require(Find<ui::ListGrid>(m_program->MainWindow(), "ListView1")->RowCount() == 1, "one registration is found");
+    return cost;
+}
+
+Cost Workstation::SearchAdmitted()
+{
+    return m_db.Measure([this] {
+        const db::Rows found = patients::PatientStore(m_db).SearchCurrentPatients(core::PatientType::Out, {LastName});
+        Require(found.Count() == 1, "one open visit is found");
+    });
+}
+
+Cost Workstation::SearchMaster()
+{
+    return m_db.Measure([this] {
+        const db::Rows found = registration::PatientMaster(m_db).Search({LastName}, {}, {});
+        Require(found.Count() == 2, "two namesakes are found");
+    });
+}
+
+Cost Workstation::OpenChargeWindow()
+{
+    std::optional<charging::frmCharge> window;
+    return MeasureOnScreen([&] { Show(window.emplace(&m_program->MainWindow(), m_program->Session(), DelaCruz())); });
+}
+
+Cost Workstation::PriceService()
+{
+    return PriceLine("HD\r102\r\r\r");
+}
+
+Cost Workstation::PriceDrug()
+{
+    return PriceLine("KM\r7001\rBID\r\r");
+}
+
+Cost Workstation::PriceLine(const char* keys)
+{
+    charging::frmCharge window(&m_program->MainWindow(), m_program->Session(), DelaCruz());
+    Show(window);
+    const Cost cost = MeasureOnScreen([&] {
+        for (const char key : std::string_view(keys))
+            QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
+    });
+    Require(Find<charging::EntryPanel>(window, "pnlEntry")->Lines()[0].IsComplete(), "the line is priced");
+    return cost;
+}
+
+Cost Workstation::ListCharges()
+{
+    charging::frmCharge window(&m_program->MainWindow(), m_program->Session(), DelaCruz());
+    Show(window);
+    const Cost cost = MeasureOnScreen([&] { Find<QAbstractButton>(window, "vkCommand1_3")->click(); });
+    Require(Find<ui::ListGrid>(window, "mshflexList")->RowCount() == 7, "seven charges are listed");
+    return cost;
+}
+
+Cost Workstation::OpenNewSheet()
+{
+    return OpenSheet([this] { return treatment_sheets::TreatmentSheetStore(m_db).Start({"301B", "C1007K", "102"}); });
+}
+
+Cost Workstation::OpenStoredSheet()
+{
+    return OpenSheet([this] { return treatment_sheets::TreatmentSheetStore(m_db).Retrieve("HD5"); });
+}
+
+Cost Workstation::OpenSheet(const std::function<std::optional<db::Record>()>& read)
+{
+    std::optional<treatment_sheets::frmTreatmentSheet> window;
+    const Cost cost = MeasureOnScreen([&] {
+        if (const auto sheet = read())
+            Show(window.emplace(&m_program->MainWindow(), m_program->Session(), *sheet));
+    });
+    Require(window.has_value(), "the sheet is found");
+    return cost;
+}
+
+Cost Workstation::SaveSlip()
+{
+    const charging::ChargeSlip slip = TwentyLines();
+    return m_db.Measure([&] { PostSlip(slip); });
+}
+
+// The statements are those of a save that is then undone, so that the bare run posts a slip with a new number too.
+Cost Workstation::SaveSlipBare()
+{
+    {
+        const db::Transaction rehearsal(m_db);
+        m_bare.Record([this] { PostSlip(TwentyLines()); });
+    }
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::PostSlip(const charging::ChargeSlip& slip)
+{
+    Require(charging::ChargePoster(m_program->Session()).Post(slip, "1001").has_value(), "the slip is posted");
+}
+
+Cost Workstation::FillList()
+{
+    ListEveryone();
+    auto* search = Find<QAbstractButton>(m_program->MainWindow(), "vkcmdSearch");
+    return MeasureOnScreen([search] { search->click(); });
+}
+
+Cost Workstation::FetchListBare()
+{
+    m_bare.Record([this] { patients::PatientStore(m_db).LoadHemoPatientList({}); });
+    return Time([this] { Require(m_bare.Run() == ListedAtHospitalSize, "10,000 registrations are listed"); });
+}
+
+// With the last patient selected, who takes longest to find again.
+void Workstation::ListEveryone()
+{
+    const QWidget& window = m_program->MainWindow();
+    auto* list = Find<ui::ListGrid>(window, "ListView1");
+    if (auto* box = Find<QLineEdit>(window, "txtSearch0"); !box->text().isEmpty()) {
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QTest::keyClick(list, Qt::Key_End);
+}
+
+Cost Workstation::MeasureOnScreen(const std::function<void()>& action)
+{
+    Settle();
+    return m_db.Measure([&] {
+        action();
+        Settle();
+    });
+}
+
+} // namespace bench

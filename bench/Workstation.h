@@ -1,0 +1,51 @@
+// The running program on one database, and the things that a user does with it. Each ends with the screen painted.
+#pragma once
+
+#include "BareSql.h"
+#include "Databases.h"
+#include "app/Program.h"
+#include "charging/ChargeSlip.h"
+#include "db/Record.h"
+
+namespace bench {
+
+class Workstation
+{
+public:
+    explicit Workstation(const QString& databasePath);
+
+    // What signing in and opening the main window sent to the database.
+    int StatementsOfStart() const { return m_statementsOfStart; }
+
+    Cost SelectPatient();
+    Cost SearchRegistered();
+    Cost SearchAdmitted();
+    Cost SearchMaster();
+    Cost OpenChargeWindow();
+    Cost PriceService();
+    Cost PriceDrug();
+    Cost ListCharges();
+    Cost OpenNewSheet();
+    Cost OpenStoredSheet();
+
+    // From the checked slip to the commit, without the window.
+    Cost SaveSlip();
+    Cost SaveSlipBare();
+
+    Cost FillList();
+    Cost FetchListBare();
+
+private:
+    Cost PriceLine(const char* keys);
+    Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
+    void PostSlip(const charging::ChargeSlip& slip);
+    void ListEveryone();
+    Cost MeasureOnScreen(const std::function<void()>& action);
+
+    Database m_db;
+    BareSql m_bare;
+    std::unique_ptr<app::Program> m_program;
+    int m_statementsOfStart = 0;
+};
+
+} // namespace bench

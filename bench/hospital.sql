@@ -1,0 +1,111 @@
+-- Grows the sample to a hospital's size: 200,000 persons, 10,000 listed registrations beside 30,000 discharged ones,
+-- and 1,000,000 charge rows on 100,000 slips, each with its treatment and sheet. The sample's patients keep exactly
+-- their rows and have no namesakes, so an action on one of them has the same result in both databases.
+CREATE TABLE HEMODIALYSIS..tbNumber (n int NOT NULL PRIMARY KEY);
+INSERT INTO HEMODIALYSIS..tbNumber (n) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9);
+INSERT INTO HEMODIALYSIS..tbNumber (n)
+SELECT a.n * 100 + b.n * 10 + c.n FROM tbNumber AS a CROSS JOIN tbNumber AS b CROSS JOIN tbNumber AS c
+WHERE a.n + b.n > 0;
+INSERT INTO HEMODIALYSIS..tbNumber (n)
+SELECT a.n * 1000 + b.n FROM tbNumber AS a CROSS JOIN tbNumber AS b WHERE a.n BETWEEN 1 AND 199;
+
+-- 8,000 last names of three syllables, in no order of the hospital numbers.
+CREATE TABLE HEMODIALYSIS..tbName (n int NOT NULL PRIMARY KEY, Name varchar(20) NOT NULL);
+INSERT INTO HEMODIALYSIS..tbName (n, Name)
+SELECT n, CONCAT(SUBSTRING('ALBACADEESFEGOHIJALAMANOORPAQURESATOVIYA', n % 20 * 2 + 1, 2),
+    SUBSTRING('BECIDOGULALIMENAPIRASETAVEZOBUCORINUMITE', n / 20 % 20 * 2 + 1, 2),
+    SUBSTRING('NESRESDEZLANGANTOSRIOLESMARNDONGARTEDALSONYANBASCIOVARLLONTE', n / 400 * 3 + 1, 3))
+FROM tbNumber WHERE n < 8000;
+
+INSERT INTO PATIENT_DATA..tbMaster (
+    HospNum, LastName, FirstName, MiddleName, Sex, BirthDate, Age, CivilStatus, HouseStreet, Barangay, ZipCode, CellNum,
+    Occupation, SeniorCitizen
+)
+SELECT CONCAT(200000 + p.n, ''), (SELECT Name FROM tbName WHERE n = p.n * 7919 % 7993),
+    (SELECT Name FROM tbName WHERE n = p.n * 31 % 499), (SELECT Name FROM tbName WHERE n = p.n * 613 % 8000),
+    SUBSTRING('MF', p.n % 2 + 1, 1), DATEADD(day, -7300 - p.n % 14000, GETDATE()), CONCAT(20 + p.n % 14000 / 365, ''), '2',
+    CONCAT(p.n % 400, ' NARRA ST.'), 'POBLACION', '9901', '09005550100', 'FARMER', 0
+FROM tbNumber AS p WHERE p.n < 200000 - (SELECT COUNT(*) FROM PATIENT_DATA..tbMaster);
+
+INSERT INTO PATIENT_DATA..tbMaster2 (HospNum, BirthPlace, NationalityID, ReligionID)
+SELECT HospNum, 'SAN AMARO', '1', '1' FROM PATIENT_DATA..tbMaster WHERE HospNum >= '200000';
+
+-- 50,000 admissions, of which 500 are open.
+INSERT INTO PATIENT_DATA..tbPatient (IdNum, HospNum, AdmDate, DcrDate, RoomID, AccountNum, AttendingDr1)
+SELECT CONCAT(300000 + n, ''), CONCAT(200001 + n * 3, ''), DATEADD(hour, n - 50000, GETDATE()),
+    CASE WHEN n < 49500 THEN DATEADD(hour, n - 49900, GETDATE()) END, '201', CONCAT(200001 + n * 3, ''), '102'
+FROM tbNumber WHERE n < 50000;
+
+-- 40,000 visits, all registered. The open ones, with the sample's, make the list of 10,000.
+INSERT INTO PATIENT_DATA..tbOutPatient (
+    IdNum, HospNum, AdmDate, DcrDate, AccountNum, DoctorID1, OPDStatus, HemoNum, isHemodialysis
+)
+SELECT CONCAT(100000 + n, 'B'), CONCAT(200000 + n * 7919 % 199000, ''), DATEADD(hour, n - 40000, GETDATE()),
+    CASE WHEN n < 30000 + (SELECT COUNT(*) FROM HEMODIALYSIS..tbHemoMaster WHERE DcrDate IS NULL)
+        THEN DATEADD(hour, n - 39990, GETDATE()) END,
+    CONCAT(200000 + n * 7919 % 199000, ''), '101', 'H', CONCAT(100000 + n, ''), 1
+FROM tbNumber WHERE n < 40000;
+
+INSERT INTO HEMODIALYSIS..tbHemoMaster (
+    HemoNum, HospNum, IdNum, PatientType, AdmDate, DcrDate, BillingDate, HospPlan, AccountNum, DoctorID, isHemoRegister,
+    Claimant, UserID, ChiefComplaints, Diagnosis
+)
+SELECT HemoNum, HospNum, IdNum, 'O', AdmDate, DcrDate, DcrDate, 'C', AccountNum, DoctorID1, 'Y', 'N', '1001',
+    'FOR MAINTENANCE DIALYSIS', 'END-STAGE RENAL DISEASE'
+FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' ORDER BY IdNum;
+
+-- A slip has a treatment, six tests and three drugs.
+CREATE TABLE HEMODIALYSIS..tbSlip (
+    n int NOT NULL PRIMARY KEY, RefNum varchar(20), HospNum varchar(20), IdNum varchar(20), TransDate datetime
+);
+INSERT INTO HEMODIALYSIS..tbSlip (n, RefNum, HospNum, IdNum, TransDate)
+SELECT s.n, CONCAT('C', 100000 + s.n, 'K'), o.HospNum, o.IdNum, o.AdmDate
+FROM tbNumber AS s CROSS JOIN PATIENT_DATA..tbOutPatient AS o
+WHERE s.n < 100000 AND o.IdNum = CONCAT(100000 + s.n * 2 / 5, 'B');
+
+INSERT INTO HEMODIALYSIS..tbKidneyCharges (
+    HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, ChargeType, PatientType, RoomID,
+    DoctorID, DoctorName, UserID
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 0 THEN 'HD' ELSE 'LB' END,
+    CASE WHEN line.n = 0 THEN '101' ELSE '301' END,
+    CASE WHEN line.n = 0 THEN 'HEMODIALYSIS, NEW DIALYZER' ELSE 'COMPLETE BLOOD COUNT' END, 1,
+    CASE WHEN line.n = 0 THEN 2500 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
+FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 7;
+
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', CONCAT(7001 + line.n, ''), 'PH', 'PH', 'KM', 1, 180, 'OD', 'O',
+    'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
+FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 3;
+
+INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (
+    RequestNum, HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, PatientType, RoomID,
+    UserID, IsTreatment, Recordstatus, ExamStatus
+)
+SELECT CASE WHEN line.n = 0 THEN CONCAT('HD', 100000 + s.n) ELSE '' END, s.HospNum, s.IdNum, s.RefNum, s.TransDate,
+    CASE WHEN line.n = 0 THEN 'HD' ELSE 'KM' END, CASE WHEN line.n = 0 THEN '101' ELSE CONCAT(7000 + line.n, '') END,
+    'HEMODIALYSIS, NEW DIALYZER', 1, 180, 'O', 'OPD', '1002', CASE WHEN line.n = 0 THEN 1 ELSE 0 END, 'R',
+    CASE WHEN line.n = 0 THEN 'W' END
+FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 4;
+
+INSERT INTO HEMODIALYSIS..tbHemodialysisResultEntry (HospNum, IdNum, RequestNum, UserId, SavedDate, SheetVersion)
+SELECT HospNum, IdNum, CONCAT('HD', 100000 + n), '1002', TransDate, 2 FROM tbSlip;
+
+INSERT INTO HEMODIALYSIS..tbHemoTreatmentSheet (
+    RequestNum, HospNum, IdNum, RefNum, ItemID, EmployeeCode, SavedDate, PatientType, WT_Pre, WT_Post, NurseNote
+)
+SELECT CONCAT('HD', 100000 + n), HospNum, IdNum, RefNum, '101', '1002', TransDate, 'O', '61.8', '59.6',
+    'Treatment tolerated well. No bleeding at the access site.'
+FROM tbSlip;
+
+INSERT INTO LABORATORY..tbLabMaster (HospNum, IdNum, RefNum, TransDate, ItemID, Amount, Quantity, RevenueID, UserID)
+SELECT HospNum, IdNum, RefNum, TransDate, '301', 350, 1, 'LB', '1002' FROM tbSlip;
+
+INSERT INTO CLINICAL_AREA..tbUserLogs (DepartmentID, UserID, TransDate, Remarks)
+SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' ( ', RefNum, ' - 101 ) ') FROM tbSlip;
+
+INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
+SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
