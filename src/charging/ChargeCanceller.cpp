@@ -57,7 +57,8 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
 
 std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge) const
 {
-    if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) == "R")
+    if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) ==
+        treatment_record::ResultEntered)
         return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!",
                               "Message");
     if (charge.Amount < 0 || PostedCharges(m_db, m_patient).IsCancelled(charge))
