@@ -15,11 +15,18 @@ QString DrawUnitNumber(db::Connection& db, const QString& suffix)
         db.Query("SELECT * FROM HEMODIALYSIS..tbKidneyChargeSlip WITH (UPDLOCK, HOLDLOCK)").FirstOrNulls();
     if (counter.IsNull("ChargeSlip"))
         throw db::Error("The unit's charge slip counter is not set up. Nothing was posted.");
-    db.Execute(
-        "UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
-        {counter.Text("EmployeeID")});
+
+    // A counter that was set by hand into a gap runs on into numbers that are in use.
+    double number = counter.Number("ChargeSlip");
+    QString slip;
+    do {
+        slip = "C" + base::FormatNumber(number++, "0") + suffix;
+        db.Execute(
+            "UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
+            {counter.Text("EmployeeID")});
+    } while (core::VerifyChargeSlip(db, slip));
     db.Execute("DELETE FROM HEMODIALYSIS..tbKidneyChargePrint");
-    return "C" + base::FormatNumber(counter.Number("ChargeSlip"), "0") + suffix;
+    return slip;
 }
 
 QString DrawHospitalNumber(db::Connection& db, const QString& idNum)

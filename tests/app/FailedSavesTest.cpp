@@ -3,9 +3,9 @@
 #include "treatment_sheets/SheetTest.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTableView>
 
 namespace {
 
@@ -151,10 +151,20 @@ const Save Saves[] = {
      .SheetVersion = 1},
 };
 
-// What every box, mark and grid of the window holds.
+QStringList GridRows(const Driver& window)
+{
+    QStringList rows;
+    for (const QTableView* grid : window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx"))) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            rows << window.Row(grid->objectName(), row).join('|');
+    }
+    return rows;
+}
+
+// What every grid, box and mark of the window holds.
 QStringList Shown(const Driver& window)
 {
-    QStringList texts;
+    QStringList texts = GridRows(window);
     for (const QWidget* control : window.Window().findChildren<QWidget*>()) {
         if (control->window() != &window.Window())
             continue;
@@ -164,10 +174,6 @@ QStringList Shown(const Driver& window)
             texts << note->toPlainText();
         if (const auto* mark = qobject_cast<const QAbstractButton*>(control); mark && mark->isChecked())
             texts << mark->objectName();
-        if (const QString grid = control->objectName(); control->inherits("QTableView") && !grid.isEmpty()) {
-            for (int row = 0; row < window.RowCount(grid); ++row)
-                texts << window.Row(grid, row).join('|');
-        }
     }
     return texts;
 }
@@ -222,7 +228,11 @@ protected:
 
     std::string Describe(int request) const
     {
-        return QString("request %1 of %2: %3").arg(request).arg(m_requests.size()).arg(m_requests[request - 1].Text).toStdString();
+        return QString("request %1 of %2: %3")
+            .arg(request)
+            .arg(m_requests.size())
+            .arg(m_requests[request - 1].Text)
+            .toStdString();
     }
 
     Tables m_saved;
@@ -258,12 +268,12 @@ TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
         SCOPED_TRACE(Describe(request));
         Unit unit(save.SheetVersion);
         Work(unit, [&](Driver& window) {
-            const QStringList typed = Shown(window);
+            const QStringList lines = GridRows(window);
             unit.Attempt(window, save.Button, request);
             if (!window.IsOpen())
                 return;
-            EXPECT_NE(Shown(window), typed) << "the saved work is still on the screen";
-            if (window.IsEnabled(save.Button))
+            EXPECT_NE(GridRows(window), lines) << "the saved work is still on the screen";
+            if (window.IsVisible(save.Button) && window.IsEnabled(save.Button))
                 window.Click(save.Button);
         });
         EXPECT_THAT(unit.Messages(), Contains(TellsOfTheFailure()));

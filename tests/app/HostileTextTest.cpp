@@ -87,12 +87,13 @@ protected:
     // Pastes into each box that takes text, and presses Enter there.
     void TryEveryBox(Driver& window)
     {
-        for (const QLineEdit* box : window.Window().findChildren<QLineEdit*>(QRegularExpression("^txt"))) {
-            if (window.IsOpen() && box->window() == &window.Window() && box->isVisible() && box->isEnabled() &&
+        const auto boxes = window.Window().findChildren<QLineEdit*>(QRegularExpression("^txt"));
+        for (const auto& box : QList<QPointer<QLineEdit>>(boxes.begin(), boxes.end())) {
+            if (window.IsOpen() && box && box->window() == &window.Window() && box->isVisible() && box->isEnabled() &&
                 !box->isReadOnly()) {
+                m_tried << window.Window().objectName() + '.' + box->objectName();
                 window.Paste(box->objectName(), Text());
                 window.Type("\n");
-                m_tried << window.Window().objectName() + '.' + box->objectName();
             }
         }
     }
@@ -115,11 +116,18 @@ protected:
 
 TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
 {
-    Driver& main = Start();
+    UseVersion(2);
+    Driver& main = Main();
     auto before = Db().Contents();
     TryEveryDialog();
 
     main.ClickRow("ListView1", "302B");
+    ExpectDialog("frmRegistration", [&](Driver& form) {
+        TryEveryBox(form);
+        TurnTo(form, "txtPHICID");
+        TryEveryBox(form);
+        form.Window().hide();
+    });
     main.Click("lblEdit");
     ExpectDialog("frmCharge", [&](Driver& window) {
         for (const char* keys : {"", "lb\n", "km\n", "md\n", "km\n7001\n", "lb\n301\n\n"}) {
@@ -168,10 +176,8 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
     for (auto* tables : {&before, &after})
         tables->removeIf([](const auto& table) { return table.key().endsWith("UserLogin", Qt::CaseInsensitive); });
     EXPECT_TRUE(after == before);
-    m_tried.removeDuplicates();
     EXPECT_THAT(m_tried, testing::IsSupersetOf({"frmMain.txtSearch0", "frmCodeSearch.txtSearch", "frmCharge.txtEntry",
                                                 "frmUserSearching.txtSearchName", "frmTrails.txtUserID"}));
-    std::cout << m_tried.join(' ') << '\n';
 }
 
 TEST_P(HostileText, InARegistrationComesBackOnScreenAndOnPaper)

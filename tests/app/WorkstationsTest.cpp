@@ -41,7 +41,8 @@ protected:
                     loop.quit();
             });
             if (atWork)
-                QObject::connect(&process, &QProcess::readyRead, &loop, [&] { atWork(process); }, Qt::SingleShotConnection);
+                QObject::connect(
+                    &process, &QProcess::readyRead, &loop, [&] { atWork(process); }, Qt::SingleShotConnection);
             process.write("\n");
         }
         loop.exec();
@@ -71,10 +72,10 @@ protected:
                          "WHERE HospNum > '100017' AND IsTreatment = 1"),
                   m_slips);
 
-        const QStringList patients =
-            Texts("SELECT CONCAT('patient ', h.HospNum, ' ', h.IdNum, ' ', h.HemoNum) FROM HEMODIALYSIS..tbHemoMaster h "
-                  "JOIN PATIENT_DATA..tbOutPatient v ON v.IdNum = h.IdNum AND v.HospNum = h.HospNum "
-                  "WHERE h.HospNum > '100017' ORDER BY h.HospNum");
+        const QStringList patients = Texts(
+            "SELECT CONCAT('patient ', h.HospNum, ' ', h.IdNum, ' ', h.HemoNum) FROM HEMODIALYSIS..tbHemoMaster h "
+            "JOIN PATIENT_DATA..tbOutPatient v ON v.IdNum = h.IdNum AND v.HospNum = h.HospNum "
+            "WHERE h.HospNum > '100017' ORDER BY h.HospNum");
         m_patients = static_cast<int>(patients.size());
         for (int i = 0; i < m_patients; ++i)
             ASSERT_EQ(patients[i], QString("patient %1 %2B %3").arg(100018 + i).arg(309 + i).arg(14 + i));
