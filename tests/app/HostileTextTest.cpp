@@ -1,9 +1,14 @@
 // Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
 #include "base/Text.h"
+#include "core/frmTransaction_UserValidation.h"
 #include "core/frmUserValidation.h"
+#include "packages/frmSpecimenEntry.h"
+#include "patients/StatementOfAccount.h"
 #include "patients/frmClearPatient.h"
 #include "patients/frmHBPS.h"
 #include "patients/frmRegisteredOPD.h"
+#include "registration/frmBalanceCheck.h"
+#include "registration/frmMessage.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -11,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace {
@@ -69,6 +76,20 @@ protected:
             const QString expected = keptWithGraves.contains(box) ? base::QuotesToGraves(text) : text;
             EXPECT_TRUE(window.Text(box).trimmed() == expected.trimmed()) << box << ": " << window.Text(box).left(60);
         }
+    }
+
+    // Gives what the first cell has accepted.
+    static QString PasteIntoGrid(Driver& sheet, const QString& grid)
+    {
+        TurnTo(sheet, grid);
+        sheet.ClickCell(grid, 0, 0);
+        sheet.Press(Qt::Key_F2);
+        QApplication::clipboard()->setText(Text());
+        sheet.Press(Qt::Key_V, Qt::ControlModifier);
+        sheet.Type("\n");
+        const QString cell = sheet.Row(grid, 0).value(0);
+        EXPECT_TRUE(cell.contains(u'Ñ') && Text().startsWith(cell)) << grid;
+        return cell;
     }
 
     // A long text runs over pages, so what can be asked of it is that no letter is missing.
@@ -169,6 +190,8 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
     });
     main.Click("lblEdit");
     patients::PickRegisteredOutpatient(nullptr, patients::clsOutpatientSearch(Db()), Text());
+    packages::PickSpecimen(nullptr, Db(), "304");
+    EXPECT_FALSE(core::ValidateTransaction(nullptr, Session(), core::Reason::Required));
     EXPECT_FALSE(Session().AskSignIn(nullptr));
     EXPECT_FALSE(core::ValidateUser(nullptr, Session()));
 
@@ -231,6 +254,32 @@ TEST_P(HostileText, InARegistrationComesBackOnScreenAndOnPaper)
     EXPECT_THAT(AuditTrail(), testing::Contains(HasText("Save Charges for Patient: " + lastName)));
 }
 
+TEST_P(HostileText, AsAPatientsNameFitsEveryWindowAndPage)
+{
+    const QString name = Text().left(200);
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ?, FirstName = ?", {name, name});
+    Driver& main = Start();
+    AnswerOtherDialogs([](Driver& dialog) { dialog.Window().hide(); }); // a driver checks the size of its window
+    main.ClickRow("ListView1", "305B");
+    for (const char* command : {"lblDischarge", "mnuCF4", "mnuDischargeNotice"})
+        main.Click(command);
+    main.ClickRow("ListView1", "302B");
+    for (const char* command : {"lblRevoke", "cmdPostCharge"})
+        main.Click(command);
+    patients::frmHBPS(nullptr, Session(), Session().BoxPatient()).exec();
+    patients::frmClearPatient(nullptr, Session(), "305B").exec();
+    registration::ShowDeceasedNotice(nullptr, {name, name});
+    ExpectDialog("frmBalanceCheck", [&](Driver& dialog) {
+        ExpectPrinted("Balance Check Report", {name});
+        dialog.Click("Command3");
+        dialog.Click("Command2");
+    });
+    registration::AllowDespiteBalance(nullptr, Session(), "100014");
+    ExpectPrinted("Patient Ledger", {name});
+    core::ShowReport(nullptr, Session(), patients::LedgerByDepartment(Session(), {"100014", "201B"}));
+    EXPECT_EQ(Driver(main.Window()).Text("txtPatName").count(name), 2);
+}
+
 TEST_P(HostileText, InADischargeOrAMachineNameIsStoredWhole)
 {
     Driver& main = Start();
@@ -287,13 +336,16 @@ TEST_P(HostileText, InATreatmentSheetComesBackOnScreenAndOnPaper)
 {
     UseVersion(2);
     Accepted accepted;
+    QString cell;
     Enter([&](Driver& sheet) {
         accepted = PasteInto(sheet, ControlsOf(treatment_sheets::TreatmentSheetTexts));
+        cell = PasteIntoGrid(sheet, "flxDialysis");
         sheet.Click("cmdSave");
     });
     Inquire("100001", "HD10", [&](Driver& sheet) {
         ExpectShown(sheet, accepted, {"txtNurseNotes", "txtRemarks"});
-        ExpectPrinted("Print ChargeSlip", accepted.values());
+        EXPECT_EQ(sheet.Row("flxDialysis", 0).value(0), cell.trimmed());
+        ExpectPrinted("Print ChargeSlip", accepted.values() << cell);
         sheet.Click("cmdPrint");
         sheet.Window().close();
     });
@@ -303,16 +355,19 @@ TEST_P(HostileText, InAHemodialysisSheetComesBackOnScreenAndOnPaper)
 {
     UseVersion(1);
     Accepted accepted;
+    QString cell;
     Enter([&](Driver& sheet) {
         for (const QString& mark : ControlsOf(treatment_sheets::HemoSheetFlags))
             sheet.Find<QAbstractButton>(mark).setChecked(true); // some texts are shown only beside their mark
         accepted = PasteInto(sheet, ControlsOf(treatment_sheets::HemoSheetTexts));
+        cell = PasteIntoGrid(sheet, "flxDialysis2");
         ExpectMessage("Successfully Saved...");
-        ExpectPrinted("Print ChargeSlip", accepted.values());
+        ExpectPrinted("Print ChargeSlip", accepted.values() << cell);
         sheet.Click("cmdDialysis_2");
     });
     Inquire("100001", "HD10", [&](Driver& sheet) {
         ExpectShown(sheet, accepted);
+        EXPECT_EQ(sheet.Row("flxDialysis2", 0).value(0).trimmed(), cell.trimmed());
         sheet.Window().close();
     });
 }
