@@ -4,7 +4,7 @@
 #include "core/Accounts.h"
 #include "core/Session.h"
 #include "db/Transaction.h"
-#include "patients/PatientStore.h"
+#include "patients/Revocation.h"
 #include "registration/EntryChecks.h"
 #include "registration/FieldChanges.h"
 #include "registration/PatientNumbers.h"
@@ -123,9 +123,7 @@ void RegistrationStore::Write(const Registration& opened, const Numbers& drawn, 
 
 std::optional<base::Notice> RegistrationStore::CheckRevoke(const Numbers& numbers) const
 {
-    if (patients::PatientStore(m_db).HasHemoCharges({numbers.HospNum, numbers.IdNum}))
-        return base::Question("Cant revoke patient with hemo charges.!", "information");
-    return std::nullopt;
+    return patients::RefuseRevoke(m_db, {numbers.HospNum, numbers.IdNum});
 }
 
 std::optional<base::Notice> RegistrationStore::Revoke(const Numbers& numbers, const QString& userName)
