@@ -54,7 +54,7 @@ private:
         const auto median = [&](const std::string& counter) { return medians.counters.at(counter).value; };
         const auto ratio = [&](const std::string& counter) { return median(counter) / median("against_" + counter); };
         const auto printRatio = [&](const QString& name, const char* unit, double target) {
-            std::printf("%-38s %8.2f %s %8.2f %s %-13s %6.2f %6.1f %-6s", qPrintable(name), median(unit), unit,
+            std::printf("%-38s %8.3f %s %8.3f %s %-13s %6.2f %6.1f %-6s", qPrintable(name), median(unit), unit,
                         median(std::string("against_") + unit), unit, qPrintable(comparison.AgainstName), ratio(unit),
                         target, ratio(unit) <= target ? "met" : "MISSED");
         };

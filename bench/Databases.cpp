@@ -28,7 +28,7 @@ QString VersionOfScripts()
         for (const db::embedded::Token& token : tables)
             hash.addData(token.Value.toUtf8());
     }
-    for (const QString& script : catalog.SampleScripts() << HospitalScript)
+    for (const QString& script : catalog.SampleScripts() + QStringList(HospitalScript))
         hash.addData(Contents(script));
     return hash.result().toHex().left(12);
 }

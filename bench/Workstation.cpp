@@ -187,22 +187,27 @@ Cost Workstation::OpenSheet(const std::function<std::optional<db::Record>()>& re
 
 Cost Workstation::SaveSlip()
 {
+    RehearseSlip();
     const charging::ChargeSlip slip = TwentyLines();
     return m_db.Measure([&] { PostSlip(slip); });
 }
 
-// The statements are those of a save that is then undone, so that the bare run posts a slip with a new number too.
 Cost Workstation::SaveSlipBare()
 {
-    {
-        const db::Transaction rehearsal(m_db);
-        m_bare.Record([this] { PostSlip(TwentyLines()); });
-    }
+    RehearseSlip();
     return Time([this] {
         m_db.File().Run("BEGIN IMMEDIATE");
         m_bare.Run();
         m_db.File().Run("COMMIT");
     });
+}
+
+// Records a save and undoes it, so that the bare run posts a slip with a new number too. The undoing leaves its mark on
+// the page cache, so both sides begin with it.
+void Workstation::RehearseSlip()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] { PostSlip(TwentyLines()); });
 }
 
 void Workstation::PostSlip(const charging::ChargeSlip& slip)

@@ -38,6 +38,7 @@ public:
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
+    void RehearseSlip();
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
     Cost MeasureOnScreen(const std::function<void()>& action);

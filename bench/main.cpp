@@ -15,7 +15,7 @@
 namespace bench {
 namespace {
 
-constexpr int Often = 41;
+constexpr int Often = 21;
 constexpr int Seldom = 5;
 
 // Nobody is there to answer a message.
@@ -102,6 +102,7 @@ void Run()
         bySize("list a patient's charges", &Workstation::ListCharges),
         bySize("open a sheet: new", &Workstation::OpenNewSheet),
         bySize("open a sheet: stored", &Workstation::OpenStoredSheet),
+        bySize("save a 20-line slip: by size (store)", &Workstation::SaveSlip),
         {"save a 20-line slip (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveSlip),
          on(hospital, &Workstation::SaveSlipBare)},
         {"fill and paint the list of 10,000", "its bare SQL", 2, Often, on(hospital, &Workstation::FillList),

@@ -39,7 +39,8 @@ BEGIN
         @RoomID, @DoctorID, @DoctorName, @UserID, 1, 'X'
     WHERE @RevenueID = @TreatmentDepartment AND @IsPackageLine = 0 AND @Quantity > 0;
 
+    -- LEN keeps the search off the index of request numbers, where every stock line ever posted lies under ''.
     UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET RequestNum = CONCAT('HD', LogID)
-    WHERE IdNum = @IdNum AND RefNum = @RefNum AND IsTreatment = 1 AND RequestNum = '';
+    WHERE IdNum = @IdNum AND RefNum = @RefNum AND IsTreatment = 1 AND LEN(RequestNum) = 0;
 END;
 GO

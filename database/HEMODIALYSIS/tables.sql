@@ -227,7 +227,7 @@ CREATE TABLE tbHemodialysisLogbook (
 CREATE INDEX ix_tbHemodialysisLogbook_IdNum ON tbHemodialysisLogbook (IdNum, RefNum);
 CREATE INDEX ix_tbHemodialysisLogbook_RefNum ON tbHemodialysisLogbook (RefNum);
 CREATE INDEX ix_tbHemodialysisLogbook_RequestNum ON tbHemodialysisLogbook (RequestNum);
-CREATE INDEX ix_tbHemodialysisLogbook_Recordstatus ON tbHemodialysisLogbook (Recordstatus);
+CREATE INDEX ix_tbHemodialysisLogbook_Recordstatus ON tbHemodialysisLogbook (Recordstatus, RefNum);
 GO
 
 -- One row for each item of a package; the package's name and price are repeated on every row.

@@ -10,6 +10,7 @@ CREATE PROCEDURE sp_Adm_MasterPatientSearch
 AS
 BEGIN
     SET NOCOUNT ON;
+    DECLARE @Letters varchar(max) = REPLACE(@LastName, '''', '');
     SELECT m.LastName AS [Last Name], m.FirstName AS [First Name], m.MiddleName AS [Middle Name],
         m.HospNum AS [Hosp. No.], CONVERT(varchar(10), m.BirthDate, 101) AS [Birth Date], m.Age,
         m.CompleteAddress AS Address
@@ -17,9 +18,20 @@ BEGIN
     WHERE m.HospNum IN (
         SELECT HospNum FROM PATIENT_DATA..tbMaster WHERE HospNum = @HospNum
         UNION ALL
-        SELECT HospNum FROM PATIENT_DATA..vwPersons
-        WHERE @HospNum = '' AND @LastName <> '' AND LastName LIKE CONCAT(LEFT(@LastName, 1), '%')
-            AND REPLACE(LastName, '''', '') LIKE CONCAT(REPLACE(@LastName, '''', ''), '%')
+        -- The index is read under the first six letters, and under each shorter start that an apostrophe follows.
+        SELECT HospNum
+        FROM (
+            SELECT LEFT(@Letters, 6) AS Beginning
+            UNION ALL SELECT ''''
+            UNION ALL SELECT CONCAT(LEFT(@Letters, 1), '''')
+            UNION ALL SELECT CONCAT(LEFT(@Letters, 2), '''')
+            UNION ALL SELECT CONCAT(LEFT(@Letters, 3), '''')
+            UNION ALL SELECT CONCAT(LEFT(@Letters, 4), '''')
+            UNION ALL SELECT CONCAT(LEFT(@Letters, 5), '''')
+        ) AS spelling
+        CROSS JOIN PATIENT_DATA..vwPersons
+        WHERE @HospNum = '' AND @Letters <> '' AND LastName LIKE CONCAT(spelling.Beginning, '%')
+            AND REPLACE(LastName, '''', '') LIKE CONCAT(@Letters, '%')
             AND REPLACE(ISNULL(FirstName, ''), '''', '') LIKE CONCAT(REPLACE(@FirstName, '''', ''), '%')
             AND REPLACE(ISNULL(MiddleName, ''), '''', '') LIKE CONCAT(REPLACE(@MiddleName, '''', ''), '%')
             AND (@Sex = '' OR Sex = @Sex)

@@ -32,7 +32,12 @@ int Rows::Count() const
 
 const QVariant& Rows::Cell(int row, int column) const
 {
-    return m_table->Cells.at(row * Columns().size() + column);
+    QVariant& cell = m_table->Cells.at(row * Columns().size() + column);
+    if (cell.typeId() == QMetaType::QDateTime) {
+        if (const QDateTime moment = cell.toDateTime(); moment.timeSpec() == Qt::UTC)
+            cell = QDateTime(moment.date(), moment.time());
+    }
+    return cell;
 }
 
 Row Rows::operator[](int row) const

@@ -35,7 +35,8 @@ public:
     class Iterator;
 
     Rows();
-    // The cells run row by row; an invalid QVariant is a null.
+    // The cells run row by row; an invalid QVariant is a null. A date marked as UTC stands for the same day and time
+    // of day here, and becomes that when it is read: asking the time zone is most of the cost of a long list.
     Rows(QStringList columns, std::vector<QVariant> cells);
 
     const QStringList& Columns() const { return m_table->Columns; }
@@ -56,7 +57,7 @@ private:
     struct Table
     {
         QStringList Columns;
-        std::vector<QVariant> Cells;
+        mutable std::vector<QVariant> Cells;
     };
     std::shared_ptr<const Table> m_table;
 };

@@ -1,3 +1,4 @@
+#include "registration/PatientMaster.h"
 #include "registration/frmMasterSearch.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
@@ -49,6 +50,21 @@ TEST_F(MasterSearch, NeedsALastNameAndAGenderAndAsksBeforeANamesake)
     });
     EXPECT_EQ(request.How, Mode::NewPerson);
     EXPECT_EQ(request.Name.Last + request.Name.First + request.Sex, "DELA CRUZJUANM");
+}
+
+TEST_F(MasterSearch, ApostrophesInTheLastNameAreNotCompared)
+{
+    const std::pair<const char*, const char*> storedAndTyped[] = {
+        {"O'NEILL", "ONEILL"},      {"O'NEILL", "o'ne"},           {"O'NEILL", "O"},
+        {"'T HART", "T HA"},        {"DELL'ORO", "DELLORO"},       {"SANTO'S D'ORO", "SANTOS DO"},
+        {"SANTAN'NA", "SANTANNA"},  {"DE LA PE'A", "DE LA PEA"}};
+    for (const auto& [stored, typed] : storedAndTyped) {
+        Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100003'", {stored});
+        const db::Rows found = PatientMaster(Db()).Search({typed}, "M", "");
+        EXPECT_EQ(found.Count(), 1) << typed;
+        EXPECT_EQ(found.FirstOrNulls().Text(LastNameColumn), stored);
+    }
+    EXPECT_TRUE(PatientMaster(Db()).Search({"DE LA PEB"}, "M", "").IsEmpty());
 }
 
 TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)

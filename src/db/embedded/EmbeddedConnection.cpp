@@ -105,6 +105,7 @@ EmbeddedConnection::EmbeddedConnection(const QString& path, const EmbeddedOption
     m_engine = std::make_unique<Engine>(path, *m_catalog, options.Clock);
     CheckVersion(m_engine->File(), path, schema);
     m_engine->File().Run("PRAGMA synchronous = FULL");
+    m_engine->File().Run("PRAGMA cache_size = -65536"); // up to 64 MB, taken only as pages are read
 }
 
 EmbeddedConnection::~EmbeddedConnection() = default;

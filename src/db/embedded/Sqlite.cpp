@@ -32,7 +32,7 @@ std::optional<QDateTime> StoredDate(std::string_view text)
         return result;
     };
     return QDateTime(QDate(number(0, 4), number(5, 2), number(8, 2)),
-                     QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3)));
+                     QTime(number(11, 2), number(14, 2), number(17, 2), number(20, 3)), Qt::UTC);
 }
 
 QVariant Read(sqlite3_value* value, bool mayBeDate)
