@@ -129,15 +129,15 @@ std::optional<base::Notice> RegistrationStore::CheckRevoke(const Numbers& number
 std::optional<base::Notice> RegistrationStore::Revoke(const Numbers& numbers, const QString& userName)
 {
     db::Transaction transaction(m_db);
-    // A charge may have been posted while the user was signing in.
-    if (const auto refusal = CheckRevoke(numbers))
-        return refusal;
     const QDateTime now = core::GetServerDate(m_db);
     const int revoked = m_db.Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET DcrDate = ?, OPDStatus = 'R', "
                                      "RevokeUserName = ?, RevokeDate = ? WHERE HemoNum = ? AND OPDStatus <> 'R'",
                                      {now, userName, now, numbers.HemoNum});
     if (revoked == 0)
         return base::Exclamation("Nothing was revoked: this registration no longer stands.", "Information");
+    // A charge may have been posted while the user was signing in. The update has waited for one under way.
+    if (const auto refusal = CheckRevoke(numbers))
+        return refusal;
     m_log.Remark("Click Revoke Button On Registration Entry;");
     transaction.Commit();
     return std::nullopt;
