@@ -55,9 +55,9 @@ TEST_F(MasterSearch, NeedsALastNameAndAGenderAndAsksBeforeANamesake)
 TEST_F(MasterSearch, ApostrophesInTheLastNameAreNotCompared)
 {
     const std::pair<const char*, const char*> storedAndTyped[] = {
-        {"O'NEILL", "ONEILL"},      {"O'NEILL", "o'ne"},           {"O'NEILL", "O"},
-        {"'T HART", "T HA"},        {"DELL'ORO", "DELLORO"},       {"SANTO'S D'ORO", "SANTOS DO"},
-        {"SANTAN'NA", "SANTANNA"},  {"DE LA PE'A", "DE LA PEA"}};
+        {"O'NEILL", "ONEILL"},     {"O'NEILL", "o'ne"},        {"O'NEILL", "O"},
+        {"'T HART", "T HA"},       {"DELL'ORO", "DELLORO"},    {"SANTO'S D'ORO", "SANTOS DO"},
+        {"SANTAN'NA", "SANTANNA"}, {"DE LA PE'A", "DE LA PEA"}};
     for (const auto& [stored, typed] : storedAndTyped) {
         Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100003'", {stored});
         const db::Rows found = PatientMaster(Db()).Search({typed}, "M", "");
