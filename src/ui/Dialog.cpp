@@ -15,7 +15,12 @@ void Dialog::setVisible(bool visible)
             button->setAutoDefault(false);
         ShowLabelsAsPlainText(this);
     }
+    const bool isClosing = !visible && isVisible();
     QDialog::setVisible(visible);
+
+    // When a message and its dialog close together, a window manager may hand the keyboard to neither, nor to anyone.
+    if (isClosing && parentWidget() && parentWidget()->isVisible())
+        parentWidget()->activateWindow();
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)
