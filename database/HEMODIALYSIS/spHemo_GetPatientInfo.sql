@@ -1,5 +1,6 @@
 -- A person with one admission or visit, for the registration window. Where the admission has a registration that is not
--- revoked, its account and doctor come first, and it supplies the insurance details.
+-- revoked, its doctor comes first, and it supplies the insurance details. The account is the one being billed, the
+-- admission's or visit's own, because an edit writes it back there.
 USE HEMODIALYSIS;
 GO
 
@@ -9,7 +10,7 @@ BEGIN
     SELECT m.LastName, m.FirstName, m.MiddleName, m.Sex, m.CivilStatus, m.BirthDate, m.Age, m2.BirthPlace,
         m.HouseStreet, m.Barangay, m.Occupation, m2.NationalityID, n.Nationality, m.Email, m.CellNum, m.TelNum,
         m2.ReligionID, r.Religion, m.ZipCode, m.TownProvince AS Address, m.PWDID AS pwdid,
-        COALESCE(NULLIF(h.AccountNum, ''), NULLIF(p.AccountNum, ''), NULLIF(o.AccountNum, ''), m.HospNum) AS AccountNum,
+        COALESCE(NULLIF(p.AccountNum, ''), NULLIF(o.AccountNum, ''), m.HospNum) AS AccountNum,
         ISNULL(c.Company, 'PERSONAL') AS Account, h.AdmDate AS HemoAdmDate, o.OPDStatus,
         COALESCE(NULLIF(h.DoctorID, ''), p.AttendingDr1) AS attendingdr1,
         COALESCE(NULLIF(h.DoctorID, ''), o.DoctorID1) AS DoctorID1,
@@ -28,8 +29,7 @@ BEGIN
         SELECT MAX(RegistrationID) FROM HEMODIALYSIS..tbHemoMaster
         WHERE IdNum = @IdNum AND HospNum = @HospNum AND OPDStatus <> 'R'
     )
-    LEFT JOIN BUILD_FILE..tbCoCompany AS c
-        ON c.AccountNum = COALESCE(NULLIF(h.AccountNum, ''), p.AccountNum, o.AccountNum)
+    LEFT JOIN BUILD_FILE..tbCoCompany AS c ON c.AccountNum = ISNULL(p.AccountNum, o.AccountNum)
     LEFT JOIN BUILD_FILE..tbCoDoctor AS d ON d.DoctorID = COALESCE(NULLIF(h.DoctorID, ''), p.AttendingDr1, o.DoctorID1)
     WHERE m.HospNum = @HospNum;
 END;

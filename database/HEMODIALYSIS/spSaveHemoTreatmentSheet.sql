@@ -51,6 +51,10 @@ BEGIN
     WHERE @RequestNum = ''
         OR NOT EXISTS (SELECT 1 FROM HEMODIALYSIS..tbHemoTreatmentSheet WHERE RequestNum = @Request);
 
+    -- The inquiry finds its patients by the result row, which must follow a sheet whose numbers are corrected.
+    UPDATE HEMODIALYSIS..tbHemodialysisResultEntry SET HospNum = @HospNum, IdNum = @IdNum
+    WHERE RequestNum = @Request AND SheetVersion = 2
+        AND IdNum = (SELECT IdNum FROM HEMODIALYSIS..tbHemoTreatmentSheet WHERE RequestNum = @Request);
     EXEC HEMODIALYSIS..spKidney_OpenResultEntry @HospNum, @IdNum, @Request;
 
     UPDATE HEMODIALYSIS..tbHemoTreatmentSheet SET

@@ -16,17 +16,24 @@ BEGIN
         SELECT TOP 1 SequenceNumber FROM INVENTORY..tbInvStockCard
         WHERE @Quantity < 0 AND RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum AND Quantity > 0
         ORDER BY IsReversed, CASE WHEN ISNULL(LinePackageID, '') = @PackageID THEN 0 ELSE 1 END, ABS(Amount + @Amount),
-            CASE WHEN Dosage = @Dosage OR LinePackageID = @Dosage THEN 0 ELSE 1 END, SequenceNumber
+            CASE WHEN Dosage = @Dosage OR LinePackageID = @Dosage THEN 0 ELSE 1 END, IsCovered, SequenceNumber
     );
     UPDATE INVENTORY..tbInvStockCard SET IsReversed = 1 WHERE SequenceNumber = @Issue;
 
+    -- Departments can share a location, and a package's item must stand under the one that its package names.
+    DECLARE @PackageDepartment varchar(20) = (
+        SELECT MIN(p.RevenueID) FROM HEMODIALYSIS..tbHemoPackage AS p
+        INNER JOIN BUILD_FILE..tbCoRevenueCode AS r ON r.RevenueID = p.RevenueID
+        WHERE p.PackageCode = @PackageID AND p.ItemID = @ItemID AND r.LocationID = @LocationID
+    );
     INSERT INTO INVENTORY..tbInvStockCard (
         HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, Quantity, Amount, Dosage,
         PatientType, RoomID, UserID, DepartmentID, LinePackageID, IsCovered
     )
     SELECT @HospNum, @IdNum, @RefNum, ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE()), @LocationID,
         @ItemID, @RevenueID, @MovementCode, @Quantity, @Amount, @Dosage, @PatientType, @RoomID, @UserID,
-        COALESCE(issue.DepartmentID, department.RevenueID, @RevenueID), issue.LinePackageID, ISNULL(issue.IsCovered, 0)
+        COALESCE(issue.DepartmentID, @PackageDepartment, department.RevenueID, @RevenueID), issue.LinePackageID,
+        ISNULL(issue.IsCovered, 0)
     FROM (
         SELECT MIN(RevenueID) AS RevenueID FROM BUILD_FILE..tbCoRevenueCode WHERE LocationID = @LocationID
     ) AS department

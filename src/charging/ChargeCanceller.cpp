@@ -37,6 +37,8 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
                                                     const core::Validation& user)
 {
     db::Transaction transaction(m_db);
+    // A read locks nothing on a server, so without this two workstations could both find the line standing.
+    LockSlips(m_db);
     core::UserLog log(m_session);
     const QDateTime now = m_session.Now();
     for (const PostedCharge& charge : charges) {
@@ -57,10 +59,11 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
 
 std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge) const
 {
-    if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) == "R")
+    if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) ==
+        treatment_record::ResultEntered)
         return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!",
                               "Message");
-    if (charge.Amount < 0 || PostedCharges(m_db, m_patient).IsCancelled(charge))
+    if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
         return AlreadyZero();
     return std::nullopt;
 }

@@ -21,7 +21,7 @@ struct ChargeSlip
     Doctor RequestingDoctor;
     QString SecondDoctorCode = {};
     ChargeLines Lines = {};
-    bool HasUnconfirmedNumber = false; // a quantity or fee is typed, but Enter has not taken it into its line
+    bool HasUnconfirmedText = false; // something is typed over a charge, but Enter has not taken it into the line
 };
 
 base::Notice BlankCharge();

@@ -122,11 +122,9 @@ const ChargeLines& EntryPanel::Lines() const
     return m_entry->Lines();
 }
 
-bool EntryPanel::HasUnconfirmedNumber() const
+bool EntryPanel::HasUnconfirmedText() const
 {
-    const base::Cell cell = m_ui->mshflexEntry->CurrentCell();
-    return (cell.Column == entry_column::Quantity || cell.Column == entry_column::UnitPrice) &&
-           m_ui->mshflexEntry->TypedText() != m_entry->Text(cell);
+    return m_entry->IsUnconfirmed(m_ui->mshflexEntry->CurrentCell(), m_ui->mshflexEntry->TypedText());
 }
 
 void EntryPanel::ToggleDepartmentCodes()

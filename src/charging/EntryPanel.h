@@ -28,7 +28,7 @@ public:
     void LoadChargingCodes();
 
     const ChargeLines& Lines() const;
-    bool HasUnconfirmedNumber() const;
+    bool HasUnconfirmedText() const;
 
     void ToggleDepartmentCodes();
     void PickPackage(packages::EntryMode mode);

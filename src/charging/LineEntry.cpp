@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "charging/PackageLines.h"
-#include "core/ItemChecks.h"
 
 namespace charging {
 namespace {
@@ -50,7 +49,8 @@ bool IsValidQuantity(const ChargeLine& line, const QString& typed)
 } // namespace
 
 LineEntry::LineEntry(const core::Session& session, EntryDialogs& dialogs)
-    : m_session(session), m_dialogs(dialogs), m_rates(session.Db()), m_stock(session.Db()), m_help(FirstHelp)
+    : m_session(session), m_dialogs(dialogs), m_rates(session.Db()), m_stock(session.Db()), m_checks(session.Db()),
+      m_help(FirstHelp)
 {}
 
 void LineEntry::StartSlip(const core::Patient& patient)
@@ -58,6 +58,11 @@ void LineEntry::StartSlip(const core::Patient& patient)
     m_patient = patient;
     m_lines = {};
     m_help = FirstHelp;
+}
+
+bool LineEntry::IsUnconfirmed(base::Cell cell, const QString& typed) const
+{
+    return m_lines[cell.Row].HasItem() && typed != Text(cell);
 }
 
 void LineEntry::DeleteRow(int row)
@@ -195,7 +200,7 @@ LineEntry::Outcome LineEntry::EnterService(int row, const QString& typed)
     const auto service = m_dialogs.FindService(line.Department, typed);
     if (!service)
         return Outcome::Refused;
-    if (core::ItemChecks(m_session.Db()).IsOtherRevenueRestricted(service->ResultCode, line.Department)) {
+    if (m_checks.IsOtherRevenueRestricted(service->ResultCode, line.Department)) {
         line.ClearItem();
         return Refuse({"Non-Emergency items cannot be charged for CASH-BASIS patient(s). "
                        "Please proceed to Cash Assessment entry.",
@@ -228,7 +233,7 @@ LineEntry::Outcome LineEntry::EnterStockItem(int row, const QString& typed, cons
         line.ClearItem();
         return Outcome::Refused;
     }
-    if (ChecksStock() && m_stock.GetStockOnHand(item->DrugCode, location) <= 0) {
+    if (ChecksStock() && m_checks.GetStockOnHand(item->DrugCode, location) <= 0) {
         line.ClearItem();
         return Refuse(base::Information(item->DrugName + " has no stocks left. " + CannotProcess), Outcome::Restored);
     }
@@ -275,7 +280,7 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
     }
 
     if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
-        const double onHand = m_stock.GetStockOnHand(line.ItemCode, *location);
+        const double onHand = m_checks.GetStockOnHand(line.ItemCode, *location);
         if (LeadingNumber(typed) > onHand) {
             ChargeLine single = line;
             single.Quantity = "1";
@@ -325,9 +330,8 @@ LineEntry::Outcome LineEntry::Refuse(const base::Notice& notice, Outcome outcome
 
 bool LineEntry::NeedsFormularyConsent(const QString& drugCode) const
 {
-    const core::ItemChecks checks(m_session.Db());
-    return checks.HasClassificationType(drugCode) && checks.IsValidPHICPatient(m_patient.IdNum) &&
-           !checks.IsPNFPatient(drugCode);
+    return m_checks.HasClassificationType(drugCode) && m_checks.IsValidPHICPatient(m_patient.IdNum) &&
+           !m_checks.IsPNFPatient(drugCode);
 }
 
 // A line that had an amount never keeps the old one beside a new quantity or price, not even if the database fails.

@@ -6,6 +6,7 @@
 #include "charging/EntryDialogs.h"
 #include "charging/RateStore.h"
 #include "charging/StockStore.h"
+#include "core/ItemChecks.h"
 #include "core/Session.h"
 
 namespace charging {
@@ -27,6 +28,8 @@ public:
     // What to type next.
     const QString& Help() const { return m_help; }
     base::Cell StartOfEntryLine() const { return {m_lines.Count() - 1, entry_column::Department}; }
+    // True when the editor shows another charge than the one that a save would post.
+    bool IsUnconfirmed(base::Cell cell, const QString& typed) const;
 
     void AddPackage(const std::vector<ChargeLine>& lines) { m_lines.Append(lines); }
     void DeleteRow(int row);
@@ -62,6 +65,7 @@ private:
     EntryDialogs& m_dialogs;
     RateStore m_rates;
     StockStore m_stock;
+    core::ItemChecks m_checks;
     core::Patient m_patient;
     QStringList m_departments;
     ChargeLines m_lines;

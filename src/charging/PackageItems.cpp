@@ -49,7 +49,9 @@ bool PackageItems::IsCancelled(const db::Row& item) const
                               .Slip = m_posting.Slip,
                               .PackageID = m_packageCode,
                               .IsPackageItem = true};
-    return charge.Amount != 0 && PostedCharges(m_db, m_posting.Patient).IsCancelled(charge);
+    // No amount ever stands of a free item, yet it has to go back into stock.
+    const PostedCharges posted(m_db, m_posting.Patient);
+    return charge.Amount == 0 ? posted.OwnRowsCancelOut(charge) : posted.IsCancelled(charge);
 }
 
 void PackageItems::Send(const db::Row& item, int sign)

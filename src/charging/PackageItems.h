@@ -13,7 +13,7 @@ public:
     PackageItems(const core::Session& session, Posting posting, QString packageCode);
 
     void Post();
-    // Leaves out an item that has already been cancelled by itself.
+    // Leaves out an item that has already been cancelled by itself, or was not in the package when that was posted.
     void Reverse();
 
 private:

@@ -3,6 +3,9 @@
 #include "base/Numbers.h"
 #include "core/Unit.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace charging {
 namespace {
 
@@ -16,6 +19,17 @@ PostedCharge CommonColumns(const db::Row& row)
             .Slip = row.Text(charge_column::Slip),
             .Location = row.Text(charge_column::Location),
             .PackageID = row.Text(charge_column::PackageID)};
+}
+
+// A slip can hold an item twice, alone and from a package, and those are two lines.
+bool IsSameItem(const PostedCharge& a, const PostedCharge& b)
+{
+    return a.Slip == b.Slip && a.Department == b.Department && a.ItemCode == b.ItemCode && a.PackageID == b.PackageID;
+}
+
+bool IsSameLine(const PostedCharge& a, const PostedCharge& b)
+{
+    return IsSameItem(a, b) && base::Round(std::abs(a.Amount)) == base::Round(std::abs(b.Amount));
 }
 
 } // namespace
@@ -63,34 +77,49 @@ bool PostedCharges::IsCancelled(const PostedCharge& charge) const
     const db::Row standing = m_db.Call("HEMODIALYSIS..spKidney_VerifyCharges",
                                        {m_patient.IdNum, charge.ItemCode, charge.Slip, charge.Department})
                                  .FirstOrNulls();
-    return (!standing.IsNull("Amount") && standing.Number("Amount") <= 0) || HasOwnCancellation(charge);
+    return (!standing.IsNull("Amount") && standing.Number("Amount") <= 0) || OwnRowsCancelOut(charge);
 }
 
 std::vector<PostedCharge> PostedCharges::StandingLinesOfPackage(const QString& packageId, const QString& slip,
                                                                 const QString& packageDepartment) const
 {
     std::vector<PostedCharge> lines;
+    std::vector<PostedCharge> cancellations;
     for (const db::Row& row : Get_Charges()) {
         const PostedCharge charge = PostedCharge::OfChargeRow(row);
         const QString& package = charge.Department == packageDepartment ? charge.ItemCode : charge.PackageID;
-        if (charge.Slip == slip && package == packageId && charge.Amount > 0 && !IsCancelled(charge))
-            lines.push_back(charge);
+        if (charge.Slip == slip && package == packageId)
+            (charge.IsCancellation() ? cancellations : lines).push_back(charge);
     }
+    // A package that was loaded twice has each line twice, and a cancellation takes away only one.
+    for (const PostedCharge& cancellation : cancellations) {
+        const auto line = std::ranges::find_if(lines, std::bind_front(IsSameLine, cancellation));
+        if (line != lines.end())
+            lines.erase(line);
+    }
+    std::erase_if(lines, [this](const PostedCharge& line) { return IsCancelled(line); });
     return lines;
 }
 
-// A slip can hold an item twice, alone and from a package. The one's standing amount must not reopen the other.
-bool PostedCharges::HasOwnCancellation(const PostedCharge& charge) const
+bool PostedCharges::OwnRowsCancelOut(const PostedCharge& charge) const
 {
+    bool hasCancellation = false;
+    double standingQuantity = 0;
     int postings = 0;
     int cancellations = 0;
     for (const db::Row& row : charge.IsPackageItem ? ItemsOfPackage(charge.PackageID) : Get_Charges()) {
         const PostedCharge other = CommonColumns(row);
-        if (other.Slip == charge.Slip && other.Department == charge.Department && other.ItemCode == charge.ItemCode &&
-            other.PackageID == charge.PackageID && base::Round(std::abs(other.Amount)) == base::Round(charge.Amount))
-            ++(other.Amount < 0 ? cancellations : postings);
+        if (!IsSameItem(other, charge))
+            continue;
+        hasCancellation = hasCancellation || other.IsCancellation();
+        standingQuantity += other.Quantity;
+        if (IsSameLine(other, charge))
+            ++(other.IsCancellation() ? cancellations : postings);
     }
-    return cancellations > 0 && cancellations >= postings;
+    if (cancellations > 0 && cancellations >= postings)
+        return true;
+    // A package is reversed as it is defined now: an item may have another price, or may never have been posted.
+    return (hasCancellation || charge.IsPackageItem) && base::Round(standingQuantity) <= 0;
 }
 
 } // namespace charging

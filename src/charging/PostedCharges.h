@@ -39,6 +39,9 @@ struct PostedCharge
     QString Dosage = {};
     bool IsPackageItem = false; // it comes from the list of a package's items
 
+    // The reversal of a package's free item shows in its quantity alone.
+    bool IsCancellation() const { return Amount < 0 || Quantity < 0; }
+
     static PostedCharge OfChargeRow(const db::Row& row);
     static PostedCharge OfPackageItemRow(const db::Row& row);
 };
@@ -56,14 +59,14 @@ public:
 
     // True when nothing of the line is left to cancel.
     bool IsCancelled(const PostedCharge& charge) const;
+    // The same by the line's own rows, whatever else of its item stands on the slip. It holds for a free item too.
+    bool OwnRowsCancelOut(const PostedCharge& charge) const;
 
     // What bills a package on a slip and still stands: its own line, or the items it was loaded as.
     std::vector<PostedCharge> StandingLinesOfPackage(const QString& packageId, const QString& slip,
                                                      const QString& packageDepartment) const;
 
 private:
-    bool HasOwnCancellation(const PostedCharge& charge) const;
-
     db::Connection& m_db;
     core::Patient m_patient;
 };

@@ -67,7 +67,7 @@ ChargeSlip SlipCommands::Slip() const
 {
     ChargeSlip slip = m_window.Heading();
     slip.Lines = m_window.Entry.Lines();
-    slip.HasUnconfirmedNumber = m_window.Entry.HasUnconfirmedNumber();
+    slip.HasUnconfirmedText = m_window.Entry.HasUnconfirmedText();
     return slip;
 }
 

@@ -1,6 +1,5 @@
 #include "charging/SlipNumbers.h"
 
-#include "base/Numbers.h"
 #include "core/SlipFormat.h"
 #include "core/Unit.h"
 #include "db/Transaction.h"
@@ -8,18 +7,16 @@
 namespace charging {
 namespace {
 
-// The whole unit draws from the first row, whichever employee's it is.
 QString DrawUnitNumber(db::Connection& db, const QString& suffix)
 {
-    const db::Row counter =
-        db.Query("SELECT * FROM HEMODIALYSIS..tbKidneyChargeSlip WITH (UPDLOCK, HOLDLOCK)").FirstOrNulls();
+    const db::Row counter = LockSlips(db);
     if (counter.IsNull("ChargeSlip"))
         throw db::Error("The unit's charge slip counter is not set up. Nothing was posted.");
     db.Execute(
         "UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
         {counter.Text("EmployeeID")});
     db.Execute("DELETE FROM HEMODIALYSIS..tbKidneyChargePrint");
-    return "C" + base::FormatNumber(counter.Number("ChargeSlip"), "0") + suffix;
+    return UnitSlipNumber(counter.Integer("ChargeSlip"), suffix);
 }
 
 QString DrawHospitalNumber(db::Connection& db, const QString& idNum)
@@ -42,6 +39,16 @@ QString DrawHospitalNumber(db::Connection& db, const QString& idNum)
 QString SlipPatientType(const QString& idNum)
 {
     return core::LetterOf(core::IsInPatientNumber(idNum) ? core::PatientType::In : core::PatientType::Out);
+}
+
+QString UnitSlipNumber(int counter, const QString& suffix)
+{
+    return "C" + QString::number(counter) + suffix;
+}
+
+db::Row LockSlips(db::Connection& db)
+{
+    return db.Query("SELECT * FROM HEMODIALYSIS..tbKidneyChargeSlip WITH (UPDLOCK, HOLDLOCK)").FirstOrNulls();
 }
 
 QString DrawSlipNumber(const core::Session& session, const QString& idNum)

@@ -8,6 +8,13 @@ namespace charging {
 // "I" or "O", by the admission number.
 QString SlipPatientType(const QString& idNum);
 
+// A number of the unit's own counter, such as "C1234K".
+QString UnitSlipNumber(int counter, const QString& suffix);
+
+// Locks the unit's counter, for which other workstations then wait until the caller's transaction ends. Returns the row
+// that the whole unit draws from: the first, whichever employee's it is.
+db::Row LockSlips(db::Connection& db);
+
 // Draws the number and advances its counter, which stays locked until the caller's transaction ends.
 // Throws when there is no number to be had.
 QString DrawSlipNumber(const core::Session& session, const QString& idNum);

@@ -1,6 +1,7 @@
 #include "charging/SlipSequence.h"
 
 #include "base/Numbers.h"
+#include "charging/SlipNumbers.h"
 #include "core/SlipFormat.h"
 #include "db/Transaction.h"
 
@@ -35,8 +36,7 @@ std::optional<int> SlipSequence::SaveChargeSlipNumber(const QString& employeeID,
         return std::nullopt;
 
     db::Transaction transaction(m_db);
-    // Holds the counter, so that no other workstation draws the number between its test and its setting.
-    m_db.Execute("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip");
+    LockSlips(m_db); // so that no other workstation draws the number between its test and its setting
     while (IsInUse(number)) {
         ++number;
         if (m_db.Execute("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ? WHERE EmployeeID = ?",
@@ -50,7 +50,7 @@ std::optional<int> SlipSequence::SaveChargeSlipNumber(const QString& employeeID,
 
 bool SlipSequence::IsInUse(int number) const
 {
-    return core::VerifyChargeSlip(m_db, "C" + QString::number(number) + m_slipSuffix);
+    return core::VerifyChargeSlip(m_db, UnitSlipNumber(number, m_slipSuffix));
 }
 
 } // namespace charging

@@ -31,14 +31,6 @@ std::optional<hospital::Drug> StockStore::FindItem(const QString& location, cons
     return hospital::clsDrug(m_db).SearchDrug(location, code, pricesByPatient ? idNum : QString());
 }
 
-double StockStore::GetStockOnHand(const QString& itemCode, const QString& location) const
-{
-    const db::Rows stock =
-        m_db.Query("SELECT ISNULL(OnHand, 0) AS OnHand FROM INVENTORY..tbInvent WHERE ItemID = ? AND LocationID = ?",
-                   {itemCode, location});
-    return stock.FirstOrNulls().Number(0);
-}
-
 void StockStore::TagPackage(const hospital::StockCardEntry& entry)
 {
     m_db.Execute("UPDATE INVENTORY..tbInvStockCard SET PackageID = ? WHERE ItemID = ? AND RefNum = ?",

@@ -1,4 +1,4 @@
-// The inventory as charges use it: where a department keeps its stock, what is on hand, and the stock card's tags.
+// The inventory as charges use it: where a department keeps its stock, its items, and the stock card's tags.
 #pragma once
 
 #include "hospital/clsDrug.h"
@@ -18,7 +18,6 @@ public:
 
     // Priced for the admission, where the inventory prices by patient.
     std::optional<hospital::Drug> FindItem(const QString& location, const QString& code, const QString& idNum) const;
-    double GetStockOnHand(const QString& itemCode, const QString& location) const;
 
     // Marks every stock-card row of the entry's item on its slip with the entry's package.
     void TagPackage(const hospital::StockCardEntry& entry);

@@ -58,6 +58,14 @@ QString ItemChecks::GetNursePatientType(const QString& idNum, PatientType type, 
     return GetRoomClassification(room);
 }
 
+double ItemChecks::GetStockOnHand(const QString& itemCode, const QString& location) const
+{
+    const db::Rows stock =
+        m_db.Query("SELECT ISNULL(OnHand, 0) AS OnHand FROM INVENTORY..tbInvent WHERE ItemID = ? AND LocationID = ?",
+                   {itemCode, location});
+    return stock.FirstOrNulls().Number(0);
+}
+
 QString ItemChecks::GetStockCardRevenueID(const QString& location) const
 {
     return FirstText("SELECT TOP 1 StockCardRevenueID FROM BUILD_FILE..tbCoRevenueCode WHERE LocationID = ?",

@@ -32,6 +32,7 @@ public:
     // The patient's price class for exam requests, one letter.
     QString GetNursePatientType(const QString& idNum, PatientType type, const QString& room) const;
 
+    double GetStockOnHand(const QString& itemCode, const QString& location) const;
     // "CS" or "PH".
     QString GetStockCardRevenueID(const QString& location) const;
     // "C" for central supplies, "P" for the pharmacy, blank when unknown.

@@ -1,5 +1,7 @@
 #include "core/Rights.h"
 
+#include "db/Transaction.h"
+
 #include <array>
 
 namespace core {
@@ -33,7 +35,9 @@ void RightsStore::SaveUserSetting(const QString& employeeCode, const Rights& rig
     db::Arguments arguments{employeeCode};
     for (size_t i = 0; i < RightCount; ++i)
         arguments << (rights.Has(static_cast<Right>(i)) ? "1" : "0");
+    db::Transaction transaction(m_db);
     m_db.Call("HEMODIALYSIS..sp_Hemo_SaveUserSetting", arguments);
+    transaction.Commit();
 }
 
 db::Rows RightsStore::SearchUserByID(const QString& employeeCode) const

@@ -33,9 +33,11 @@ QString ReadConnectionString(const QString& path)
 Link Connect(const Folders& folders)
 {
     // With XACT_ABORT an error anywhere in a procedure ends it and undoes the transaction.
-    const QStringList setUp{"SET XACT_ABORT ON", "SET DATEFORMAT mdy", "USE HEMODIALYSIS"};
+    // A server may have NOCOUNT on by default, and every statement would then seem to have changed no row.
+    const QStringList setUp{"SET XACT_ABORT ON", "SET NOCOUNT OFF", "SET DATEFORMAT mdy", "USE HEMODIALYSIS"};
     for (const QString& folder : {folders.Program, folders.Configuration}) {
-        if (const QString path = folder + "/connection.ini"; QFile::exists(path))
+        // A link to a shared file that is out of reach still says that there is a server.
+        if (const QString path = folder + "/connection.ini"; QFile::exists(path) || QFileInfo(path).isSymbolicLink())
             return {std::make_unique<db::OdbcConnection>(ReadConnectionString(path), setUp), false};
     }
     return {std::make_unique<db::EmbeddedConnection>(folders.Data + "/kidney-service.db"), true};

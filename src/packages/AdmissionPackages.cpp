@@ -47,13 +47,4 @@ db::Rows AdmissionPackages::LoadPackageItems(const QString& packageCode, bool by
     return m_db.Call("STATION..sp_Get_ADMPackage_Items", arguments);
 }
 
-double AdmissionPackages::GetStockOnHand(const QString& locationID, const QString& itemID) const
-{
-    return m_db
-        .Query("SELECT ISNULL(Onhand, 0) AS Onhand FROM INVENTORY..tbInvent WHERE LocationID = ? AND ItemID = ?",
-               {locationID, itemID})
-        .FirstOrNulls()
-        .Number("Onhand");
-}
-
 } // namespace packages

@@ -1,4 +1,4 @@
-// The hospital's admission packages, their items and the items' stock, as the databases hold them.
+// The hospital's admission packages and their items, as the databases hold them.
 #pragma once
 
 #include "db/Connection.h"
@@ -39,7 +39,6 @@ public:
 
     db::Rows List() const;
     db::Rows LoadPackageItems(const QString& packageCode, bool byDepartment) const;
-    double GetStockOnHand(const QString& locationID, const QString& itemID) const;
 
 private:
     db::Connection& m_db;

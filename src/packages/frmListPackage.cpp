@@ -165,8 +165,9 @@ std::optional<base::Notice> frmListPackage::CheckItems(const PackageChoice& choi
         return refusal;
     if (!m_session.Hospital().AllowZeroOnHand)
         return std::nullopt;
+    const core::ItemChecks checks(m_session.Db());
     return choice.CheckStock(
-        [this](const PackageItem& item) { return m_store.GetStockOnHand(item.StockLocation, item.ItemID); });
+        [&](const PackageItem& item) { return checks.GetStockOnHand(item.ItemID, item.StockLocation); });
 }
 
 void frmListPackage::Finish(const PickedPackage& picked)

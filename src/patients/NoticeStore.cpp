@@ -67,8 +67,12 @@ db::Rows NoticeStore::LoadNoticePatient(const QString& idNum) const
 
 void NoticeStore::ClearForDischarge(const QString& idNum, const QString& userId, const QString& remarks)
 {
+    db::Transaction transaction(m_db);
+    if (!LoadNoticePatient(idNum).FirstOrNulls().IsNull("ClearDate"))
+        throw base::Error("This patient has been cleared at another workstation. Your remarks were not saved.");
     m_db.Call("HEMODIALYSIS..spKidney_ClearPatientForDischarge",
               {idNum, userId.trimmed(), base::QuotesToGraves(remarks)});
+    transaction.Commit();
 }
 
 } // namespace patients

@@ -33,6 +33,7 @@ public:
     int CountUncleared() const;
     // No row when the admission has no notice.
     db::Rows LoadNoticePatient(const QString& idNum) const;
+    // Throws when the notice has been cleared meanwhile: the first clearance stands.
     void ClearForDischarge(const QString& idNum, const QString& userId, const QString& remarks);
 
 private:

@@ -1,5 +1,6 @@
 #include "patients/frmHemoPatients.h"
 
+#include "core/Accounts.h"
 #include "core/UserLog.h"
 #include "core/frmUserValidation.h"
 #include "patients/Revocation.h"
@@ -132,6 +133,7 @@ void frmHemoPatients::Load(const Criteria& criteria)
     m_ui->fraLoad->show();
     m_ui->fraList->repaint();
 
+    DropUnregisteredBoxPatient();
     m_ui->ListView1->RefreshRows(m_store.LoadHemoPatientList(criteria));
     m_ui->lblRecordTotal->setText(QString("Out of   %1").arg(m_ui->ListView1->RowCount()));
     HighlightBoxPatient();
@@ -140,6 +142,17 @@ void frmHemoPatients::Load(const Criteria& criteria)
     const auto row = m_ui->ListView1->CurrentRow();
     if (row && m_session.CurrentPatient().IdNum == m_session.BoxPatient().IdNum)
         Select(*row);
+}
+
+// Revoked in the registration window or at another workstation, say: the next charge must not go onto that
+// registration.
+void frmHemoPatients::DropUnregisteredBoxPatient()
+{
+    // Behind the searching window the box holds patients who are yet to be registered.
+    const core::Patient& patient = m_session.BoxPatient();
+    if (isVisible() && patient.IsSelected() &&
+        !core::Accounts(m_session.Db()).IsActiveHemoPatient(patient.HospNum, patient.IdNum))
+        m_session.ClearBox();
 }
 
 void frmHemoPatients::Select(const db::Row& row)

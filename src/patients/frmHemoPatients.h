@@ -34,6 +34,7 @@ private:
     void SetUpList();
     void Load(const Criteria& criteria);
     void SearchWhenIdle();
+    void DropUnregisteredBoxPatient();
     void Select(const db::Row& row);
     void HighlightBoxPatient();
     void ShowRecordNumber();

@@ -13,6 +13,10 @@ struct Treatment
     core::PatientType Type = core::PatientType::Unknown;
 };
 
+// Why a new sheet is refused when another workstation has recorded the treatment since this one listed it.
+inline constexpr char AlreadyRecorded[] =
+    "A sheet has already been saved for this treatment. Open it through Result Inquiry.";
+
 struct DialysisSheet
 {
     QString DialysisNumber;

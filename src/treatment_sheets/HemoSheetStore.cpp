@@ -72,9 +72,8 @@ void HemoSheetStore::Save(HemoSheet sheet, const QString& employeeCode)
 
     treatment_record::clsHemoMain unit(m_db);
     db::Transaction transaction(m_db);
-    // Another workstation may have recorded the treatment since this one listed it.
     if (!sheet.IsStored && unit.UpdateDialysis(record["IdNum"], record["RequestNum"]))
-        throw base::Error("A sheet has already been saved for this treatment. Open it through Result Inquiry.");
+        throw base::Error(treatment_record::AlreadyRecorded);
     auto file = unit.checkdialysisfile(record["HospNum"]).value_or(treatment_record::DialysisFile{});
     file.DialysisNumber = record["DialysisNumber"];
     unit.hemofilemaster(record["HospNum"], record["IdNum"], file);

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "db/Transaction.h"
+#include "treatment_record/DialysisSheet.h"
 
 namespace treatment_sheets {
 namespace {
@@ -61,13 +62,18 @@ void TreatmentSheetStore::Save(db::Record sheet, const QString& employeeCode)
     for (const char* note : {"NurseNote", "DoctorOrder"})
         sheet[note] = base::QuotesToGraves(sheet[note]);
 
+    const bool isNew = sheet["RequestNum"].isEmpty();
+    const QString logbook = "HEMODIALYSIS..tbHemodialysisLogbook";
+    const QString ofTreatment = " WHERE IdNum = ? AND ItemID = ? AND RefNum = ?";
+    const db::Arguments treatment{sheet["IdNum"], sheet["ItemID"], sheet["RefNum"]};
+
     db::Transaction transaction(m_db);
+    if (isNew &&
+        !m_db.Query("SELECT IdNum FROM " + logbook + ofTreatment + " AND ExamStatus = 'W'", treatment).IsEmpty())
+        throw base::Error(treatment_record::AlreadyRecorded);
     m_db.Call("HEMODIALYSIS..spSaveHemoTreatmentSheet", sheet.Values({PatientName}));
-    if (sheet["RequestNum"].isEmpty()) {
-        m_db.Execute("UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET ExamStatus = 'W' WHERE IdNum = ? AND ItemID = ? "
-                     "AND RefNum = ?",
-                     {sheet["IdNum"], sheet["ItemID"], sheet["RefNum"]});
-    }
+    if (isNew)
+        m_db.Execute("UPDATE " + logbook + " SET ExamStatus = 'W'" + ofTreatment, treatment);
     transaction.Commit();
 }
 

@@ -144,8 +144,7 @@ void frmHemoResultEntry::SearchTreatments()
     const EntrySearch search{m_ui->optType_0->isChecked(), m_ui->txtSearch->text(), m_ui->dtAdmDate->date()};
     Fill(m_ui->MSHKidneyPatient, m_lists.ListKidneyPatients(search), NoTreatments);
     m_lastSearch = search;
-    if (m_ui->MSHKidneyPatient->RowCount() > 0)
-        m_ui->MSHKidneyPatient->setFocus();
+    m_ui->MSHKidneyPatient->TakeFocus();
 }
 
 void frmHemoResultEntry::EnterSheet(const db::Row& treatment)
@@ -169,6 +168,8 @@ void frmHemoResultEntry::ListResults(const db::Row& patient)
     const bool isVersion2 = m_sheetVersion == TreatmentSheetVersion;
     if (isVersion2)
         m_ui->cmdExit_1->setEnabled(false);
+    // Emptied first: should the listing fail, another patient's sheets must not stay under this one.
+    Fill(m_ui->MSHFlexKidneyList, {});
     Fill(m_ui->MSHFlexKidneyList,
          isVersion2 ? m_lists.TreatmentSheetsOf(patient)
                     : m_lists.HemoSheetsOf(patient, m_ui->txtSearch->text(), m_isEntry),

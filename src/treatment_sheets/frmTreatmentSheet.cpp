@@ -48,8 +48,10 @@ frmTreatmentSheet::frmTreatmentSheet(QWidget* parent, core::Session& session, db
     m_ui->setupUi(this);
     IgnoreEscape();
     LetCtrlTabOut(m_ui->SSTab1);
-    for (QComboBox* list : findChildren<QComboBox*>())
+    for (QComboBox* list : findChildren<QComboBox*>()) {
         list->setCompleter(nullptr);
+        list->setItemText(0, " "); // the blank entry is stored as one blank, which a form file cannot hold
+    }
     for (QComboBox* list : {m_ui->cmbHeparin, m_ui->cmbTreatmentMode, m_ui->cmbPaymentMode})
         CompleteFromEntries(list);
     for (QLineEdit* staff : {m_ui->txtPrimed, m_ui->txtInitiated, m_ui->txtProcessed, m_ui->txtTerminated})

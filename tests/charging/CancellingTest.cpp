@@ -1,4 +1,5 @@
 #include "ChargeWindow.h"
+#include "base/Numbers.h"
 #include "charging/ChargeCanceller.h"
 #include "support/Reports.h"
 
@@ -8,6 +9,7 @@ namespace {
 using namespace test;
 
 constexpr char AlreadyZero[] = "Can't Cancel this Charges. The Total Amount is already Zero!";
+constexpr char HasResult[] = "Can't Cancel this Charges. You have already entered a result for this charge!";
 constexpr char CancelQuestion[] = "Are you sure you want to Cancel this Charge?";
 
 class ChargeCancelling : public ChargeWindow
@@ -36,9 +38,9 @@ protected:
         Window().Click("vkcmdOption_1");
     }
 
-    void ExpectRefusal(const QString& cell, const QString& message)
+    void ExpectRefusal(const QString& cell, const QString& message, const QString& list = "mshflexList")
     {
-        Window().ClickRow("mshflexList", cell);
+        Window().ClickRow(list, cell);
         ExpectMessage(base::Critical(message, "Message"));
         Window().Click("vkcmdOption_1");
     }
@@ -84,7 +86,7 @@ TEST_F(ChargeCancelling, NeedsTheRightAndASlipWithoutAResult)
 {
     Driver& window = Open();
     window.Click("vkCommand1_3");
-    ExpectRefusal("C1004K", "Can't Cancel this Charges. You have already entered a result for this charge!");
+    ExpectRefusal("C1004K", HasResult);
 
     Db().Execute("UPDATE HEMODIALYSIS..tbHemoUserSetting SET isCancelCharges = NULL");
     window.FocusOn("mshflexEntry");
@@ -153,6 +155,96 @@ TEST_F(ChargeCancelling, DoubleClickCancelsAPackageHoweverItWasCharged)
     ExpectPackageQuestion();
     ExpectMessage(AlreadyZero);
     CancelPackage("HD02");
+}
+
+TEST_F(ChargeCancelling, AResultBarsItsWholeSlipWhicheverLineWasTypedFirst)
+{
+    Post("ku\n8003\n\n\nhd\n101\n\n\n");
+    const QString request =
+        Db().Value("SELECT MAX(RequestNum) FROM HEMODIALYSIS..tbHemodialysisLogbook WHERE RefNum = 'C1009K'");
+    Db().Call("HEMODIALYSIS..spKidney_OpenResultEntry", {HmoMember.HospNum, HmoMember.IdNum, request});
+    for (const char* item : {"101", "8003"})
+        ExpectRefusal(item, HasResult);
+}
+
+TEST_F(ChargeCancelling, TheChargedLineIsCreditedAndNotItsTwinInsideAPackageLine)
+{
+    ExpectMessageWith("You have selected");
+    Post("hp\nhd01\n\n\nhd01\n");
+    Cancel("mshflexList", "101");
+    EXPECT_EQ(Billed("C1009K"), "7310");
+
+    // In the list of items the two dialyzers look alike.
+    Window().Choose("SSTab1", "Pac&kage Charges");
+    Window().ClickRow("mshflexPackage", "HD01");
+    Cancel("mshflexPackageList", "8001");
+    Window().Choose("SSTab1", "&Individual Charges");
+    Cancel("mshflexList", "HD01");
+    EXPECT_EQ(Billed("C1009K"), "800");
+}
+
+TEST_F(ChargeCancelling, WhatIsLeftOfAPackageLoadedTwiceIsCancelledAtOnce)
+{
+    ExpectMessageWith("You have selected");
+    ExpectMessageWith("You have selected");
+    Post("hd02\nhd02\n");
+    Cancel("mshflexList", "8002");
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    CancelPackage("HD02");
+    EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+TEST_F(ChargeCancelling, AFreeOrRepricedPackageItemGoesBackIntoStockOnce)
+{
+    // A second department on the supplies' shelf must not hide the items from their package either.
+    Db().Execute("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, Revenue, WithItems, LocationID) "
+                 "VALUES ('CS', 'CENTRAL SUPPLIES', 'Y', '200')");
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoPackage SET Amount = 0 WHERE ItemID = '8002'");
+    const std::array stock{OnHand("8002"), OnHand("8003")};
+    Driver& window = Post("hp\nhd02\n\n\nku\n8002\n\n\n");
+    const auto showItems = [&] {
+        window.Choose("SSTab1", "Pac&kage Charges");
+        window.ClickRow("mshflexPackage", "HD02");
+    };
+    showItems();
+    Cancel("mshflexPackageList", "8002");
+    for (const char* row : {"8002", "-1"})
+        ExpectRefusal(row, AlreadyZero, "mshflexPackageList");
+
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoPackage SET Amount = 80 WHERE ItemID = '8003'");
+    window.Choose("SSTab1", "&Individual Charges");
+    Cancel("mshflexList", "HD02");
+    showItems();
+    ExpectRefusal("8003", AlreadyZero, "mshflexPackageList");
+    EXPECT_EQ(OnHand("8002"), stock[0] - 1);
+    EXPECT_EQ(OnHand("8003"), stock[1]);
+    EXPECT_EQ(Billed("C1009K"), "385");
+}
+
+TEST_F(ChargeCancelling, AnItemThatJoinedThePackageLaterIsNotCreditedWithIt)
+{
+    Post("hp\nhd02\n\n\nku\n8001\n\n\n");
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoPackage SET PackageCode = 'HD02' WHERE ItemID = '8001'");
+    Cancel("mshflexList", "HD02");
+    EXPECT_EQ(Billed("C1009K"), "1320");
+}
+
+TEST_F(ChargeCancelling, StatAndFractionalAmountsAreCreditedExactly)
+{
+    Db().Execute("UPDATE INVENTORY..tbInvent SET SellingPriceIn = 8.3333 WHERE ItemID = '7005'");
+    Driver& window = Open(HmoMember);
+    window.Type("ks\n202\n\n1.5\n");
+    Press(Qt::Key_Up);
+    Press(Qt::Key_End, 4);
+    window.Type("y\nkm\n7005\nod\n.75\n");
+    Save();
+    EXPECT_EQ(base::FormatAmount(Billed("C1009K").toDouble()), "298.30");
+    for (const char* item : {"202", "7005"}) {
+        Cancel("mshflexList", item);
+        ExpectRefusal(item, AlreadyZero);
+    }
+    EXPECT_NEAR(Billed("C1009K").toDouble(), 0, 1e-9);
 }
 
 TEST_F(ChargeCancelling, AnotherWorkstationsCancellationIsSeenAfterTheQuestions)

@@ -135,7 +135,11 @@ TEST_F(ChargeSaving, RefusalsKeepTheGridAndPrintNothing)
     window.ClickCell("mshflexEntry", 1, 4);
     window.Type("3");
     refused(ZeroAmount, true); // nor is this one, typed over a finished line
-    window.Type("\nmd\n101\n\n\n");
+    window.Type("\n");
+    window.ClickCell("mshflexEntry", 1, 1);
+    window.Type("302");
+    refused(ZeroAmount, true); // the line still holds the other item
+    window.Type("\n\n\nmd\n101\n\n\n");
     refused(ZeroAmount, true); // no fee
     window.Type("500\n");
 

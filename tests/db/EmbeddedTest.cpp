@@ -162,6 +162,14 @@ TEST_F(Embedded, DamagedOrForeignFileIsNamedAndLeftAlone)
     }
 }
 
+TEST_F(Embedded, LogOfAFileThatWasMovedAwayIsNotPlayedIntoANewOne)
+{
+    QDir().mkpath(QFileInfo(Path()).path());
+    Write(Path() + "-wal", "the last saves before a crash");
+    EXPECT_THAT(ErrorOf([&] { Open(); }), HasText(Path() + "-wal belongs to"));
+    EXPECT_FALSE(QFile::exists(Path()));
+}
+
 TEST(Database, EveryRoutinePrepares)
 {
     const QTemporaryDir folder;

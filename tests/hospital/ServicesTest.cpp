@@ -35,6 +35,10 @@ TEST(Link, ConfiguredServerNeverFallsBackToTheSample)
         file.write(text);
     };
 
+    QFile::link(data.filePath("share/connection.ini"), configuration.filePath("connection.ini"));
+    EXPECT_THAT(ErrorOf([&] { Connect(folders); }), HasText("connection.ini can't be read"));
+    QFile::remove(configuration.filePath("connection.ini"));
+
     configure(configuration, "[Database]\nConectionString=misspelt\n");
     EXPECT_THAT(ErrorOf([&] { Connect(folders); }), HasText("connection.ini has no line"));
     configure(program, "; the unit's server\r\nConnectionString = Driver=NoSuchDriver;Server=db,1433;PWD=secret\r\n");

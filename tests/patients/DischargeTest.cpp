@@ -131,6 +131,20 @@ TEST_F(DischargeNotices, ClearedOrMissingNoticeCannotBeSaved)
     }
 }
 
+TEST_F(DischargeNotices, ClearanceThatComesSecondIsNotAnnouncedAsSaved)
+{
+    frmClearPatient clearance(nullptr, Session(), "20001");
+    Driver window(clearance);
+    window.Fill("txtClearRemarks", "second");
+    NoticeStore(Session()).ClearForDischarge("20001", "1001", "first");
+
+    ExpectValidation(Nurse);
+    ExpectMessage("This patient has been cleared at another workstation. Your remarks were not saved.");
+    window.Click("cmdSave");
+    EXPECT_EQ(window.Text("txtClearRemarks"), "second");
+    EXPECT_EQ(NoticeStore(Session()).LoadNoticePatient("20001")[0].Text("ClearRemarks"), "first");
+}
+
 class ProcessingSheet : public ProgramTest
 {
 protected:

@@ -82,6 +82,19 @@ TEST_F(RegisteredList, TimerSearchKeepsTheOrderAndThePatientAndBringsTheBoxUpToD
     EXPECT_EQ(Session().CurrentPatient().IdNum, "302B");
 }
 
+TEST_F(RegisteredList, PatientRevokedElsewhereLeavesTheBoxWithTheNextSearch)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "302B");
+    main.Fill("txtSearch0", "o'n\n");
+    EXPECT_EQ(main.Text("txtIDNum"), "302B");
+
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET OPDStatus = 'R', DcrDate = GETDATE() WHERE IdNum = '302B'");
+    main.Click("vkcmdSearch");
+    ExpectMessage("Select a patient.");
+    main.Click("cmdPostCharge");
+}
+
 TEST_F(RegisteredList, CommandsFollowTheRightsAndAMissingRowDenies)
 {
     Driver& main = Start(Clerk);

@@ -128,6 +128,8 @@ TEST_F(RegistrationWindow, UntouchedEditChangesNothingAndSurvivesAFailedSave)
     Db().Execute("UPDATE PATIENT_DATA..tbMaster SET Occupation = ?, LastName = 'D''ABAD' WHERE HospNum = '100007'",
                  {QString(60, 'X')});
     Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET History = ? WHERE IdNum = '304B'", {"one\r\ntwo"});
+    // The hospital has moved the visit to another account since it was registered.
+    Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = 'HMO1' WHERE IdNum = '304B'");
     frmRegistration window(nullptr, Session(), {Mode::Edit, {"100007", "304B", "", PatientType::Out}});
     Driver form(window);
     form.Screenshot("-edit");
@@ -147,6 +149,7 @@ TEST_F(RegistrationWindow, UntouchedEditChangesNothingAndSurvivesAFailedSave)
                            "1002: Save / Edit Registration of Patient : D'ABAD, NOEL ( 100007 - 304B )"};
     EXPECT_EQ(AuditTrail(), rows + rows);
     EXPECT_EQ(Db().Value("SELECT Occupation FROM PATIENT_DATA..tbMaster WHERE HospNum = '100007'"), QString(60, 'X'));
+    EXPECT_EQ(Db().Value("SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = '304B'"), "HMO1");
 }
 
 TEST_F(RegistrationWindow, PlanSwitchesTheAccountAndClearKeepsTheNumbers)

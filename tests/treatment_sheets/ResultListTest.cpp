@@ -25,6 +25,8 @@ TEST_F(ResultList, DoesNotOpenWithNothingToList)
 
 TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
 {
+    // A cash patient's treatment is listed with the out-patients'.
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET PatientType = 'C' WHERE RequestNum = 'HD9'");
     UseVersion(2);
     InEntryList([&](Driver& list) {
         const auto listed = [&] { return list.Column("MSHKidneyPatient", "Request #"); };
@@ -32,6 +34,8 @@ TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
         EXPECT_EQ(list.RowCount("MSHKidneyPatient"), 0);
         Search(list, "optType_0");
         EXPECT_EQ(listed(), QStringList({"HD12"}));
+        ExpectDialog("frmTreatmentSheet", [](Driver& sheet) { sheet.Window().close(); });
+        list.Type("\n");
         Search(list, "optType_1");
         EXPECT_EQ(list.Text("Label3"), "Admission Date:");
         EXPECT_EQ(Db().CallsOf("spKidney_ListKidneyPatient").last(), QStringList({"1", "", "03/12/2025"}));
@@ -70,6 +74,12 @@ TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
         Db().Execute("DELETE FROM HEMODIALYSIS..tbHemoTreatmentSheet");
         ExpectMessage(NoRecords);
         list.DoubleClickRow("MSHFlexKidneyList", "HD5");
+
+        list.Fill("txtSearch", "ga\n");
+        Db().FailAt("spGetResults");
+        ExpectMessage(PlannedFailure);
+        list.ClickRow("MSHKidneyPatient", "100015");
+        EXPECT_EQ(list.RowCount("MSHFlexKidneyList"), 0);
         list.Click("cmdExit_0");
     });
 }

@@ -1,6 +1,7 @@
 #include "SheetTest.h"
 #include "support/Reports.h"
 #include "treatment_sheets/HemoSheetStore.h"
+#include "treatment_sheets/ResultLists.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -31,20 +32,24 @@ TEST_F(TreatmentSheet, FailedSaveKeepsTheSheetAndTheRetryMarksTheLogbook)
         EXPECT_FALSE(sheet.IsVisible("cmdPrint") || sheet.IsChecked("optPTYPE_1"));
         sheet.Fill("txtTransNum", "HD5");
         sheet.Fill("txtPrimed", "o'neill");
+        sheet.FocusOn("cmbTreatmentMode");
+        sheet.Press(Qt::Key_Down);
         sheet.Choose("sstabTreatment", "Doctor's Order");
         sheet.Fill("txtRemarks", "Patient's\nwish");
         sheet.Press(Qt::Key_Escape);
 
         const auto before = Db().Contents();
-        Db().FailAt("ExamStatus = 'W'");
+        Db().FailAt("SET ExamStatus = 'W'");
         ExpectMessage(PlannedFailure);
         sheet.Click("cmdSave");
         EXPECT_TRUE(Db().Contents() == before);
         sheet.Press(Qt::Key_S, Qt::AltModifier);
     });
-    EXPECT_EQ(Db().Value("SELECT CONCAT(primedBy, DoctorOrder, TimeOn) FROM HEMODIALYSIS..tbHemoTreatmentSheet WHERE "
-                         "RequestNum = 'HD10'"),
-              "O'NEILLPatient`s\nwish");
+    EXPECT_EQ(
+        Db().Value(
+            "SELECT CONCAT(primedBy, treatmentmode, DoctorOrder, TimeOn) FROM HEMODIALYSIS..tbHemoTreatmentSheet WHERE "
+            "RequestNum = 'HD10'"),
+        "O'NEILL Patient`s\nwish");
     EXPECT_EQ(Db().Value("SELECT CONCAT(Recordstatus, ExamStatus) FROM HEMODIALYSIS..tbHemodialysisLogbook WHERE "
                          "RequestNum = 'HD10'"),
               "RW");
@@ -89,6 +94,27 @@ TEST_F(TreatmentSheet, SavedAgainKeepsItsChargeAndAnUnfitTime)
     EXPECT_EQ(Db().Value("SELECT CONCAT(TimeOn, '|', TimeOff, '|', RefNum, '|', EmployeeCode) FROM "
                          "HEMODIALYSIS..tbHemoTreatmentSheet WHERE RequestNum = 'HD5'"),
               "8 sharp|12:05|C1004K|1001");
+}
+
+TEST_F(TreatmentSheet, SecondNewSheetIsRefusedInPlainWords)
+{
+    TreatmentSheetStore store(Db());
+    const auto sheet = store.Start({"301B", "C1007K", "102"}).value_or(db::Record({}));
+    store.Save(sheet, "1001");
+    EXPECT_THAT([&] { store.Save(sheet, "1002"); },
+                testing::ThrowsMessage<base::Error>(testing::HasSubstr("already been saved")));
+}
+
+TEST_F(TreatmentSheet, InquiryFindsItUnderACorrectedHospitalNumber)
+{
+    TreatmentSheetStore store(Db());
+    auto sheet = store.Retrieve("HD5").value_or(db::Record({}));
+    sheet["HospNum"] = "100017";
+    store.Save(sheet, "1001");
+    const ResultLists lists(Db());
+    const db::Row patient = lists.PatientsWithResults("DELA CRUZ").FirstOrNulls();
+    EXPECT_EQ(patient.Text("Hospital #"), "100017");
+    EXPECT_EQ(SheetNumberOf(lists.TreatmentSheetsOf(patient).FirstOrNulls()), "HD5");
 }
 
 TEST_F(HemodialysisSheet, UpdateKeepsTheDateAndAHiddenTextAndNothingReachesTheNextPatient)

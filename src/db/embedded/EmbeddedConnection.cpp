@@ -59,6 +59,17 @@ void Create(const QString& path, Catalog& catalog, const QStringList& schema, co
         throw Error(refused);
 }
 
+// After a crash the latest saves lie in a log beside the file. SQLite would play them into whichever file took its
+// name.
+void RefuseStrayLog(const QString& path)
+{
+    // In this order, because another start may be making both at this moment.
+    if (const QString log = path + "-wal"; QFile::exists(log) && !QFile::exists(path)) {
+        throw Error(QString("%1 belongs to a database file that is no longer there. Move it away too, to start afresh.")
+                        .arg(QDir::toNativeSeparators(log)));
+    }
+}
+
 void CheckVersion(Sqlite& file, const QString& path, const QStringList& schema)
 {
     const auto pragma = [&](const char* name) { return file.Run(QString("PRAGMA ") + name).Cell(0, 0).toInt(); };
@@ -88,6 +99,7 @@ EmbeddedConnection::EmbeddedConnection(const QString& path, const EmbeddedOption
     : m_catalog(std::make_unique<Catalog>(options.Scripts))
 {
     const QStringList schema = SchemaStatements(*m_catalog);
+    RefuseStrayLog(path);
     if (!QFile::exists(path))
         Create(path, *m_catalog, schema, options.Clock);
     m_engine = std::make_unique<Engine>(path, *m_catalog, options.Clock);

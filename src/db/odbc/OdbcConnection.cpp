@@ -17,15 +17,28 @@
 namespace db {
 namespace {
 
+// For a server that has only to say that it is there.
+constexpr std::chrono::seconds GreetingTimeout{15};
+
 // Qt's driver has no setting for this, but hands out the statement's handle.
-void SetTimeout(const QSqlQuery& query)
+void SetTimeout(const QSqlQuery& query, std::chrono::seconds timeout)
 {
     const QVariant handle = query.result()->handle();
     if (!handle.isValid())
         return;
-    const auto seconds = static_cast<SQLULEN>(CommandTimeout.count());
+    const auto seconds = static_cast<SQLULEN>(timeout.count());
     SQLSetStmtAttr(*static_cast<const SQLHANDLE*>(handle.constData()), SQL_ATTR_QUERY_TIMEOUT,
                    reinterpret_cast<SQLPOINTER>(seconds), SQL_IS_UINTEGER); // NOLINT(performance-no-int-to-ptr)
+}
+
+// A line that has gone silent would keep a question without a time-out waiting for ever.
+bool StillAnswers(const QSqlDatabase& database)
+{
+    QSqlQuery query(database);
+    if (!query.prepare("SELECT 1"))
+        return false;
+    SetTimeout(query, GreetingTimeout);
+    return query.exec();
 }
 
 Rows Fetch(QSqlQuery& query)
@@ -76,7 +89,11 @@ OdbcConnection::OdbcConnection(QString connectionString, QStringList setUp)
     try {
         QSqlDatabase database = QSqlDatabase::addDatabase("QODBC", m_name);
         database.setDatabaseName(m_connectionString);
-        database.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3");
+        // The connection's time-out is for what is no statement, such as a commit.
+        database.setConnectOptions(
+            QString("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2;SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3")
+                .arg(GreetingTimeout.count())
+                .arg(CommandTimeout.count()));
         database.setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         Connect();
     } catch (...) {
@@ -144,7 +161,7 @@ Reply OdbcConnection::Run(const QString& sql, const Arguments& values, bool ends
     query.setForwardOnly(true);
     if (!query.prepare(sql))
         Fail(query.lastError());
-    SetTimeout(query);
+    SetTimeout(query, CommandTimeout);
     for (const QVariant& value : values)
         query.addBindValue(value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value);
 
@@ -171,7 +188,7 @@ Reply OdbcConnection::Run(const QString& sql, const Arguments& values, bool ends
 void OdbcConnection::Fail(const QSqlError& error)
 {
     // Drivers have no common code for a broken line, so ask whether the server still answers.
-    m_lost = !QSqlQuery(Database()).exec("SELECT 1");
+    m_lost = !StillAnswers(Database());
     if (m_lost) {
         throw Error("The connection to the database server was lost. If you were saving, check whether it was saved "
                     "before you try again.\n\n" +
