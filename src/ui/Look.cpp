@@ -88,6 +88,7 @@ constexpr char StyleSheet[] = R"(
         background: #E9EEF2; }
     QLineEdit:focus, QPlainTextEdit:focus { border-color: @accent; }
     QLineEdit[readOnly="false"]:focus, QPlainTextEdit[readOnly="false"]:focus { background: @focus; }
+    QComboBox:focus, QAbstractSpinBox:focus { background-color: @focus; }
     QLineEdit[role="scan"] { lineedit-password-character: 45; }
     QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
     QTableView { border: 1px solid @line; gridline-color: #DFE6EB; }
