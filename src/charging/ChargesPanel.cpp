@@ -271,6 +271,9 @@ void ChargesPanel::Cancel(const std::vector<PostedCharge>& charges)
     if (const auto refusal = canceller.Cancel(charges, *user))
         ui::Show(this, *refusal);
     emit SlipTotalChanged({});
+    // Emptied first: should the reload fail, a cancelled line must not seem to stand.
+    m_ui->mshflexList->Clear();
+    m_ui->mshflexPackageList->Clear();
     LoadLists();
 }
 

@@ -76,6 +76,13 @@ bool SlipCommands::IsBillClosed(const ChargeSlip& slip) const
     return core::Accounts(m_session.Db()).IsBillClosed(slip.Patient.IdNum.trimmed());
 }
 
+std::optional<base::Notice> SlipCommands::CheckForPosting(const ChargeSlip& slip) const
+{
+    if (core::Accounts(m_session.Db()).HasLeftTheUnit(slip.Patient.IdNum.trimmed()))
+        return base::Information("This patient has been discharged or revoked. Nothing was posted.", "MESSAGE");
+    return CheckSlip(slip, IsBillClosed(slip));
+}
+
 bool SlipCommands::Passes(const std::optional<base::Notice>& refusal) const
 {
     if (!refusal)
@@ -100,12 +107,15 @@ std::optional<SlipCommands::Saved> SlipCommands::SaveCharges(const core::Validat
         if (!records.Remark.isEmpty())
             log.Remark(records.Remark);
     };
-    if (!Passes(CheckSlip(slip, IsBillClosed(slip)))) {
+
+    // Checked inside the transaction: another workstation may close the bill, discharge or revoke at any moment.
+    db::Transaction transaction(m_session.Db());
+    if (const auto refusal = CheckForPosting(slip)) {
         writeRemark();
+        transaction.Commit();
+        Passes(refusal);
         return std::nullopt;
     }
-
-    db::Transaction transaction(m_session.Db());
     const auto number = ChargePoster(m_session).Post(slip, user.UserID);
     if (number && records.AuditsSlip) {
         log.SaveAuditTrail_UserLogFile(

@@ -58,6 +58,7 @@ private:
 
     ChargeSlip Slip() const;
     bool IsBillClosed(const ChargeSlip& slip) const;
+    std::optional<base::Notice> CheckForPosting(const ChargeSlip& slip) const;
     bool Passes(const std::optional<base::Notice>& refusal) const;
     std::optional<core::Validation> ValidateUser() const;
     // Nothing after a refusal, which leaves the grid as it is.

@@ -12,11 +12,18 @@ QString DrawUnitNumber(db::Connection& db, const QString& suffix)
     const db::Row counter = LockSlips(db);
     if (counter.IsNull("ChargeSlip"))
         throw db::Error("The unit's charge slip counter is not set up. Nothing was posted.");
-    db.Execute(
-        "UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
-        {counter.Text("EmployeeID")});
+
+    // A counter that was set by hand into a gap runs on into numbers that are in use.
+    int number = counter.Integer("ChargeSlip");
+    QString slip;
+    do {
+        slip = UnitSlipNumber(number++, suffix);
+        db.Execute(
+            "UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ChargeSlip + 1 WHERE ISNULL(EmployeeID, '') = ?",
+            {counter.Text("EmployeeID")});
+    } while (core::VerifyChargeSlip(db, slip));
     db.Execute("DELETE FROM HEMODIALYSIS..tbKidneyChargePrint");
-    return UnitSlipNumber(counter.Integer("ChargeSlip"), suffix);
+    return slip;
 }
 
 QString DrawHospitalNumber(db::Connection& db, const QString& idNum)

@@ -30,10 +30,21 @@ bool Accounts::IsActiveHemoPatient(const QString& hospNum, const QString& idNum)
     return !open.IsEmpty();
 }
 
+bool Accounts::HasLeftTheUnit(const QString& idNum) const
+{
+    const db::Rows registrations =
+        m_db.Query("SELECT DcrDate FROM HEMODIALYSIS..tbHemoMaster WITH (HOLDLOCK) WHERE IdNum = ?", {idNum});
+    for (const db::Row& registration : registrations) {
+        if (registration.IsNull("DcrDate"))
+            return false;
+    }
+    return !registrations.IsEmpty();
+}
+
 bool Accounts::IsBillClosed(const QString& idNum) const
 {
     const db::Rows open = m_db.Query("SELECT IdNum, BillingDate FROM " + TableOf(IsInPatientNumber(idNum)) +
-                                         " WHERE IdNum = ? AND DcrDate IS NULL",
+                                         " WITH (HOLDLOCK) WHERE IdNum = ? AND DcrDate IS NULL",
                                      {idNum});
     return !open.FirstOrNulls().IsNull("BillingDate");
 }

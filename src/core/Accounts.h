@@ -18,8 +18,10 @@ public:
 
     // Has a hemodialysis registration on this admission that is not discharged.
     bool IsActiveHemoPatient(const QString& hospNum, const QString& idNum) const;
+    // Had one, and has been discharged from it or revoked. Inside a transaction the answer holds until its end.
+    bool HasLeftTheUnit(const QString& idNum) const;
 
-    // Billing has closed the account of this open admission. False once it is discharged.
+    // Billing has closed the account of this open admission. False once it is discharged. This answer holds too.
     bool IsBillClosed(const QString& idNum) const;
     // Likewise, discharged or not.
     bool HasBillingDate(const Patient& patient) const;

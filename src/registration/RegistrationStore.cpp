@@ -4,7 +4,7 @@
 #include "core/Accounts.h"
 #include "core/Session.h"
 #include "db/Transaction.h"
-#include "patients/PatientStore.h"
+#include "patients/Revocation.h"
 #include "registration/EntryChecks.h"
 #include "registration/FieldChanges.h"
 #include "registration/PatientNumbers.h"
@@ -123,23 +123,21 @@ void RegistrationStore::Write(const Registration& opened, const Numbers& drawn, 
 
 std::optional<base::Notice> RegistrationStore::CheckRevoke(const Numbers& numbers) const
 {
-    if (patients::PatientStore(m_db).HasHemoCharges({numbers.HospNum, numbers.IdNum}))
-        return base::Question("Cant revoke patient with hemo charges.!", "information");
-    return std::nullopt;
+    return patients::RefuseRevoke(m_db, {numbers.HospNum, numbers.IdNum});
 }
 
 std::optional<base::Notice> RegistrationStore::Revoke(const Numbers& numbers, const QString& userName)
 {
     db::Transaction transaction(m_db);
-    // A charge may have been posted while the user was signing in.
-    if (const auto refusal = CheckRevoke(numbers))
-        return refusal;
     const QDateTime now = core::GetServerDate(m_db);
     const int revoked = m_db.Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET DcrDate = ?, OPDStatus = 'R', "
                                      "RevokeUserName = ?, RevokeDate = ? WHERE HemoNum = ? AND OPDStatus <> 'R'",
                                      {now, userName, now, numbers.HemoNum});
     if (revoked == 0)
         return base::Exclamation("Nothing was revoked: this registration no longer stands.", "Information");
+    // A charge may have been posted while the user was signing in. The update has waited for one under way.
+    if (const auto refusal = CheckRevoke(numbers))
+        return refusal;
     m_log.Remark("Click Revoke Button On Registration Entry;");
     transaction.Commit();
     return std::nullopt;

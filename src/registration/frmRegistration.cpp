@@ -213,6 +213,7 @@ void frmRegistration::Revoke()
         return;
     if (const auto refusal = m_store.Revoke(m_opened.Number, employee->EmployeeName))
         return ui::Show(this, *refusal);
+    m_session.ClearBox(); // or the next command would act on the revoked registration
     ui::Show(this, {"Patient Successfully Revoke", "Information"});
     reject();
 }

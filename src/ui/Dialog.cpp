@@ -5,6 +5,19 @@
 #include <QPushButton>
 
 namespace ui {
+namespace {
+
+// A label may hold a name that was pasted at any length, and must not push the buttons off the screen.
+void LimitLabelWidths(QWidget* window)
+{
+    constexpr int Widest = 1000;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->sizeHint().width() > Widest)
+            label->setMaximumWidth(Widest);
+    }
+}
+
+} // namespace
 
 Dialog::Dialog(QWidget* parent) : QDialog(parent ? parent->window() : nullptr) {}
 
@@ -14,6 +27,7 @@ void Dialog::setVisible(bool visible)
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
         ShowLabelsAsPlainText(this);
+        LimitLabelWidths(this);
     }
     const bool isClosing = !visible && isVisible();
     QDialog::setVisible(visible);

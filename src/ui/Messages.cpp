@@ -1,12 +1,19 @@
 #include "ui/Messages.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace ui {
 namespace {
 
 // A message may quote what was pasted into a box, and must still fit the screen.
-constexpr int LongestText = 1200;
+QString Fitted(const QString& text)
+{
+    constexpr int LongestText = 1200;
+    static const QRegularExpression unbreakable(R"(([^\s/\\]{60}))");
+    QString fitted = text.size() > LongestText ? text.left(LongestText) + "..." : text;
+    return fitted.replace(unbreakable, "\\1\n");
+}
 
 QMessageBox::Icon IconOf(base::Icon icon)
 {
@@ -26,7 +33,7 @@ QMessageBox::Icon IconOf(base::Icon icon)
 
 int Ask(QWidget* parent, const base::Notice& notice, QMessageBox::StandardButtons buttons)
 {
-    const QString text = notice.Text.size() > LongestText ? notice.Text.left(LongestText) + "..." : notice.Text;
+    const QString text = Fitted(notice.Text);
     QMessageBox box(IconOf(notice.Symbol), notice.Title.isEmpty() ? ProgramTitle : notice.Title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);

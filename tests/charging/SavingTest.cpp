@@ -1,4 +1,5 @@
 #include "ChargeWindow.h"
+#include "charging/SlipSequence.h"
 #include "support/Reports.h"
 
 namespace charging {
@@ -154,6 +155,37 @@ TEST_F(ChargeSaving, RefusalsKeepTheGridAndPrintNothing)
     EXPECT_EQ(LineCount(), 4);
     EXPECT_EQ(Billed("C1009K"), "");
     EXPECT_EQ(AuditTrail(), QStringList());
+}
+
+TEST_F(ChargeSaving, ACounterSetIntoAGapSkipsTheNumbersInUse)
+{
+    SlipSequence(Db(), "K").SaveChargeSlipNumber("1001", "1000");
+    Driver& window = Open(HmoMember);
+    for (const char* keys : {"lb\n301\n\n\n", "lb\n302\n\n\n"}) {
+        window.Type(keys);
+        Save();
+    }
+    EXPECT_EQ(Db().Count("BILLING..vwPatientCharges WHERE IdNum = '302B' AND RefNum IN ('C1000K', 'C1009K')"), 2);
+    EXPECT_EQ(Db().Value("SELECT ChargeSlip FROM HEMODIALYSIS..tbKidneyChargeSlip"), "1010");
+}
+
+TEST_F(ChargeSaving, WhatAnotherWorkstationDidUpToTheLastMomentIsHeeded)
+{
+    Driver& window = Open(HmoMember);
+    window.Type("lb\n301\n\n\n");
+    const std::pair<const char*, const char*> changes[] = {
+        {"UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = '302B'", "bill has been closed"},
+        {"UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = GETDATE() WHERE IdNum = '302B'; "
+         "UPDATE HEMODIALYSIS..tbHemoMaster SET DcrDate = GETDATE() WHERE IdNum = '302B'",
+         "discharged or revoked"}};
+    for (const auto& [statements, refusal] : changes) {
+        Db().RunBeforeNextTransaction(statements);
+        ExpectValidation();
+        ExpectMessageWith(refusal);
+        window.Click("vkCommand1_0");
+        EXPECT_EQ(Billed("C1009K"), "");
+        EXPECT_EQ(LineCount(), 2);
+    }
 }
 
 TEST_F(ChargeSaving, HospitalNumbersAdvanceOncePerPostedSlip)

@@ -189,7 +189,9 @@ TEST_F(RegistrationWindow, RevokeNeedsNoChargesAndAFreshSignIn)
     ExpectMessageWith("Revoke this patient?", QMessageBox::Yes);
     ExpectSignIn(Nurse);
     ExpectMessage("Patient Successfully Revoke");
+    Session().SelectPatient(Pena);
     form.Click("vkRevoke");
+    EXPECT_FALSE(Session().BoxPatient().IsSelected());
     EXPECT_FALSE(form.IsOpen());
     EXPECT_EQ(Db().Value("SELECT RevokeUserName FROM HEMODIALYSIS..tbHemoMaster WHERE OPDStatus = 'R' "
                          "AND IdNum = '302B' AND DcrDate = RevokeDate"),

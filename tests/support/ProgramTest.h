@@ -22,6 +22,7 @@ class ProgramTest : public WindowTest
 public:
     // Starts the program and signs in; returns its main window. Change settings in the database before this.
     Driver& Start(SampleUser user = HeadNurse);
+    Driver& Main() { return m_mainWindow.value(); }
 
     // The running program's session or, without one, the head nurse's, made on first use.
     core::Session& Session();

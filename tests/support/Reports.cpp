@@ -10,9 +10,10 @@ void KeepCopy(const printing::Report& report, const QString& caption)
     const QString folder = qEnvironmentVariable("KIDNEY_TEST_PDFS");
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    const QString name = QString("%1/%2-%3.pdf")
-                             .arg(folder, testing::UnitTest::GetInstance()->current_test_info()->name(),
-                                  QString(caption).remove(QRegularExpression("\\W")));
+    const QString name =
+        QString("%1/%2-%3.pdf")
+            .arg(folder, QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-'),
+                 QString(caption).remove(QRegularExpression("\\W")));
     printing::Export(report, printing::FileFormat::Pdf, name);
 }
 

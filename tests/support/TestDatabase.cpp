@@ -68,6 +68,8 @@ db::Reply TestDatabase::Send(const db::Request& request)
             throw db::Error(PlannedFailure);
         }
     }
+    if (request.What == db::Request::Kind::Begin && !m_beforeTransaction.isEmpty())
+        m_real.Execute(std::exchange(m_beforeTransaction, {}));
     return m_real.Send(request);
 }
 

@@ -26,6 +26,9 @@ public:
     void FailAt(const QString& text);
     bool HasFailed() const { return m_hasFailed; }
 
+    // What another workstation does after everything that this one has read outside the transaction.
+    void RunBeforeNextTransaction(const QString& sql) { m_beforeTransaction = sql; }
+
     // Every request since the last ForgetRequests.
     const std::vector<db::Request>& Requests() const { return m_requests; }
     void ForgetRequests() { m_requests.clear(); }
@@ -49,6 +52,7 @@ private:
     std::vector<db::Request> m_requests;
     int m_requestsUntilFailure = 0;
     QString m_failingText;
+    QString m_beforeTransaction;
     bool m_hasFailed = false;
 };
 

@@ -111,13 +111,17 @@ void WindowTest::AnswerDialog(QDialog& dialog)
         return;
     const QPointer<QDialog> watched = &dialog;
     const QString description = Describe(dialog);
-    if (m_expected.empty() || !m_expected.front().Matches(dialog)) {
+    const bool isExpected = !m_expected.empty() && m_expected.front().Matches(dialog);
+    if (!isExpected && !m_otherwise) {
         ADD_FAILURE() << "Unexpected: " << description
                       << "\n  awaited: " << (m_expected.empty() ? "nothing" : m_expected.front().Description);
     } else {
-        const Answer reply = std::move(m_expected.front().Reply);
-        m_expected.pop_front();
-        const size_t stillWaiting = std::max<size_t>(std::exchange(m_addedByAnswer, 0), 1) - 1;
+        const Answer reply = isExpected ? m_expected.front().Reply : m_otherwise;
+        size_t stillWaiting = std::exchange(m_addedByAnswer, 0);
+        if (isExpected) {
+            m_expected.pop_front();
+            stillWaiting = std::max<size_t>(stillWaiting, 1) - 1;
+        }
         ++m_depth;
         try {
             Driver driver(dialog);

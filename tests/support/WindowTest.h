@@ -25,6 +25,9 @@ public:
     void ExpectMessage(const base::Notice& notice, QMessageBox::StandardButton answer = QMessageBox::Ok);
     void ExpectMessageWith(const QString& part, QMessageBox::StandardButton answer = QMessageBox::Ok);
 
+    // For a sweep, which can't know what will open: answers each dialog that was not expected.
+    void AnswerOtherDialogs(Answer answer) { m_otherwise = std::move(answer); }
+
     // True when everything expected so far has opened.
     bool NothingIsAwaited() const { return m_expected.empty(); }
     // For a test in which a dialog may or may not come.
@@ -52,6 +55,7 @@ private:
 
     TestDatabase m_db;
     std::deque<Expectation> m_expected;
+    Answer m_otherwise;
     size_t m_addedByAnswer = 0; // how many at the front the answer now running has added
     int m_depth = 0;
     std::unique_ptr<Watcher> m_watcher;

@@ -1,3 +1,4 @@
+#include "support/Workstation.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -19,6 +20,10 @@ void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& me
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], test::WorkstationOption) == 0) {
+        const QCoreApplication application(argc, argv);
+        return test::RunWorkstation(QCoreApplication::arguments().value(2));
+    }
     testing::InitGoogleTest(&argc, argv);
 
     // No display is needed: the windows are drawn on a screen in memory, the size of the unit's.

@@ -1,0 +1,287 @@
+// Each save is made through the real windows while the database fails at its first request, then at its second, and
+// so on to the last one after the commit.
+#include "treatment_sheets/SheetTest.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableView>
+
+namespace {
+
+using namespace test;
+using testing::Contains;
+using testing::Not;
+using treatment_sheets::TurnTo;
+using Answer = WindowTest::Answer;
+using Tables = QMap<QString, QStringList>;
+
+constexpr char LogInTable[] = "HEMODIALYSIS..tbHemo_UserLogin";
+
+// The running program on a fresh database, with a user who agrees to everything. One test needs many of these.
+class Unit : public treatment_sheets::SheetTest
+{
+public:
+    explicit Unit(int sheetVersion)
+    {
+        UseVersion(sheetVersion);
+        AnswerOtherDialogs([this](Driver& dialog) { Agree(dialog); });
+    }
+
+    using SheetTest::Enter;
+
+    void OpenFor(const QString& idNum, const QString& command, const QString& window, const Answer& work)
+    {
+        Main().ClickRow("ListView1", idNum);
+        ExpectDialog(window, work);
+        Main().Click(command);
+    }
+
+    // Presses the button with a failure planned at that request; 0 plans none.
+    void Attempt(Driver& window, const QString& button, int failingRequest)
+    {
+        m_messages.clear();
+        Db().ForgetRequests();
+        Db().FailAt(failingRequest);
+        window.Click(button);
+    }
+
+    const QStringList& Messages() const { return m_messages; }
+
+private:
+    void TestBody() override {}
+
+    void Agree(Driver& dialog)
+    {
+        if (const auto* box = qobject_cast<QMessageBox*>(&dialog.Window())) {
+            m_messages << box->text();
+            return dialog.Press(Qt::Key_Return);
+        }
+        if (dialog.Window().objectName() == "frmUserValidation")
+            dialog.Type(dialog.IsVisible("txtReason") ? "1002\tnurse\tWrong patient\n" : "1002\tnurse\n");
+        dialog.Window().close();
+    }
+
+    QStringList m_messages;
+};
+
+struct Save
+{
+    const char* Name;
+    void (*Open)(Unit&, const Answer& work);
+    void (*Type)(Driver&);
+    const char* Button;
+    int SheetVersion = 2;
+    bool LogsEveryAttempt = false;
+};
+
+void PrintTo(const Save& save, std::ostream* out)
+{
+    *out << save.Name;
+}
+
+void OpenSheet(Unit& unit, const Answer& work)
+{
+    unit.Enter(work);
+}
+
+const Save Saves[] = {
+    {.Name = "NewRegistration",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.Main().Click("cmdRegister");
+             unit.ExpectDialog("frmMasterSearch", [](Driver& search) {
+                 search.Type("ramos\nana\n\n ");
+                 search.Click("vkCommand1_3");
+             });
+             unit.ExpectDialog("frmRegistration", work);
+             unit.Main().Click("lblEdit");
+         },
+     .Type =
+         [](Driver& form) {
+             form.Type("\n\ncruz\t\n12051988\nmanila\n1 rizal st.\nuno\n9910\nm\n102\n\tcook\n1\na@b.c\n09191234567\n"
+                       "555\t2\nweak\t");
+         },
+     .Button = "vkCmdSave",
+     .LogsEveryAttempt = true},
+    {.Name = "EditedRegistration",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("302B", "lblEdit", "frmRegistration", work); },
+     .Type = [](Driver& form) { form.Fill("txtChiefComplain", "cramps"); },
+     .Button = "vkCmdSave",
+     .LogsEveryAttempt = true},
+    {.Name = "ChargeSlip",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("302B", "cmdPostCharge", "frmCharge", work); },
+     .Type =
+         [](Driver& window) {
+             window.Type("hd\n102\n\n\nkm\n7001\nbid\n\nlb\n301\n\n\nxr\n401\n\n\npa\n601\n\n\nmd\n101\n\n\n500\n"
+                         "hp\nhd02\n\n\n");
+         },
+     .Button = "vkCommand1_5"},
+    {.Name = "Cancellation",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("304B", "cmdPostCharge", "frmCharge", work); },
+     .Type =
+         [](Driver& window) {
+             window.Click("vkCommand1_3");
+             window.ClickRow("mshflexList", "HD01"); // a package: its services and its stock go back with it
+         },
+     .Button = "vkcmdOption_1"},
+    {.Name = "Discharge",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("305B", "lblDischarge", "frmDischargeMenu", work); },
+     .Type =
+         [](Driver& window) {
+             window.Choose("cmbResult", "Improved");
+             window.Click("OptMDischarge1");
+             window.Fill("txtRemarks", "Moves away");
+         },
+     .Button = "cmdOptions0"},
+    {.Name = "TreatmentSheet",
+     .Open = OpenSheet,
+     .Type =
+         [](Driver& sheet) {
+             sheet.Fill("txtHGB", "9.9");
+             TurnTo(sheet, "flxDialysis");
+             sheet.FocusOn("flxDialysis");
+             sheet.Type("08:00\n150/90\n");
+         },
+     .Button = "cmdSave"},
+    {.Name = "HemodialysisSheet",
+     .Open = OpenSheet,
+     .Type = [](Driver& sheet) { sheet.Fill("txtPreDialysis_39", "7"); },
+     .Button = "cmdDialysis_2",
+     .SheetVersion = 1},
+};
+
+QStringList GridRows(const Driver& window)
+{
+    QStringList rows;
+    for (const QTableView* grid : window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx"))) {
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            rows << window.Row(grid->objectName(), row).join('|');
+    }
+    return rows;
+}
+
+// What every grid, box and mark of the window holds.
+QStringList Shown(const Driver& window)
+{
+    QStringList texts = GridRows(window);
+    for (const QWidget* control : window.Window().findChildren<QWidget*>()) {
+        if (control->window() != &window.Window())
+            continue;
+        if (const auto* box = qobject_cast<const QLineEdit*>(control))
+            texts << box->text();
+        if (const auto* note = qobject_cast<const QPlainTextEdit*>(control))
+            texts << note->toPlainText();
+        if (const auto* mark = qobject_cast<const QAbstractButton*>(control); mark && mark->isChecked())
+            texts << mark->objectName();
+    }
+    return texts;
+}
+
+// The names of the tables that differ, with a blank between them.
+QString Differences(const Tables& one, const Tables& other, bool exceptLogIns)
+{
+    QStringList names = one.keys() + other.keys();
+    names.removeDuplicates();
+    names.removeIf([&](const QString& name) {
+        return one[name] == other[name] || (exceptLogIns && name.compare(LogInTable, Qt::CaseInsensitive) == 0);
+    });
+    return names.join(' ');
+}
+
+MATCHER(TellsOfTheFailure, "")
+{
+    return arg.contains(PlannedFailure) || arg == "Unable to assign a new hospnum";
+}
+
+class FailedSave : public testing::TestWithParam<Save>
+{
+protected:
+    // A save that nothing disturbs shows what is to be written, and by how many requests.
+    void SetUp() override
+    {
+        Unit unit(GetParam().SheetVersion);
+        const Tables before = unit.Db().Contents();
+        Work(unit, [&](Driver& window) {
+            unit.Attempt(window, GetParam().Button, 0);
+            m_saved = unit.Db().Contents();
+            if (window.IsOpen())
+                m_requests = unit.Db().Requests();
+        });
+        if (m_requests.empty())
+            m_requests = unit.Db().Requests(); // the window has closed, and its opener has reloaded a list
+        const auto commit = std::ranges::find(m_requests, db::Request::Kind::Commit, &db::Request::What);
+        ASSERT_NE(commit, m_requests.end()) << unit.Messages().join('\n');
+        ASSERT_NE(Differences(before, m_saved, true), "");
+        m_commit = static_cast<int>(commit - m_requests.begin()) + 1;
+    }
+
+    static void Work(Unit& unit, const Answer& save)
+    {
+        GetParam().Open(unit, [&](Driver& window) {
+            GetParam().Type(window);
+            save(window);
+            if (window.IsOpen())
+                window.Window().hide();
+        });
+    }
+
+    std::string Describe(int request) const
+    {
+        return QString("request %1 of %2: %3")
+            .arg(request)
+            .arg(m_requests.size())
+            .arg(m_requests[request - 1].Text)
+            .toStdString();
+    }
+
+    Tables m_saved;
+    std::vector<db::Request> m_requests;
+    int m_commit = 0;
+};
+
+TEST_P(FailedSave, UpToTheCommitItChangesNothingAndTheRetryWritesOnce)
+{
+    const Save& save = GetParam();
+    Unit unit(save.SheetVersion);
+    Work(unit, [&](Driver& window) {
+        const Tables before = unit.Db().Contents();
+        const QStringList typed = Shown(window);
+        for (int request = 1; request <= m_commit; ++request) {
+            SCOPED_TRACE(Describe(request));
+            unit.Attempt(window, save.Button, request);
+            ASSERT_EQ(Differences(before, unit.Db().Contents(), save.LogsEveryAttempt), "");
+            ASSERT_THAT(unit.Messages(), Contains(TellsOfTheFailure()));
+            ASSERT_THAT(unit.Messages(), Not(Contains(HasText("Successfully"))));
+            ASSERT_TRUE(window.IsOpen());
+            ASSERT_EQ(Shown(window), typed);
+        }
+        unit.Attempt(window, save.Button, 0);
+        EXPECT_EQ(Differences(m_saved, unit.Db().Contents(), save.LogsEveryAttempt), "");
+    });
+}
+
+TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
+{
+    const Save& save = GetParam();
+    for (int request = m_commit + 1; std::cmp_less_equal(request, m_requests.size()) && !HasFailure(); ++request) {
+        SCOPED_TRACE(Describe(request));
+        Unit unit(save.SheetVersion);
+        Work(unit, [&](Driver& window) {
+            const QStringList lines = GridRows(window);
+            unit.Attempt(window, save.Button, request);
+            if (!window.IsOpen())
+                return;
+            EXPECT_NE(GridRows(window), lines) << "the saved work is still on the screen";
+            if (window.IsVisible(save.Button) && window.IsEnabled(save.Button))
+                window.Click(save.Button);
+        });
+        EXPECT_THAT(unit.Messages(), Contains(TellsOfTheFailure()));
+        EXPECT_THAT(unit.Messages(), Not(Contains(HasText("not successfully"))));
+        EXPECT_EQ(Differences(m_saved, unit.Db().Contents(), true), "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, FailedSave, testing::ValuesIn(Saves), testing::PrintToStringParamName());
+
+} // namespace

@@ -1,0 +1,377 @@
+// Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
+#include "base/Text.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "core/frmUserValidation.h"
+#include "packages/frmSpecimenEntry.h"
+#include "patients/StatementOfAccount.h"
+#include "patients/frmClearPatient.h"
+#include "patients/frmHBPS.h"
+#include "patients/frmRegisteredOPD.h"
+#include "registration/frmBalanceCheck.h"
+#include "registration/frmMessage.h"
+#include "support/Reports.h"
+#include "treatment_sheets/SheetTest.h"
+#include "treatment_sheets/Wiring.h"
+#include "treatment_sheets/frmBuildMachine.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+namespace {
+
+using namespace test;
+using testing::IsEmpty;
+using treatment_sheets::TurnTo;
+
+struct Sample
+{
+    const char* Name;
+    QString Text;
+};
+
+void PrintTo(const Sample& sample, std::ostream* out)
+{
+    *out << sample.Name;
+}
+
+// Each has an Ñ early enough to fit any box, by which it is counted on a page.
+const Sample Samples[] = {{"Sql", "Ñ'; DROP TABLE TBMASTER; -- \"100%\" _ [ ? \\ %1"},
+                          {"Markup", "<B>Ñ</B> &AMP; {{X}} </TD></TABLE> <!-- <IMG SRC=X>"},
+                          {"Long", QString("Ñ").leftJustified(4999, 'W') + QString(" PEÑA").repeated(1000) + '.'}};
+
+const core::Patient Pena{"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out};
+
+QString Squeezed(QString text)
+{
+    return text.remove(QRegularExpression("\\s"));
+}
+
+class HostileText : public treatment_sheets::SheetTest, public testing::WithParamInterface<Sample>
+{
+protected:
+    using Accepted = QMap<QString, QString>; // by the box's name
+
+    static QString Text() { return GetParam().Text; }
+
+    // A box may take only the start of the text.
+    Accepted PasteInto(Driver& window, const QStringList& boxes)
+    {
+        Accepted accepted;
+        for (const QString& box : boxes) {
+            TurnTo(window, box);
+            window.Find(box).setEnabled(true);
+            window.Paste(box, Text());
+            accepted[box] = window.Text(box);
+            EXPECT_TRUE(accepted[box].contains(u'Ñ') && Text().startsWith(accepted[box])) << box;
+        }
+        return accepted;
+    }
+
+    static void ExpectShown(const Driver& window, const Accepted& accepted, const QStringList& keptWithGraves = {})
+    {
+        for (const auto& [box, text] : accepted.asKeyValueRange()) {
+            const QString expected = keptWithGraves.contains(box) ? base::QuotesToGraves(text) : text;
+            EXPECT_TRUE(window.Text(box).trimmed() == expected.trimmed()) << box << ": " << window.Text(box).left(60);
+        }
+    }
+
+    // Gives what the first cell has accepted.
+    static QString PasteIntoGrid(Driver& sheet, const QString& grid)
+    {
+        TurnTo(sheet, grid);
+        sheet.ClickCell(grid, 0, 0);
+        sheet.Press(Qt::Key_F2);
+        QApplication::clipboard()->setText(Text());
+        sheet.Press(Qt::Key_V, Qt::ControlModifier);
+        sheet.Type("\n");
+        const QString cell = sheet.Row(grid, 0).value(0);
+        EXPECT_TRUE(cell.contains(u'Ñ') && Text().startsWith(cell)) << grid;
+        return cell;
+    }
+
+    // A long text runs over pages, so what can be asked of it is that no letter is missing.
+    void ExpectPrinted(const QString& caption, const QStringList& texts)
+    {
+        ExpectReport(*this, caption, [=](QString page) {
+            page = Squeezed(page).replace('`', '\'');
+            EXPECT_GE(page.count(u'Ñ'), texts.join("").count(u'Ñ')) << caption;
+            for (const QString& text : texts) {
+                const QString start = Squeezed(text.left(60));
+                EXPECT_GE(page.count(start), texts.count(text)) << caption << ": " << start;
+            }
+        });
+    }
+
+    // Pastes into each box that takes text, and presses Enter there.
+    void TryEveryBox(Driver& window)
+    {
+        const auto boxes = window.Window().findChildren<QLineEdit*>(QRegularExpression("^txt"));
+        for (const auto& box : QList<QPointer<QLineEdit>>(boxes.begin(), boxes.end())) {
+            if (window.IsOpen() && box && box->window() == &window.Window() && box->isVisible() && box->isEnabled() &&
+                !box->isReadOnly()) {
+                m_tried << window.Window().objectName() + '.' + box->objectName();
+                window.Paste(box->objectName(), Text());
+                window.Type("\n");
+            }
+        }
+    }
+
+    // Any refusal will do, but no failure. A look-up that opens gets the same text, and is then given up.
+    void TryEveryDialog()
+    {
+        AnswerOtherDialogs([this](Driver& dialog) {
+            if (const auto* box = qobject_cast<QMessageBox*>(&dialog.Window())) {
+                EXPECT_NE(box->windowTitle(), "Error") << box->text().left(200);
+                return dialog.Press(Qt::Key_Return);
+            }
+            TryEveryBox(dialog);
+            dialog.Window().hide();
+        });
+    }
+
+    QStringList m_tried;
+};
+
+TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
+{
+    UseVersion(2);
+    Driver& main = Main();
+    auto before = Db().Contents();
+    TryEveryDialog();
+
+    main.ClickRow("ListView1", "302B");
+    ExpectDialog("frmRegistration", [&](Driver& form) {
+        TryEveryBox(form);
+        TurnTo(form, "txtPHICID");
+        TryEveryBox(form);
+        form.Window().hide();
+    });
+    main.Click("lblEdit");
+    ExpectDialog("frmCharge", [&](Driver& window) {
+        for (const char* keys : {"", "lb\n", "km\n", "md\n", "km\n7001\n", "lb\n301\n\n"}) {
+            window.FocusOn("mshflexEntry");
+            window.Press(Qt::Key_Escape);
+            window.Find<QAction>("Command1_1").trigger();
+            window.ClickCell("mshflexEntry", window.RowCount("mshflexEntry") - 1, 0);
+            window.Type(keys);
+            TryEveryBox(window);
+        }
+        window.Window().hide();
+    });
+    main.Click("cmdPostCharge");
+    for (const char* item : {"mnuUserSetting", "mnuUserLogs"}) {
+        ExpectDialog("frmDeletePassword", [&](Driver& gate) {
+            TryEveryBox(gate);
+            gate.Fill("txtPassword", "super\n");
+        });
+        main.Click(item);
+    }
+    InEntryList([&](Driver& list) {
+        list.Paste("txtSearch", Text());
+        Search(list, "optType_1");
+        EXPECT_EQ(list.RowCount("MSHKidneyPatient"), 0);
+        list.Click("cmdExit_0");
+    });
+    for (const char* item : {"mnuPrevious", "mnuResultInquiry", "mnuChange"})
+        main.Click(item);
+    TryEveryBox(main);
+    EXPECT_EQ(main.RowCount("ListView1"), 0);
+    main.Click("cmdRegister");
+    TryEveryBox(main);
+    ExpectDialog("frmMasterSearch", [&](Driver& search) {
+        PasteInto(search, {"txtName0", "txtName1", "txtName2"});
+        search.Click("Option1_0");
+        EXPECT_THAT(Db().CallsOf("sp_Adm_MasterPatientSearch"), testing::Not(IsEmpty()));
+        TryEveryBox(search);
+        search.Window().hide();
+    });
+    main.Click("lblEdit");
+    patients::PickRegisteredOutpatient(nullptr, patients::clsOutpatientSearch(Db()), Text());
+    packages::PickSpecimen(nullptr, Db(), "304");
+    EXPECT_FALSE(core::ValidateTransaction(nullptr, Session(), core::Reason::Required));
+    EXPECT_FALSE(Session().AskSignIn(nullptr));
+    EXPECT_FALSE(core::ValidateUser(nullptr, Session()));
+
+    auto after = Db().Contents();
+    for (auto* tables : {&before, &after})
+        tables->removeIf([](const auto& table) { return table.key().endsWith("UserLogin", Qt::CaseInsensitive); });
+    EXPECT_TRUE(after == before);
+    EXPECT_THAT(m_tried, testing::IsSupersetOf({"frmMain.txtSearch0", "frmCodeSearch.txtSearch", "frmCharge.txtEntry",
+                                                "frmUserSearching.txtSearchName", "frmTrails.txtUserID"}));
+}
+
+TEST_P(HostileText, InARegistrationComesBackOnScreenAndOnPaper)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "302B");
+    Accepted accepted;
+    ExpectDialog("frmRegistration", [&](Driver& form) {
+        accepted = PasteInto(form, {"txtLastName", "txtFirstName", "txtMiddleName", "txtBirthPlace", "txtHouseStreet",
+                                    "txtBarangay", "txtOccupation", "txtEmail", "txtTelNum", "txtPWDID", "txtPHICID",
+                                    "txtChiefComplain", "txtHistory", "txtPE", "txtDiagnosis", "txtMedication"});
+        ExpectMessageWith("Is the TIME, correct?", QMessageBox::Yes);
+        ExpectValidation();
+        ExpectMessageWith("Successfully registered");
+        form.Click("vkCmdSave");
+    });
+    main.Click("lblEdit");
+
+    const QString lastName = accepted["txtLastName"];
+    main.Paste("txtSearch0", lastName);
+    main.Type("\n");
+    ASSERT_EQ(main.Column("ListView1", "Admission #"), QStringList{"302B"});
+    main.ClickRow("ListView1", "302B");
+    EXPECT_THAT(main.Text("txtPatName"), HasText(lastName));
+    ExpectDialog("frmRegistration", [&](Driver& form) {
+        ExpectShown(form, accepted);
+        form.Click("vkCmdClose");
+    });
+    main.Click("lblEdit");
+    ExpectPrinted("Print DataSheet", accepted.values());
+    main.Click("cmdDatasheet");
+
+    ExpectDialog("frmCharge", [&](Driver& window) {
+        window.Type("lb\n301\n\n\n");
+        ExpectValidation();
+        ExpectPrinted("Print ChargeSlip", {lastName});
+        window.Click("vkCommand1_5");
+
+        window.ClickRow("mshflexList", "301");
+        ExpectMessageWith("Cancel this Charge?", QMessageBox::Yes);
+        ExpectDialog("frmUserValidation", [&](Driver& dialog) {
+            dialog.Type("1001\tkidney");
+            PasteInto(dialog, {"txtReason"});
+            dialog.Type("\n");
+        });
+        window.Click("vkcmdOption_1");
+        window.Window().close();
+    });
+    main.Click("cmdPostCharge");
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbKidneyCharges WHERE Reason = ?", {Text()}), 1);
+    EXPECT_THAT(AuditTrail(), testing::Contains(HasText("Save Charges for Patient: " + lastName)));
+}
+
+TEST_P(HostileText, AsAPatientsNameFitsEveryWindowAndPage)
+{
+    const QString name = Text().left(200);
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ?, FirstName = ?", {name, name});
+    Driver& main = Start();
+    AnswerOtherDialogs([](Driver& dialog) { dialog.Window().hide(); }); // a driver checks the size of its window
+    main.ClickRow("ListView1", "305B");
+    for (const char* command : {"lblDischarge", "mnuCF4", "mnuDischargeNotice"})
+        main.Click(command);
+    main.ClickRow("ListView1", "302B");
+    for (const char* command : {"lblRevoke", "cmdPostCharge"})
+        main.Click(command);
+    patients::frmHBPS(nullptr, Session(), Session().BoxPatient()).exec();
+    patients::frmClearPatient(nullptr, Session(), "305B").exec();
+    registration::ShowDeceasedNotice(nullptr, {name, name});
+    ExpectDialog("frmBalanceCheck", [&](Driver& dialog) {
+        ExpectPrinted("Balance Check Report", {name});
+        dialog.Click("Command3");
+        dialog.Click("Command2");
+    });
+    registration::AllowDespiteBalance(nullptr, Session(), "100014");
+    ExpectPrinted("Patient Ledger", {name});
+    core::ShowReport(nullptr, Session(), patients::LedgerByDepartment(Session(), {"100014", "201B"}));
+    EXPECT_EQ(Driver(main.Window()).Text("txtPatName").count(name), 2);
+}
+
+TEST_P(HostileText, InADischargeOrAMachineNameIsStoredWhole)
+{
+    Driver& main = Start();
+    Accepted accepted;
+    ExpectDialog("frmHBPS", [&](Driver& order) {
+        accepted = PasteInto(order, {"txtMedDiagnosis", "txtOperation", "txtMedicalFees", "txtRemarks"});
+        ExpectValidation();
+        order.Click("Command1_0");
+    });
+    patients::frmHBPS(nullptr, Session(), Pena).exec();
+    patients::frmHBPS order(nullptr, Session(), Pena);
+    ExpectShown(Driver(order), accepted);
+    order.hide();
+
+    ExpectDialog("frmClearPatient", [&](Driver& clearance) {
+        accepted = PasteInto(clearance, {"txtClearRemarks"});
+        ExpectValidation();
+        ExpectMessageWith("has been cleared");
+        clearance.Click("cmdSave");
+    });
+    patients::frmClearPatient(nullptr, Session(), "305B").exec();
+    patients::frmClearPatient clearance(nullptr, Session(), "305B");
+    ExpectShown(Driver(clearance), accepted, {"txtClearRemarks"});
+    clearance.hide();
+
+    main.ClickRow("ListView1", "305B");
+    ExpectDialog("frmDischargeMenu", [&](Driver& window) {
+        PasteInto(window, {"txtRemarks"});
+        ExpectMessageWith("about to be discharged", QMessageBox::Yes);
+        ExpectValidation();
+        ExpectMessageWith("Successfully Discharged");
+        window.Click("cmdOptions0");
+    });
+    main.Click("lblDischarge");
+    EXPECT_THAT(Db().Contents().value("HEMODIALYSIS..tbHemoMaster").filter(base::QuotesToGraves(Text())).size(), 1);
+
+    treatment_sheets::frmBuildMachine machines(nullptr, Db());
+    Driver list(machines);
+    list.Click("cmdAdd");
+    PasteInto(list, {"txtDescription"});
+    ExpectMessageWith("successfully save");
+    list.Click("cmdSave");
+    EXPECT_TRUE(list.Column("MSHFlexGrid1", "Description").contains(Text()));
+    PasteInto(list, {"txtSearch"});
+    list.Type("\n");
+}
+
+QStringList ControlsOf(const QString& wiring)
+{
+    return wiring.simplified().split(' ').replaceInStrings(QRegularExpression(".*="), "");
+}
+
+TEST_P(HostileText, InATreatmentSheetComesBackOnScreenAndOnPaper)
+{
+    UseVersion(2);
+    Accepted accepted;
+    QString cell;
+    Enter([&](Driver& sheet) {
+        accepted = PasteInto(sheet, ControlsOf(treatment_sheets::TreatmentSheetTexts));
+        cell = PasteIntoGrid(sheet, "flxDialysis");
+        sheet.Click("cmdSave");
+    });
+    Inquire("100001", "HD10", [&](Driver& sheet) {
+        ExpectShown(sheet, accepted, {"txtNurseNotes", "txtRemarks"});
+        EXPECT_EQ(sheet.Row("flxDialysis", 0).value(0), cell.trimmed());
+        ExpectPrinted("Print ChargeSlip", accepted.values() << cell);
+        sheet.Click("cmdPrint");
+        sheet.Window().close();
+    });
+}
+
+TEST_P(HostileText, InAHemodialysisSheetComesBackOnScreenAndOnPaper)
+{
+    UseVersion(1);
+    Accepted accepted;
+    QString cell;
+    Enter([&](Driver& sheet) {
+        for (const QString& mark : ControlsOf(treatment_sheets::HemoSheetFlags))
+            sheet.Find<QAbstractButton>(mark).setChecked(true); // some texts are shown only beside their mark
+        accepted = PasteInto(sheet, ControlsOf(treatment_sheets::HemoSheetTexts));
+        cell = PasteIntoGrid(sheet, "flxDialysis2");
+        ExpectMessage("Successfully Saved...");
+        ExpectPrinted("Print ChargeSlip", accepted.values() << cell);
+        sheet.Click("cmdDialysis_2");
+    });
+    Inquire("100001", "HD10", [&](Driver& sheet) {
+        ExpectShown(sheet, accepted);
+        EXPECT_EQ(sheet.Row("flxDialysis2", 0).value(0).trimmed(), cell.trimmed());
+        sheet.Window().close();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasted, HostileText, testing::ValuesIn(Samples), testing::PrintToStringParamName());
+
+} // namespace
