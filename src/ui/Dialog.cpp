@@ -27,6 +27,8 @@ void Dialog::setVisible(bool visible)
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
         ShowLabelsAsPlainText(this);
+        if (windowTitle().isEmpty())
+            setWindowTitle(" "); // or the title bar would show the program's file name
         LimitLabelWidths(this);
     }
     const bool isClosing = !visible && isVisible();
