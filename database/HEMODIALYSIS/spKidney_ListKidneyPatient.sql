@@ -1,5 +1,5 @@
 -- The treatments that await a sheet: of in-patients (flag '0') charged on the date, or of out-patients ('1') charged or
--- admitted on it. Cash patients are out-patients. Without a date, of any day.
+-- admitted on it. Without a date, of any day.
 -- Called with the flag alone, as the older list does, '1' lists all that await a sheet and '0' all that have one.
 USE HEMODIALYSIS;
 GO
@@ -14,7 +14,7 @@ BEGIN
     FROM HEMODIALYSIS..vwTreatments AS t
     LEFT JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = t.IdNum
     WHERE t.Recordstatus = @Status
-        AND (@LastName IS NULL OR @Flag = CASE WHEN t.PatientType = 'I' THEN '0' ELSE '1' END)
+        AND (@LastName IS NULL OR t.PatientType = CASE WHEN @Flag = '0' THEN 'I' ELSE 'O' END)
         AND t.LastName LIKE CONCAT(@LastName, '%')
         AND (
             NULLIF(@Date, CAST('' AS datetime)) IS NULL

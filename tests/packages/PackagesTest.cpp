@@ -295,7 +295,7 @@ using PackageBreakdown = ProgramTest;
 TEST_F(PackageBreakdown, ShowsTheItemsOfThatSlipAlone)
 {
     for (const auto& [slip, count] : {std::pair("C1004K", 0), std::pair("C1006K", 6)}) {
-        ExpectDialog("frmListPackageCharges", [&](Driver& dialog) {
+        ExpectDialog("frmListPackageCharges", [slip = slip, count = count](Driver& dialog) {
             EXPECT_EQ(dialog.Text("lblExam"), "HD01- HEMO PACKAGE");
             EXPECT_EQ(dialog.Text("txtRefNum"), slip);
             EXPECT_EQ(dialog.RowCount("grdExams"), count);

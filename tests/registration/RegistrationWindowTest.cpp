@@ -3,6 +3,7 @@
 #include "support/ProgramTest.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 
 namespace registration {
 namespace {

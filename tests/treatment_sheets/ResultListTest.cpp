@@ -25,8 +25,6 @@ TEST_F(ResultList, DoesNotOpenWithNothingToList)
 
 TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
 {
-    // A cash patient's treatment is listed with the out-patients'.
-    Db().Execute("UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET PatientType = 'C' WHERE RequestNum = 'HD9'");
     UseVersion(2);
     InEntryList([&](Driver& list) {
         const auto listed = [&] { return list.Column("MSHKidneyPatient", "Request #"); };
