@@ -47,6 +47,7 @@ frmTreatmentSheet::frmTreatmentSheet(QWidget* parent, core::Session& session, db
 {
     m_ui->setupUi(this);
     IgnoreEscape();
+    TurnPagesFromOutside(m_ui->sstabTreatment);
     LetCtrlTabOut(m_ui->SSTab1);
     m_ui->SSTab1->setFocusPolicy(Qt::NoFocus); // on turning to the page, typing goes to the readings and not to a tab
     for (QComboBox* list : findChildren<QComboBox*>()) {

@@ -2,7 +2,7 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
-#include <QApplication>
+#include <QTest>
 
 namespace app {
 namespace {
@@ -70,7 +70,7 @@ protected:
         });
         Alt(Main(), Qt::Key_R);
         Alt(Main(), Qt::Key_E);
-        EXPECT_EQ(QApplication::activeWindow(), &Main().Window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main().Window())) << "No window has the keyboard.";
     }
 
     void SelectHer()
@@ -149,6 +149,9 @@ protected:
         QString printed;
         ExpectDialog("frmTreatmentSheet", [&](Driver& sheet) {
             EXPECT_EQ(sheet.Text("txtHGB") + ' ' + sheet.Text("txtRemarks"), "9.8 Come Friday");
+            sheet.FocusOn("txtAge");
+            sheet.Press(Qt::Key_Tab, Qt::ControlModifier);
+            EXPECT_TRUE(sheet.IsVisible("txtWT_Pre"));
             ExpectPrint("Print ChargeSlip", printed);
             Alt(sheet, Qt::Key_P);
             sheet.Window().close();

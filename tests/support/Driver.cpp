@@ -194,8 +194,10 @@ void Driver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
         QTest::simulateEvent(control, false, key, modifiers, text, false);
 
     // An access key presses its button for a moment before the click.
-    if (modifiers == Qt::AltModifier)
+    if (modifiers == Qt::AltModifier) {
         QTest::qWait(150);
+        QApplication::processEvents(); // on a busy machine the wait can end before the click is delivered
+    }
 }
 
 void Driver::FocusOn(const QString& name)
