@@ -62,6 +62,7 @@ ChargesPanel::ChargesPanel(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     m_ui->setupUi(this);
     m_ui->mshflexList->SetColumns(ChargeColumns());
     m_ui->mshflexPackageList->SetColumns(PackageItemColumns());
+    m_ui->mshflexPackageList->SetEmptyText("Choose a package to see its items.");
     m_ui->mshflexPackage->SetColumns({{"Package ID.", package_column::PackageID, 86},
                                       {"Package Name", package_column::Name},
                                       {"Amount", package_column::Amount, 72, Kind::Amount},

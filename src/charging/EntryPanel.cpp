@@ -31,8 +31,13 @@ std::vector<ui::EntryColumn> EntryColumns()
             {.Caption = "Item Description"},
             {.Caption = "Dosage", .Width = 72, .MaxLength = 20, .Filter = DosageKey},
             {.Caption = "Quantity", .Width = 72, .IsNumber = true, .MaxLength = 6, .Filter = NumberKey},
-            {.Caption = "Unit Price", .Width = 96, .IsNumber = true, .MaxLength = 10, .Filter = NumberKey},
-            {.Caption = "Amount", .Width = 96, .IsNumber = true},
+            {.Caption = "Unit Price",
+             .Width = 96,
+             .IsNumber = true,
+             .MaxLength = 10,
+             .Filter = NumberKey,
+             .ShowsCents = true},
+            {.Caption = "Amount", .Width = 96, .IsNumber = true, .ShowsCents = true},
             {.Caption = "Stat", .Width = 46, .MaxLength = 3}};
 }
 

@@ -6,6 +6,9 @@
 #include "ui/Look.h"
 #include "ui_frmStandBy.h"
 
+#include <QApplication>
+#include <QScreen>
+
 namespace core {
 namespace {
 
@@ -32,10 +35,26 @@ private:
     Ui::frmStandBy m_ui;
 };
 
+// Blanks the open windows for as long as the result is kept, so that a passer-by reads no patient's name.
+std::vector<std::unique_ptr<QWidget>> CoverWindows()
+{
+    std::vector<std::unique_ptr<QWidget>> covers;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible())
+            continue;
+        QWidget& cover = *covers.emplace_back(std::make_unique<QWidget>(window));
+        cover.setAutoFillBackground(true);
+        cover.resize(window->screen()->virtualSize().expandedTo(window->size())); // the window can still be enlarged
+        cover.show();
+    }
+    return covers;
+}
+
 } // namespace
 
 bool StandBy(QWidget* parent, Session& session)
 {
+    const auto covers = CoverWindows();
     return frmStandBy(parent, session).exec() == QDialog::Accepted;
 }
 

@@ -46,6 +46,7 @@ void frmListPackage::SetUpLists()
     m_ui->mshflexPackage->SetSorting(ui::ListGrid::Sorting::None);
 
     ui::ListGrid* items = m_ui->mshflexPackageItems;
+    items->SetEmptyText("Open a package to see its items.");
     items->SetColumns({{"", item_field::Picture, 28},
                        {"Code", item_field::Code, 65},
                        {"Revenue", item_field::Revenue, 75},

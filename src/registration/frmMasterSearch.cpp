@@ -23,6 +23,8 @@
 namespace registration {
 namespace {
 
+constexpr char HowToSearch[] = "Type the name and choose the gender, or scan the hospital card.";
+
 // It closes with a person to register, with one whose records to show, or with neither.
 class frmMasterSearch : public ui::Dialog
 {
@@ -93,6 +95,7 @@ private:
                                      {"Birth Date", 4, 95, Kind::Date},
                                      {"Age", 5, 50, Kind::Number},
                                      {"Address", 6}});
+        m_ui.grdPatient->SetEmptyText(HowToSearch);
         ui::Connect(m_ui.grdPatient, &ui::ListGrid::Chosen, this, [this] { Pick(); });
         ui::OnEnter(m_ui.grdPatient, [this] { Pick(); });
         ui::OnEvent(m_ui.grdPatient->viewport(), QEvent::MouseButtonDblClick, [this](QEvent*) {
@@ -151,6 +154,7 @@ private:
     void FormatPatientGrid()
     {
         m_ui.grdPatient->Clear();
+        m_ui.grdPatient->SetEmptyText(HowToSearch);
         m_ui.vkCommand2->setEnabled(false);
     }
 
@@ -162,6 +166,7 @@ private:
         const db::Rows persons = FindPersons();
         m_hasFoundRecords = !persons.IsEmpty();
         m_ui.grdPatient->SetRows(persons);
+        m_ui.grdPatient->SetEmptyText("Nobody matches the search. Press Patient to register a new person.");
         m_ui.grdPatient->SetCurrentPosition(0);
         m_ui.vkCommand1_3->setEnabled(true);
         m_ui.vkCommand2->setEnabled(m_hasFoundRecords);

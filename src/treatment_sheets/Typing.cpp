@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace treatment_sheets {
 
@@ -29,6 +30,20 @@ void CompleteFromEntries(QComboBox* list)
             return false;
         box->setText(list->itemText(entry));
         box->setSelection(start + 1, static_cast<int>(box->text().size()));
+        return true;
+    });
+}
+
+void TurnPagesFromOutside(QTabWidget* pages)
+{
+    ui::OnEvent(pages->window(), QEvent::KeyPress, [pages](QEvent* event) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (!key.modifiers().testFlag(Qt::ControlModifier) ||
+            (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab))
+            return false;
+        const int step = key.key() == Qt::Key_Tab ? 1 : pages->count() - 1;
+        pages->setCurrentIndex((pages->currentIndex() + step) % pages->count());
+        pages->setFocus();
         return true;
     });
 }

@@ -63,6 +63,7 @@ frmHemoResultEntry::frmHemoResultEntry(QWidget* parent, core::Session& session, 
 {
     m_ui->setupUi(this);
     m_ui->dtAdmDate->setDate(session.Now().date());
+    ui::OnKey(m_ui->txtSearch, Qt::Key_Down, [this] { m_ui->MSHKidneyPatient->TakeFocus(); });
     ui::OnClick(m_ui->cmdExit_0, [this] { reject(); });
     if (profile == ListProfile::Older)
         SetUpOlderList();
@@ -117,6 +118,7 @@ void frmHemoResultEntry::SetUpResultList(const QStringList& captions)
     Fill(results, db::Rows(captions, {}), "Choose a patient above.");
     ui::Connect(m_ui->MSHKidneyPatient, &ui::ListGrid::CurrentRowChanged, this,
                 [this](const db::Row& row) { ListResults(row); });
+    ui::OnEnter(m_ui->MSHKidneyPatient, [results] { results->TakeFocus(); });
     ui::Connect(results, &ui::ListGrid::CurrentRowChanged, this, [this] { m_ui->cmdExit_1->setEnabled(true); });
     ui::Connect(results, &ui::ListGrid::Chosen, this, [this] { ChooseResult(); });
     ui::OnClick(m_ui->cmdExit_1, [this] { ChooseResult(); });

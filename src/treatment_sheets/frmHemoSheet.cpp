@@ -4,6 +4,7 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "treatment_sheets/SheetFields.h"
+#include "treatment_sheets/Typing.h"
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Look.h"
@@ -19,6 +20,7 @@ frmHemoSheet::frmHemoSheet(QWidget* parent, core::Session& session, HemoSheet sh
     m_ui->imgSheet->setPixmap(ui::Icon("datasheet").pixmap(30));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     IgnoreEscape();
+    TurnPagesFromOutside(m_ui->SSTab1);
     m_fields = SetUpFields(*m_ui);
     ShowTreatmentRecordOnSheet();
     m_ui->cmdDialysis_1->setText(m_sheet.IsStored ? "&Update" : "&Save");

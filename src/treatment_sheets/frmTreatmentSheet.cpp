@@ -47,7 +47,9 @@ frmTreatmentSheet::frmTreatmentSheet(QWidget* parent, core::Session& session, db
 {
     m_ui->setupUi(this);
     IgnoreEscape();
+    TurnPagesFromOutside(m_ui->sstabTreatment);
     LetCtrlTabOut(m_ui->SSTab1);
+    m_ui->SSTab1->setFocusPolicy(Qt::NoFocus); // on turning to the page, typing goes to the readings and not to a tab
     for (QComboBox* list : findChildren<QComboBox*>()) {
         list->setCompleter(nullptr);
         list->setItemText(0, " "); // the blank entry is stored as one blank, which a form file cannot hold

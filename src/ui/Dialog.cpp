@@ -27,9 +27,16 @@ void Dialog::setVisible(bool visible)
         for (QPushButton* button : findChildren<QPushButton*>())
             button->setAutoDefault(false);
         ShowLabelsAsPlainText(this);
+        if (windowTitle().isEmpty())
+            setWindowTitle(" "); // or the title bar would show the program's file name
         LimitLabelWidths(this);
     }
+    const bool isClosing = !visible && isVisible();
     QDialog::setVisible(visible);
+
+    // When a message and its dialog close together, a window manager may hand the keyboard to neither, nor to anyone.
+    if (isClosing && parentWidget() && parentWidget()->isVisible())
+        parentWidget()->activateWindow();
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -82,7 +83,7 @@ private:
     int m_rowCount = 0;
 };
 
-// Makes the editor and nothing else: text reaches a cell through the rules alone, never by the editor losing the focus.
+// Text reaches a cell through the rules alone, never by the editor losing the focus.
 class EntryGrid::Delegate : public QStyledItemDelegate
 {
 public:
@@ -113,6 +114,15 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         return event->type() == QEvent::KeyPress && m_grid.HandleKey(*static_cast<QKeyEvent*>(event));
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        static const QRegularExpression lacksCents(R"(^-?(\d+|\d*\.\d)$)");
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_grid.m_columns[index.column()].ShowsCents && lacksCents.match(option->text).hasMatch())
+            option->text += option->text.contains('.') ? "0" : ".00";
     }
 
 private:

@@ -18,6 +18,7 @@ struct EntryColumn
     bool IsNumber = false;
     int MaxLength = 0; // 0: no limit
     KeyFilter Filter = UpperCaseKey;
+    bool ShowsCents = false; // "12.5" is painted as "12.50", so that the points line up; the cell's text stays
 };
 
 // The current cell's editor, "txtEntry", is always open when the cell is editable, with its text selected.

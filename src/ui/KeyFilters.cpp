@@ -2,6 +2,7 @@
 
 #include "ui/Guard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace ui {

@@ -36,6 +36,22 @@ public:
         }
     }
 
+    QIcon standardIcon(StandardPixmap picture, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (picture) {
+        case SP_MessageBoxInformation:
+            return Icon("information");
+        case SP_MessageBoxQuestion:
+            return Icon("question");
+        case SP_MessageBoxWarning:
+            return Icon("warning");
+        case SP_MessageBoxCritical:
+            return Icon("crossed");
+        default:
+            return QProxyStyle::standardIcon(picture, option, widget);
+        }
+    }
+
     // Fusion shows the focus only once a key has moved it; here it is always in sight.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -72,6 +88,7 @@ constexpr char StyleSheet[] = R"(
         background: #E9EEF2; }
     QLineEdit:focus, QPlainTextEdit:focus { border-color: @accent; }
     QLineEdit[readOnly="false"]:focus, QPlainTextEdit[readOnly="false"]:focus { background: @focus; }
+    QComboBox:focus, QAbstractSpinBox:focus { background-color: @focus; }
     QLineEdit[role="scan"] { lineedit-password-character: 45; }
     QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
     QTableView { border: 1px solid @line; gridline-color: #DFE6EB; }
@@ -83,6 +100,7 @@ constexpr char StyleSheet[] = R"(
     QGroupBox { border: 1px solid @line; border-radius: 4px; margin-top: 8px; padding-top: 5px; font-weight: bold; }
     QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; color: @accent; }
     QPushButton { border: 1px solid #9FAFBC; border-radius: 3px; background: white; padding: 5px 13px; }
+    QMessageBox QPushButton { min-width: 52px; }
     QPushButton:hover { background: #E6F0F6; }
     QPushButton:pressed { background: #CFE1EC; }
     QPushButton:focus { border: 2px solid #E08A00; padding: 4px 12px; outline: none; }

@@ -70,6 +70,11 @@ TEST_F(MainWindow, UnlockChangesTheUserButNotTheRunAndARefusalEndsIt)
     QObject::connect(&dynamic_cast<frmMain&>(main.Window()), &frmMain::Ended, [&] { hasEnded = true; });
 
     ExpectDialog("frmStandBy", [&](Driver& lock) {
+        const QWidget& list = main.Find("ListView1");
+        const QImage behind = main.Window().grab({list.mapTo(&main.Window(), QPoint()), list.size()}).toImage();
+        QImage blank = behind;
+        blank.fill(behind.pixelColor(0, 0));
+        EXPECT_TRUE(behind == blank) << "The patients' names can be read.";
         lock.Press(Qt::Key_Escape);
         lock.Window().close();
         ExpectSignIn(Clerk);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QTabBar>
 #include <QTabWidget>
@@ -44,6 +45,34 @@ bool IsReachable(const QAction& item)
     return true;
 }
 
+// The captions in sight that share their access key with another: Alt and that key would then press neither.
+QStringList ClashingCaptions(const QWidget& window)
+{
+    QStringList captions;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || control->window() != window.window())
+            continue;
+        const auto* label = qobject_cast<const QLabel*>(control);
+        if (control->inherits("QAbstractButton") || control->inherits("QGroupBox") || (label && label->buddy()))
+            captions << control->property("text").toString() + control->property("title").toString();
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                captions << tabs->tabText(i);
+        }
+        if (control->inherits("QMenuBar")) {
+            for (const QAction* menu : control->actions())
+                captions << (menu->isVisible() ? menu->text() : QString());
+        }
+    }
+    QStringList clashing;
+    for (const QString& caption : captions) {
+        const QKeySequence key = QKeySequence::mnemonic(caption);
+        if (!key.isEmpty() && std::ranges::count(captions, key, &QKeySequence::mnemonic) > 1)
+            clashing << caption;
+    }
+    return clashing;
+}
+
 } // namespace
 
 Driver::Driver(QWidget& window) : m_window(&window)
@@ -54,6 +83,7 @@ Driver::Driver(QWidget& window) : m_window(&window)
     const QSize needed = window.minimumSizeHint().expandedTo(window.minimumSize());
     EXPECT_TRUE(needed.width() <= LargestWindow.width() && needed.height() <= LargestWindow.height())
         << window.objectName() << " needs " << needed.width() << " x " << needed.height();
+    EXPECT_EQ(ClashingCaptions(window), QStringList()) << window.objectName();
     Screenshot();
 }
 
@@ -164,8 +194,10 @@ void Driver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
         QTest::simulateEvent(control, false, key, modifiers, text, false);
 
     // An access key presses its button for a moment before the click.
-    if (modifiers == Qt::AltModifier)
+    if (modifiers == Qt::AltModifier) {
         QTest::qWait(150);
+        QApplication::processEvents(); // on a busy machine the wait can end before the click is delivered
+    }
 }
 
 void Driver::FocusOn(const QString& name)

@@ -14,7 +14,8 @@ namespace test {
 class Driver
 {
 public:
-    // Shows the window if it is not shown yet, and checks that it fits the unit's screens.
+    // Shows the window if it is not shown yet, and checks that it fits the unit's screens and that no access keys
+    // clash.
     explicit Driver(QWidget& window);
 
     QWidget& Window() const;
