@@ -3,36 +3,26 @@
 
 #include "charging/ChargeSlip.h"
 #include "db/Connection.h"
-
-class QAbstractButton;
-class QLineEdit;
-class QWidget;
+#include "ui/CodeField.h"
 
 namespace charging {
 
 class DoctorField
 {
 public:
-    struct Controls
-    {
-        QLineEdit* Code;
-        QLineEdit* Name;
-        QAbstractButton* Search;
-        QWidget* AfterName; // where Enter in the name box leads
-    };
-
-    DoctorField(db::Connection& db, Controls controls);
+    // Enter in the name box leads to the last control.
+    DoctorField(db::Connection& db, const ui::CodeField& field, QWidget* afterName);
     Q_DISABLE_COPY_MOVE(DoctorField)
 
-    Doctor Value() const;
-    void Set(const Doctor& doctor);
+    Doctor Value() const { return {m_field.Code(), m_field.Description()}; }
+    void Set(const Doctor& doctor) { m_field.Set(doctor.Code, doctor.Name); }
 
 private:
     void FindByCode();
     void FindByName();
 
     db::Connection& m_db;
-    Controls m_controls;
+    ui::CodeField m_field;
 };
 
 } // namespace charging

@@ -20,8 +20,8 @@ std::unique_ptr<Ui::frmCharge> LayOut(QDialog* window)
 
 frmCharge::frmCharge(QWidget* parent, core::Session& session, core::Patient patient)
     : Dialog(parent), m_ui(LayOut(this)), m_session(session), m_patient(std::move(patient)),
-      m_doctor(session.Db(), {m_ui->txtDoctorID, m_ui->txtDoctor, m_ui->cmdDoctor, m_ui->pnlEntry}),
-      m_secondDoctor(session.Db(), {m_ui->txtDoctorID2, m_ui->txtDoctor2, m_ui->cmdDoctor2, m_ui->pnlEntry}),
+      m_doctor(session.Db(), {m_ui->txtDoctorID, m_ui->txtDoctor, m_ui->cmdDoctor}, m_ui->pnlEntry),
+      m_secondDoctor(session.Db(), {m_ui->txtDoctorID2, m_ui->txtDoctor2, m_ui->cmdDoctor2}, m_ui->pnlEntry),
       m_commands(session,
                  {*m_ui->pnlEntry, *m_ui->pnlCharges, [this] { return Heading(); }, [this] { StartNewSlip(); }})
 {

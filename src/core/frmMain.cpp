@@ -9,6 +9,7 @@
 #include "core/frmTrails.h"
 #include "core/frmUserSetting.h"
 #include "hospital/clsCF4.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -152,8 +153,7 @@ void frmMain::ApplyUserRights(const Rights& rights)
 void frmMain::ShowBoxPatient()
 {
     const Patient& patient = m_session.BoxPatient();
-    m_ui->txtPatName->setText(patient.Name);
-    m_ui->txtPatName->setCursorPosition(0);
+    ui::ShowText(m_ui->txtPatName, patient.Name);
     m_ui->txtHospNum->setText(patient.HospNum);
     m_ui->txtIDNum->setText(patient.IdNum);
     m_ui->txtPatInOut->setText(LetterOf(patient.Type));

@@ -3,6 +3,7 @@
 #include "core/LookUps.h"
 #include "core/Session.h"
 #include "core/Unit.h"
+#include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
@@ -22,7 +23,7 @@ public:
         m_ui.fraRemarks->setVisible(reason == Reason::Required);
         for (QWidget* box : std::initializer_list<QWidget*>{m_ui.txtUserID, m_ui.txtAccessCode, m_ui.txtRemarks})
             ui::FilterKeys(box, ui::AnyKeyButApostrophe);
-        ui::OnEnter(m_ui.txtUserID, [this] { m_ui.txtAccessCode->setFocus(); });
+        ui::OnEnterGoTo(m_ui.txtUserID, m_ui.txtAccessCode);
         ui::OnEnter(m_ui.txtAccessCode, [this] { Validate(); });
         ui::OnClick(m_ui.cmdOK, [this] { Validate(); });
         ui::OnClick(m_ui.Command1, [this] { AddRemark(); });

@@ -1,5 +1,6 @@
 #include "hospital/frmSignIn.h"
 
+#include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/Look.h"
@@ -17,7 +18,7 @@ public:
         m_ui.setupUi(this);
         m_ui.imgLogo->setPixmap(ui::Icon("program").pixmap(48));
         m_ui.fraSample->setVisible(service.IsSample());
-        ui::OnEnter(m_ui.txtUserID, [this] { m_ui.txtAccessCode->setFocus(Qt::TabFocusReason); });
+        ui::OnEnterGoTo(m_ui.txtUserID, m_ui.txtAccessCode);
         ui::OnClick(m_ui.cmdOK, [this] { Check(); });
         ui::OnClick(m_ui.cmdCancel, [this] { reject(); });
     }

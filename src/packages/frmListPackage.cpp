@@ -6,6 +6,7 @@
 #include "core/UserLog.h"
 #include "packages/MarkDelegate.h"
 #include "packages/frmSpecimenEntry.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -73,7 +74,7 @@ void frmListPackage::ConnectControls()
 
     ui::Connect(m_ui->mshflexPackageItems, &ui::ListGrid::clicked, this, [this] { ToggleCurrentItem(); });
     ui::OnKey(m_ui->mshflexPackageItems, Qt::Key_Space, [this] { ToggleCurrentItem(); });
-    ui::OnEnter(m_ui->mshflexPackageItems, [this] { m_ui->cmdOption1->setFocus(); });
+    ui::OnEnterGoTo(m_ui->mshflexPackageItems, m_ui->cmdOption1);
 
     ui::OnClick(m_ui->cmdOption1, [this] { Accept(); });
     for (QAbstractButton* exit : std::initializer_list<QAbstractButton*>{m_ui->cmdOption0, m_ui->imgLegend0,

@@ -1,6 +1,7 @@
 #include "patients/frmClearPatient.h"
 
 #include "core/frmUserValidation.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 #include "ui_frmClearPatient.h"
@@ -43,10 +44,9 @@ void frmClearPatient::ShowNotice(const db::Row& notice)
                                                          {m_ui->txtNoticeDate, "NoticeDate"},
                                                          {m_ui->txtOrderDate, "OrderedDate"},
                                                          {m_ui->txtDischargeNurse, "DischargeNurse"}};
-    for (const auto& [box, column] : fields) {
-        box->setText(notice.Text(column));
-        box->setCursorPosition(0);
-    }
+    for (const auto& [box, column] : fields)
+        ui::ShowText(box, notice.Text(column));
+
     m_ui->txtRemarks->setPlainText(notice.Text("Remarks"));
 
     const hospital::Employee& user = m_session.User();

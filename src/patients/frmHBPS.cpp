@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "core/frmUserValidation.h"
 #include "patients/Whereabouts.h"
-#include "ui/CodeField.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
 #include "ui/Messages.h"

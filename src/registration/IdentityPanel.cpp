@@ -3,6 +3,7 @@
 #include "base/Dates.h"
 #include "core/Settings.h"
 #include "registration/EntryChecks.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
 #include "ui/Messages.h"
@@ -36,10 +37,10 @@ IdentityPanel::IdentityPanel(QWidget* parent) : QWidget(parent), m_ui(std::make_
     m_ui->setupUi(this);
     for (QLineEdit* name : {m_ui->txtLastName, m_ui->txtFirstName, m_ui->txtMiddleName})
         ui::FilterKeys(name, ui::FilterNameKey);
-    OnEnterGoTo(m_ui->txtLastName, m_ui->txtFirstName);
-    OnEnterGoTo(m_ui->txtFirstName, m_ui->txtMiddleName);
-    OnEnterGoTo(m_ui->optMale, m_ui->txtBirthDate);
-    OnEnterGoTo(m_ui->optFemale, m_ui->txtBirthDate);
+    ui::OnEnterGoTo(m_ui->txtLastName, m_ui->txtFirstName);
+    ui::OnEnterGoTo(m_ui->txtFirstName, m_ui->txtMiddleName);
+    ui::OnEnterGoTo(m_ui->optMale, m_ui->txtBirthDate);
+    ui::OnEnterGoTo(m_ui->optFemale, m_ui->txtBirthDate);
     SwitchOnAnyKey(m_ui->optMale, m_ui->optFemale);
     SwitchOnAnyKey(m_ui->optFemale, m_ui->optMale);
 }
@@ -58,10 +59,11 @@ void IdentityPanel::SetUp(db::Connection& db, LeaveChecks& checks, std::function
 
 void IdentityPanel::Show(const Entries& entries)
 {
-    ShowText(m_ui->txtLastName, entries.Name.Last);
-    ShowText(m_ui->txtFirstName, entries.Name.First);
-    ShowText(m_ui->txtMiddleName, entries.Name.Middle);
-    SelectOption(m_ui->optMale, m_ui->optFemale, entries.Sex == "M", entries.Sex == "F");
+    ui::ShowText(m_ui->txtLastName, entries.Name.Last);
+    ui::ShowText(m_ui->txtFirstName, entries.Name.First);
+    ui::ShowText(m_ui->txtMiddleName, entries.Name.Middle);
+    ui::SetOption(m_ui->optMale, entries.Sex == "M");
+    ui::SetOption(m_ui->optFemale, entries.Sex == "F");
     m_ui->txtBirthDate->setText(entries.BirthDate);
     m_ui->txtAge->setText(entries.Age);
 }

@@ -1,7 +1,7 @@
 // The part of the registration window that says who the patient is: name, gender and birth date.
 #pragma once
 
-#include "registration/Boxes.h"
+#include "registration/CodeBoxes.h"
 
 namespace registration {
 

@@ -1,6 +1,6 @@
 #include "registration/LeaveChecks.h"
 
-#include "ui/CodeField.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 
 #include <QScopedValueRollback>

@@ -1,6 +1,7 @@
 #include "registration/MedicarePanel.h"
 
 #include "registration/RegistrationLoader.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
 #include "ui_MedicarePanel.h"
@@ -38,7 +39,7 @@ MedicarePanel::MedicarePanel(QWidget* parent)
     ui::OnClick(m_ui->cmdMedType, [this] { ShowMedicareTypeList(); });
 
     ui::Connect(m_list->txtSearch, &QLineEdit::textEdited, this, [this] { LoadMedicareType(); });
-    OnEnterGoTo(m_list->txtSearch, m_list->grdTable);
+    ui::OnEnterGoTo(m_list->txtSearch, m_list->grdTable);
     ui::OnKey(m_list->txtSearch, Qt::Key_Down, [this] { m_list->grdTable->setFocus(); });
     ui::Connect(m_list->grdTable, &ui::ListGrid::Chosen, this, [this](const db::Row& type) { TakeType(type); });
     ui::OnClick(m_list->imgLegend, [this] { CloseList(); });
@@ -55,9 +56,9 @@ void MedicarePanel::SetUp(db::Connection& db)
 void MedicarePanel::Show(const Entries& entries)
 {
     m_ui->chkClaimant->setChecked(entries.IsClaimant);
-    ShowText(m_ui->txtPHICID, entries.PhicID);
-    ShowText(m_ui->txtMedTypeID, entries.MedicareType.ID);
-    ShowText(m_ui->txtMedType, entries.MedicareType.Description);
+    ui::ShowText(m_ui->txtPHICID, entries.PhicID);
+    ui::ShowText(m_ui->txtMedTypeID, entries.MedicareType.ID);
+    ui::ShowText(m_ui->txtMedType, entries.MedicareType.Description);
     FollowClaimant();
 }
 
@@ -102,8 +103,8 @@ void MedicarePanel::LoadMedicareType()
 
 void MedicarePanel::TakeType(const db::Row& type)
 {
-    ShowText(m_ui->txtMedTypeID, type.Text("CODE"));
-    ShowText(m_ui->txtMedType, type.Text("DESCRIPTION"));
+    ui::ShowText(m_ui->txtMedTypeID, type.Text("CODE"));
+    ui::ShowText(m_ui->txtMedType, type.Text("DESCRIPTION"));
     CloseList();
 }
 

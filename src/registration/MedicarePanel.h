@@ -1,7 +1,7 @@
 // The part of the registration window with a claimant's insurance details, and its list of Medicare types.
 #pragma once
 
-#include "registration/Boxes.h"
+#include "registration/CodeBoxes.h"
 
 class QFrame;
 

@@ -1,6 +1,7 @@
 #include "registration/PersonalPanel.h"
 
 #include "registration/EntryChecks.h"
+#include "ui/Controls.h"
 #include "ui/KeyFilters.h"
 #include "ui/Messages.h"
 #include "ui_PersonalPanel.h"
@@ -17,11 +18,11 @@ PersonalPanel::PersonalPanel(QWidget* parent) : QWidget(parent), m_ui(std::make_
 
     for (QLineEdit* box : {m_ui->txtBirthPlace, m_ui->txtHouseStreet, m_ui->txtBarangay, m_ui->txtOccupation})
         ui::FilterKeys(box, ui::UpperCaseKey);
-    OnEnterGoTo(m_ui->txtBirthPlace, m_ui->txtHouseStreet);
-    OnEnterGoTo(m_ui->txtHouseStreet, m_ui->txtBarangay);
-    OnEnterGoTo(m_ui->txtBarangay, m_ui->txtZipCode);
-    OnEnterGoTo(m_ui->txtOccupation, m_ui->txtNationalityID);
-    OnEnterGoTo(m_ui->txtEmail, m_ui->txtMobile);
+    ui::OnEnterGoTo(m_ui->txtBirthPlace, m_ui->txtHouseStreet);
+    ui::OnEnterGoTo(m_ui->txtHouseStreet, m_ui->txtBarangay);
+    ui::OnEnterGoTo(m_ui->txtBarangay, m_ui->txtZipCode);
+    ui::OnEnterGoTo(m_ui->txtOccupation, m_ui->txtNationalityID);
+    ui::OnEnterGoTo(m_ui->txtEmail, m_ui->txtMobile);
 }
 
 PersonalPanel::~PersonalPanel() = default;
@@ -48,7 +49,7 @@ void PersonalPanel::SetUp(db::Connection& db, LeaveChecks& checks, QWidget* afte
         return Verdict{false, m_ui->txtReligionID};
     });
 
-    OnEnterGoTo(m_ui->cboCivilStatus, afterCivilStatus);
+    ui::OnEnterGoTo(m_ui->cboCivilStatus, afterCivilStatus);
     setTabOrder(m_ui->cboCivilStatus, afterCivilStatus);
 }
 
@@ -59,16 +60,16 @@ QWidget* PersonalPanel::FirstBox() const
 
 void PersonalPanel::Show(const Entries& entries)
 {
-    ShowText(m_ui->txtBirthPlace, entries.BirthPlace);
-    ShowText(m_ui->txtHouseStreet, entries.HouseStreet);
-    ShowText(m_ui->txtBarangay, entries.Barangay);
+    ui::ShowText(m_ui->txtBirthPlace, entries.BirthPlace);
+    ui::ShowText(m_ui->txtHouseStreet, entries.HouseStreet);
+    ui::ShowText(m_ui->txtBarangay, entries.Barangay);
     m_town.Show(entries.Town);
     m_ui->cboCivilStatus->setCurrentIndex(m_ui->cboCivilStatus->findText(entries.CivilStatus));
-    ShowText(m_ui->txtOccupation, entries.Occupation);
+    ui::ShowText(m_ui->txtOccupation, entries.Occupation);
     m_nationality.Show(entries.Nationality);
-    ShowText(m_ui->txtEmail, entries.Email);
-    ShowText(m_ui->txtMobile, entries.Mobile);
-    ShowText(m_ui->txtTelNum, entries.Telephone);
+    ui::ShowText(m_ui->txtEmail, entries.Email);
+    ui::ShowText(m_ui->txtMobile, entries.Mobile);
+    ui::ShowText(m_ui->txtTelNum, entries.Telephone);
     m_religion.Show(entries.Religion);
 }
 

@@ -1,7 +1,7 @@
 // The part of the registration window with the patient's address, contacts and other personal information.
 #pragma once
 
-#include "registration/Boxes.h"
+#include "registration/CodeBoxes.h"
 
 namespace registration {
 

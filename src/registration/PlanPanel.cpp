@@ -1,5 +1,6 @@
 #include "registration/PlanPanel.h"
 
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui_PlanPanel.h"
 
@@ -24,8 +25,8 @@ void PlanPanel::SetUp(db::Connection& db)
 void PlanPanel::Show(const Entries& entries, const QString& hospNum)
 {
     m_hospNum = hospNum;
-    SelectOption(m_ui->optHospPlan0, m_ui->optHospPlan1, entries.HospitalPlan == Plan::Personal,
-                 entries.HospitalPlan == Plan::Company);
+    ui::SetOption(m_ui->optHospPlan0, entries.HospitalPlan == Plan::Personal);
+    ui::SetOption(m_ui->optHospPlan1, entries.HospitalPlan == Plan::Company);
     FollowPlan();
     m_account.Show(entries.Account);
 }

@@ -1,7 +1,7 @@
 // The part of the registration window that says who pays: the patient, or a company or HMO.
 #pragma once
 
-#include "registration/Boxes.h"
+#include "registration/CodeBoxes.h"
 
 namespace registration {
 

@@ -11,7 +11,7 @@
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmClinicalInfo.h"
 #include "registration/frmMessage.h"
-#include "ui/CodeField.h"
+#include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"

@@ -6,6 +6,7 @@
 #include "registration/PatientMaster.h"
 #include "registration/RegistrationLoader.h"
 #include "registration/frmMasterSearch.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
 #include "ui/Messages.h"
@@ -108,8 +109,8 @@ void frmRegistration::Show(const Entries& entries)
     m_ui->medicare->Show(entries);
     m_doctor.Show(entries.Doctor);
     m_ui->dtAdmDate->setDate(entries.AdmissionDate);
-    ShowText(m_ui->txtTimeManual, entries.AdmissionTime);
-    ShowText(m_ui->txtPWDID, entries.PwdID);
+    ui::ShowText(m_ui->txtTimeManual, entries.AdmissionTime);
+    ui::ShowText(m_ui->txtPWDID, entries.PwdID);
     m_ui->txtPWDIDExpiration->setText(entries.PwdExpiration);
     for (const auto& [box, note] : NotesOf(*m_ui))
         box->setPlainText(entries.*note);

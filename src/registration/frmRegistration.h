@@ -1,7 +1,7 @@
 // The window in which a patient is registered with the unit, and in which a registration is edited or revoked.
 #pragma once
 
-#include "registration/Boxes.h"
+#include "registration/CodeBoxes.h"
 #include "registration/RegistrationStore.h"
 #include "ui/Dialog.h"
 

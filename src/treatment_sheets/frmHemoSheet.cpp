@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "treatment_sheets/SheetFields.h"
 #include "treatment_sheets/Typing.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
@@ -48,8 +49,7 @@ void frmHemoSheet::ShowTreatmentRecordOnSheet()
     m_ui->txtName_0->setText(heading.LastName);
     m_ui->txtName_1->setText(heading.FirstName);
     m_ui->txtName_2->setText(heading.MiddleName);
-    m_ui->txtHospital_2->setText(heading.Doctor);
-    m_ui->txtHospital_2->setCursorPosition(0);
+    ui::ShowText(m_ui->txtHospital_2, heading.Doctor);
     m_ui->txtHospital_3->setText(heading.Room);
     m_ui->txtHospital_4->setText(heading.CivilStatus);
     m_ui->txtHospital_5->setText(heading.Sex);

@@ -1,49 +1,35 @@
-// Ties a code box to the box that describes the code, through a look-up.
+// A code box, the box that describes the code, and the button that looks it up.
 #pragma once
 
-#include <QObject>
+#include "ui/Guard.h"
 
-#include <functional>
-#include <optional>
-
-class QAbstractButton;
 class QLineEdit;
 
 namespace ui {
 
-// Enter in the code box looks the code up and moves on. Typing in it empties the description, so that a description
-// never stands beside another code. The field belongs to its code box.
-class CodeField : public QObject
+// Typing in the code box empties the description, so that a description never stands beside another code.
+// A field only points at its controls, and may be copied.
+class CodeField
 {
 public:
-    struct Entry
-    {
-        QString Code;
-        QString Description;
-    };
-    // Settles what was typed, with a pick list if need be; nothing when the user gives up.
-    using LookUp = std::function<std::optional<Entry>(const QString& typed)>;
+    CodeField() = default;
+    CodeField(QLineEdit* code, QLineEdit* description, QAbstractButton* button);
 
-    // The button, if there is one, opens the whole list.
-    CodeField(QLineEdit* code, QLineEdit* description, LookUp lookUp, QAbstractButton* button = nullptr);
+    QString Code() const;
+    QString Description() const;
+    void Set(const QString& code, const QString& description) const;
 
-    // Looks up what the code box holds. False, with both boxes as they were, when nothing was chosen.
-    bool Settle();
-    // True when the description belongs to the code.
-    bool IsSettled() const;
+    // What Enter in the code box does, and what the button does. Each sets the field from its look-up.
+    void OnLookUp(const Handler& byEnter, const Handler& byButton) const;
 
-    Entry Value() const;
-    void Set(const Entry& entry);
+    QLineEdit* CodeBox() const { return m_code; }
+    QLineEdit* DescriptionBox() const { return m_description; }
+    QAbstractButton* Button() const { return m_button; }
 
 private:
-    bool SettleOn(const QString& typed);
-
-    QLineEdit* m_code;
-    QLineEdit* m_description;
-    LookUp m_lookUp;
+    QLineEdit* m_code = nullptr;
+    QLineEdit* m_description = nullptr;
+    QAbstractButton* m_button = nullptr;
 };
-
-// What Tab does.
-void FocusNext(QWidget* from);
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/FieldTable.h"
 
 #include "base/Numbers.h"
+#include "ui/Controls.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,15 +9,6 @@
 #include <QPlainTextEdit>
 
 namespace ui {
-namespace {
-
-void ShowFromItsStart(QLineEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->setCursorPosition(0);
-}
-
-} // namespace
 
 Field::Field(QString name, std::function<void(const QString&)> show, std::function<void(QString&)> take)
     : Name(std::move(name)), Show(std::move(show)), Take(std::move(take))
@@ -24,7 +16,7 @@ Field::Field(QString name, std::function<void(const QString&)> show, std::functi
 
 Field::Field(QString name, QLineEdit* box) : Name(std::move(name))
 {
-    Show = [box](const QString& text) { ShowFromItsStart(box, text); };
+    Show = [box](const QString& text) { ShowText(box, text); };
     Take = [box](QString& text) { text = box->text(); };
 }
 
@@ -51,7 +43,7 @@ Field::Field(QString name, QCheckBox* flag) : Name(std::move(name))
 
 Field::Field(QString name, QLineEdit* box, const QCheckBox* guard) : Name(std::move(name))
 {
-    Show = [box, guard](const QString& text) { ShowFromItsStart(box, guard->isChecked() ? text : QString()); };
+    Show = [box, guard](const QString& text) { ShowText(box, guard->isChecked() ? text : QString()); };
     Take = [box, guard](QString& text) {
         if (guard->isChecked())
             text = box->text();
@@ -61,12 +53,8 @@ Field::Field(QString name, QLineEdit* box, const QCheckBox* guard) : Name(std::m
 Field::Field(QString name, const std::vector<Option>& options) : Name(std::move(name))
 {
     Show = [options](const QString& text) {
-        for (const auto& [value, button] : options) {
-            // An exclusive button refuses to be cleared.
-            button->setAutoExclusive(false);
-            button->setChecked(value == text);
-            button->setAutoExclusive(true);
-        }
+        for (const auto& [value, button] : options)
+            SetOption(button, value == text);
     };
     Take = [options](QString& text) {
         const auto chosen =

@@ -120,12 +120,12 @@ TEST_F(Widgets, SortingAListKeepsTheSameRowCurrent)
 
 TEST_F(Widgets, CodeFieldPicksByKeyboardAndDropsAStaleDescription)
 {
-    auto* code = Add<QLineEdit>("txtCode");
-    new CodeField(code, Add<QLineEdit>("txtName"), [&](const QString& typed) -> std::optional<CodeField::Entry> {
-        const auto row = Pick(&m_dialog, {.Title = "Items", .Search = Items, .Text = typed});
-        return row ? std::optional(CodeField::Entry{row->Text(1), row->Text(0)}) : std::nullopt;
-    });
-    Add<QLineEdit>("txtNext");
+    const CodeField field{Add<QLineEdit>("txtCode"), Add<QLineEdit>("txtName"), Add<QPushButton>("cmdList")};
+    const auto lookUp = [&] {
+        if (const auto row = Pick(&m_dialog, {.Title = "Items", .Search = Items, .Text = field.Code()}))
+            field.Set(row->Text(1), row->Text(0));
+    };
+    field.OnLookUp(lookUp, lookUp);
     Driver window(m_dialog);
 
     ExpectDialog("frmPickList", [](Driver& list) {
@@ -139,7 +139,6 @@ TEST_F(Widgets, CodeFieldPicksByKeyboardAndDropsAStaleDescription)
     });
     window.Fill("txtCode", "H\n");
     EXPECT_EQ(window.Text("txtName"), "DEXTROSE");
-    EXPECT_EQ(window.Focus(), "txtNext");
 
     ExpectDialog("frmPickList", [](Driver& list) { list.Window().close(); });
     window.Fill("txtCode", "H\n");

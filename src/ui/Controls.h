@@ -1,0 +1,22 @@
+// Small things that many windows do with their controls.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace ui {
+
+// Shows a stored text from its start, and whole, even one that is longer than may be typed: a save writes it back.
+void ShowText(QLineEdit* box, const QString& text);
+
+// Unlike setChecked, this can leave a group of options with none chosen.
+void SetOption(QAbstractButton* option, bool isChosen);
+
+// What Tab does.
+void FocusNext(QWidget* from);
+void OnEnterGoTo(QWidget* control, QWidget* next);
+
+} // namespace ui
