@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -39,6 +40,11 @@ QString FormatTime(QTime time)
         return {};
     return QString::asprintf("%02d:%02d:%02d %s", (time.hour() + 11) % 12 + 1, time.minute(), time.second(),
                              time.hour() < 12 ? "AM" : "PM");
+}
+
+QString FormatShortTime(QTime time)
+{
+    return QLocale::c().toString(time, "hh:mm AP");
 }
 
 QString FormatDateTime(const QDateTime& moment)

@@ -14,6 +14,7 @@ inline constexpr char EmptyDateMask[] = "  /  /    ";
 // Each writes an invalid value as the empty text.
 QString FormatDate(QDate date);                  // 05/09/2023
 QString FormatTime(QTime time);                  // 02:05:09 PM
+QString FormatShortTime(QTime time);             // 02:05 PM
 QString FormatDateTime(const QDateTime& moment); // 05/09/2023 02:05:09 PM
 
 // "MM/DD/YYYY" or "yyyy/mm/dd" (with "/", "-" or "."), or "yyyymmdd". The year has four digits, from 1753 on.

@@ -18,11 +18,6 @@ namespace {
 
 constexpr char DateExample[] = " e.g (01/18/2002)";
 
-QString ShortTime(QTime time)
-{
-    return QLocale::c().toString(time, "hh:mm AP");
-}
-
 bool IsDateOrBlank(const ui::DateBox* box)
 {
     return box->IsEmpty() || box->Date();
@@ -53,7 +48,7 @@ frmHBPS::frmHBPS(QWidget* parent, core::Session& session, core::Patient patient)
     for (ui::DateBox* box : {m_ui->dtpOrder, m_ui->dtpOperation, m_ui->dtpBill})
         box->SetDate(now.date());
     for (QLineEdit* box : {m_ui->dtpOrderTime, m_ui->dtpOperTime}) {
-        box->setText(ShortTime(now.time()));
+        box->setText(base::FormatShortTime(now.time()));
         WatchTimeBox(box);
     }
     if (const auto order = m_store.Check_Notice(m_patient.IdNum))
@@ -132,7 +127,7 @@ base::Notice frmHBPS::InvalidOrderDate() const
 
 base::Notice frmHBPS::InvalidTime() const
 {
-    return base::Critical("Invalid Time...", ShortTime(m_openedAt));
+    return base::Critical("Invalid Time...", base::FormatShortTime(m_openedAt));
 }
 
 bool frmHBPS::Refuse(QWidget* box, const base::Notice& reason)

@@ -42,7 +42,7 @@ QString Moment(const QVariant& value, QString (*write)(const QDateTime&))
 
 QString ShortTime(const QDateTime& moment)
 {
-    return QLocale::c().toString(moment.time(), "hh:mm AP");
+    return base::FormatShortTime(moment.time());
 }
 
 } // namespace
