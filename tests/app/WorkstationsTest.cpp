@@ -3,6 +3,7 @@
 #include "support/TestDatabase.h"
 #include "support/Workstation.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QProcess>
 #include <QRandomGenerator>

@@ -4,6 +4,8 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QGuiApplication>
+
 namespace core {
 namespace {
 

@@ -4,7 +4,9 @@
 #include "db/odbc/OdbcConnection.h"
 #include "support/Printers.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QTemporaryDir>
 
 namespace db {
 namespace {

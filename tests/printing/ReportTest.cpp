@@ -1,8 +1,10 @@
 #include "printing/Output.h"
 #include "support/Printers.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 namespace printing {
@@ -182,8 +184,10 @@ TEST_F(ReportTest, MalformedTemplateSaysWhatIsWrong)
         {"---\n{{> Absent}}", "Absent.html"},
         {"---\n{{> Loop}}", "includes itself"},
     };
-    for (const auto& [text, complaint] : cases)
-        EXPECT_THAT(ErrorOf([&] { Open(text); }), HasText(complaint));
+    for (const auto& [text, complaint] : cases) {
+        const QString source = text;
+        EXPECT_THAT(ErrorOf([&] { Open(source); }), HasText(complaint));
+    }
 }
 
 TEST_F(ReportTest, LongReportRepeatsItsHeadingsAndCutsNoRow)

@@ -2,6 +2,8 @@
 
 #include "core/UserLog.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
 ProgramTest::ProgramTest() : m_sampleAuditRows(Db().Count("CLINICAL_AREA..tbUserLogs")) {}

@@ -7,6 +7,9 @@
 #include "ui/Messages.h"
 #include "ui/PickDialog.h"
 
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include <gtest/gtest-spi.h>
 
 namespace ui {
