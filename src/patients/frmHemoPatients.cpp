@@ -37,6 +37,7 @@ frmHemoPatients::frmHemoPatients(core::Session& session, core::Navigator& naviga
 {
     m_ui->setupUi(this);
     setFocusProxy(m_ui->fraSearch->LastNameBox());
+    m_ui->fraSearch->SetLastNameCaption("Enter Las&tname ");
     m_ui->lblDischarge->setVisible(core::LoadHemoFlags(session.Db()).AllowToDischargePatients);
     m_ui->lblEdit->setVisible(session.Kidney().AllowRegisterPatient);
     SetUpList();

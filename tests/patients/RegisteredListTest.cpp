@@ -127,6 +127,15 @@ TEST_F(RegisteredList, CommandsRefuseThePatientInTheBox)
         ExpectMessageWith(refusal);
         main.Click(command);
     }
+    // The list no longer shows the patient in the box, whom the discharge is for all the same.
+    main.ClickRow("ListView1", "305B");
+    main.Fill("txtSearch0", "o'n\n");
+    ExpectDialog("frmDischargeMenu", [](Driver& window) {
+        EXPECT_EQ(window.Text("lblPatient"), "SORIANO, ELENA MANALO  -  305B");
+        window.Click("cmdOptions1");
+    });
+    main.Click("lblDischarge");
+
     main.Fill("txtSearch1", "100002\n");
     for (const char* command : {"lblEdit", "lblRevoke"}) {
         ExpectMessage("No patient found.");
