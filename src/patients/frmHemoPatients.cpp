@@ -139,9 +139,10 @@ void frmHemoPatients::Load(const Criteria& criteria)
     m_ui->lblRecordTotal->setText(QString("Out of   %1").arg(m_ui->ListView1->RowCount()));
     HighlightBoxPatient();
 
-    // The box must not go on showing an open account beside a row that billing has closed since.
+    // The box must not go on showing an open account beside a row that billing has closed since. Behind the
+    // searching window the box is that window's, and a search on the timer leaves it alone.
     const auto row = m_ui->ListView1->CurrentRow();
-    if (row && m_session.CurrentPatient().IdNum == m_session.BoxPatient().IdNum)
+    if (row && isVisible() && m_session.CurrentPatient().IdNum == m_session.BoxPatient().IdNum)
         Select(*row);
 }
 

@@ -210,6 +210,9 @@ TEST_F(SearchingWindow, ListsByTypeRefusesTheRegisteredAndGivesBackOnlyTheUsersR
     EXPECT_EQ(main.Column("ListView1", "ADMISSION #"), QStringList({"20002", "20003", "20004", "20001"}));
     main.ClickRow("ListView1", "20004");
     EXPECT_EQ(main.Text("txtIDNum") + main.Text("txtPatInOut") + main.Text("lblStatus"), "20004I");
+    main.ClickRow("ListView1", "20002");
+    QMetaObject::invokeMethod(&main.Find<QTimer>("Timer1"), "timeout");
+    EXPECT_EQ(main.Text("txtIDNum") + Session().SelectedListIdNum(), "20002304B");
 
     main.Click("optPatientType1");
     main.Screenshot("-search");
