@@ -144,6 +144,26 @@ TEST_F(RegisteredList, CommandsRefuseThePatientInTheBox)
     EXPECT_TRUE(Db().Contents() == before);
 }
 
+TEST_F(RegisteredList, EditChangesOnlyARegisteredVisit)
+{
+    Driver& main = Start();
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"302B", "", true},
+        {"20001", "", false},
+        {"302B", "UPDATE HEMODIALYSIS..tbHemoMaster SET isHemoRegister = 'N' WHERE IdNum = '302B'", false},
+        {"303B", "DELETE FROM HEMODIALYSIS..tbHemoMaster WHERE IdNum = '303B'", true}};
+    for (const auto& [idNum, change, isEditable] : cases) {
+        main.ClickRow("ListView1", idNum);
+        if (*change)
+            Db().Execute(change);
+        ExpectDialog("frmRegistration", [&](Driver& form) {
+            EXPECT_EQ(form.IsEnabled("Frame5"), isEditable) << idNum << ' ' << change;
+            form.Click("vkCmdClose");
+        });
+        main.Click("lblEdit");
+    }
+}
+
 TEST_F(RegisteredList, RevokeIsAllOrNothing)
 {
     Driver& main = Start();
