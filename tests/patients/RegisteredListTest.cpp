@@ -113,6 +113,20 @@ TEST_F(RegisteredList, CommandsFollowTheRightsAndAMissingRowDenies)
     main.Click("lblReceivableEntry");
 }
 
+TEST_F(RegisteredList, ReceivableEntryLeavesTheMainButtonsToTheRights)
+{
+    Driver& main = Start();
+    core::Rights rights = core::RightsStore(Db()).LoadUserSetting(HeadNurse.Code).value_or(core::Rights());
+    rights.Set(core::Right::NurseActivity, false);
+    core::RightsStore(Db()).SaveUserSetting(HeadNurse.Code, rights);
+    Session().ApplyUserRights();
+
+    ExpectMessageWith("not available");
+    main.Click("lblReceivableEntry");
+    EXPECT_FALSE(main.IsEnabled("cmdResultEntry"));
+    EXPECT_THAT(LogRemarks(), HasText("Click Receivable Button Entry;"));
+}
+
 TEST_F(RegisteredList, CommandsRefuseThePatientInTheBox)
 {
     Driver& main = Start();
