@@ -1,5 +1,6 @@
 #include "patients/StatementOfAccount.h"
 #include "patients/clsOutpatientSearch.h"
+#include "patients/frmPreviousPatient.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
@@ -50,6 +51,23 @@ TEST_F(PreviousPatients, RowMakesItsPatientCurrentButLeavesTheBox)
     });
     main.Click("mnuPrevious");
     EXPECT_EQ(main.Text("txtIDNum"), "304B");
+}
+
+TEST_F(PreviousPatients, CashRowTakesThePatientsLatestVisitWithoutItsDischarge)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET OPDStatus = 'C' WHERE IdNum = '202B'");
+    frmPreviousPatient previous(nullptr, Session());
+    Driver window(previous);
+    window.Click("optPatientType1");
+    window.Type("galang\n");
+    window.ClickRow("mshflexList", "202B");
+    const core::Patient& patient = Session().CurrentPatient();
+    EXPECT_EQ(
+        QStringList({patient.IdNum, patient.RoomID, patient.RoomClassID, patient.AdmissionDate, patient.DischargeDate}),
+        QStringList({"202B", "OPD", "A",
+                     Db().Value("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient "
+                                "WHERE IdNum = '202B'"),
+                     ""}));
 }
 
 TEST_F(PreviousPatients, StatementWithoutAHeadingKeepsTheNumbersTheAddressAndTheUser)
