@@ -23,6 +23,11 @@ Criteria SearchBoxes::Typed() const
     return {m_ui->txtSearch0->text(), m_ui->txtSearch1->text(), m_ui->txtSearch2->text()};
 }
 
+void SearchBoxes::SetLastNameCaption(const QString& caption)
+{
+    m_ui->label->setText(caption);
+}
+
 void SearchBoxes::Clear()
 {
     for (QLineEdit* box : m_boxes)

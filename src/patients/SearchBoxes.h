@@ -29,6 +29,8 @@ public:
     Criteria Typed() const;
     void Clear();
     QLineEdit* LastNameBox() const { return m_boxes.front(); }
+    // The registered list words it without the colon.
+    void SetLastNameCaption(const QString& caption);
 
     // Entering a box then empties the other two.
     void UseOneAtATime();

@@ -40,9 +40,12 @@ frmHBPS::frmHBPS(QWidget* parent, core::Session& session, core::Patient patient)
     m_ui->lblPatient->setText(m_patient.Name + "  -  " + m_patient.IdNum);
     const QDateTime now = session.Now();
     m_openedAt = now.time();
+    // The final notice puts the patient in the out-patient room again, and must keep the visit's dates.
     if (m_store.HasDischargeOrder(m_patient.IdNum)) {
-        if (const auto outPatient = WithOutPatientVisit(session.Db(), m_patient))
-            session.SetCurrentPatient(*outPatient);
+        if (const auto outPatient = WithOutPatientVisit(session.Db(), m_patient)) {
+            m_patient = *outPatient;
+            session.SetCurrentPatient(m_patient);
+        }
     }
 
     for (ui::DateBox* box : {m_ui->dtpOrder, m_ui->dtpOperation, m_ui->dtpBill})

@@ -37,6 +37,7 @@ frmHemoPatients::frmHemoPatients(core::Session& session, core::Navigator& naviga
 {
     m_ui->setupUi(this);
     setFocusProxy(m_ui->fraSearch->LastNameBox());
+    m_ui->fraSearch->SetLastNameCaption("Enter Las&tname ");
     m_ui->lblDischarge->setVisible(core::LoadHemoFlags(session.Db()).AllowToDischargePatients);
     m_ui->lblEdit->setVisible(session.Kidney().AllowRegisterPatient);
     SetUpList();
@@ -138,9 +139,10 @@ void frmHemoPatients::Load(const Criteria& criteria)
     m_ui->lblRecordTotal->setText(QString("Out of   %1").arg(m_ui->ListView1->RowCount()));
     HighlightBoxPatient();
 
-    // The box must not go on showing an open account beside a row that billing has closed since.
+    // The box must not go on showing an open account beside a row that billing has closed since. Behind the
+    // searching window the box is that window's, and a search on the timer leaves it alone.
     const auto row = m_ui->ListView1->CurrentRow();
-    if (row && m_session.CurrentPatient().IdNum == m_session.BoxPatient().IdNum)
+    if (row && isVisible() && m_session.CurrentPatient().IdNum == m_session.BoxPatient().IdNum)
         Select(*row);
 }
 

@@ -1,5 +1,6 @@
 #include "patients/frmPreviousPatient.h"
 
+#include "base/Dates.h"
 #include "patients/StatementOfAccount.h"
 #include "patients/Whereabouts.h"
 #include "ui/Guard.h"
@@ -103,10 +104,13 @@ void frmPreviousPatient::EmptyList()
 
 void frmPreviousPatient::LoadPreviousPatientList()
 {
-    const db::Rows rows = m_store.LoadPreviousPatientList(
-        m_ui->optPatientType0->isChecked() ? core::PatientType::In : core::PatientType::Out, m_ui->fraSearch->Typed(),
-        m_ui->chkAdmDate->isChecked() ? m_ui->dtpDateRegistered->date() : QDate());
-    m_session.SetCurrentPatient({});
+    // Until a row is selected the current patient holds no one, but the type and the day that were searched.
+    core::Patient searched{};
+    searched.Type = m_ui->optPatientType0->isChecked() ? core::PatientType::In : core::PatientType::Out;
+    const QDate registered = m_ui->chkAdmDate->isChecked() ? m_ui->dtpDateRegistered->date() : QDate();
+    searched.AdmissionDate = base::FormatDate(registered);
+    const db::Rows rows = m_store.LoadPreviousPatientList(searched.Type, m_ui->fraSearch->Typed(), registered);
+    m_session.SetCurrentPatient(searched);
     m_ui->mshflexList->SetColumns(Columns(true));
     m_ui->mshflexList->SetEmptyText("No previous patient of this type matches the search.");
     ShowRows(rows);

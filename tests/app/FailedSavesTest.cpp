@@ -1,5 +1,6 @@
 // Each save is made through the real windows while the database fails at its first request, then at its second, and
 // so on to the last one after the commit.
+#include "patients/frmHBPS.h"
 #include "treatment_sheets/SheetTest.h"
 
 #include <QAbstractButton>
@@ -134,6 +135,15 @@ const Save Saves[] = {
              window.Fill("txtRemarks", "Moves away");
          },
      .Button = "cmdOptions0"},
+    {.Name = "DischargeNotice",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmHBPS", work);
+             patients::frmHBPS(nullptr, unit.Session(), {"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out})
+                 .exec();
+         },
+     .Type = [](Driver& window) { window.Fill("txtRemarks", "home by noon"); },
+     .Button = "Command1_0"},
     {.Name = "TreatmentSheet",
      .Open = OpenSheet,
      .Type =

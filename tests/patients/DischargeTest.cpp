@@ -206,7 +206,8 @@ TEST_F(ProcessingSheet, SavedNoticeComesBackAndTheFinalOneLocksIt)
     sent[2] = "1001";
     sent.last() = "F";
     EXPECT_EQ(Db().CallsOf("spKidney_SendDcrNotice").last(), sent);
-    EXPECT_EQ(Session().CurrentPatient().RoomID, "OPD");
+    EXPECT_EQ(Session().CurrentPatient().RoomID + ' ' + Session().CurrentPatient().AdmissionDate,
+              "OPD 03/12/2025 10:30:00 AM");
 
     Work(Pena, [&](Driver& window) {
         EXPECT_FALSE(window.IsEnabled("Command1_0") || window.IsEnabled("Command1_1"));

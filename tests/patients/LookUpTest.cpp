@@ -1,5 +1,6 @@
 #include "patients/StatementOfAccount.h"
 #include "patients/clsOutpatientSearch.h"
+#include "patients/frmPreviousPatient.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
@@ -45,10 +46,28 @@ TEST_F(PreviousPatients, RowMakesItsPatientCurrentButLeavesTheBox)
         window.Click("Command1_1");
         EXPECT_EQ(Db().CallsOf("sp_ListPrevious_HemoPatient").last().last(), "03/12/2025");
         EXPECT_FALSE(window.IsEnabled("mshflexList") || Session().CurrentPatient().IsSelected());
+        EXPECT_EQ(LetterOf(Session().CurrentPatient().Type) + Session().CurrentPatient().AdmissionDate, "O03/12/2025");
         window.Press(Qt::Key_Escape);
     });
     main.Click("mnuPrevious");
     EXPECT_EQ(main.Text("txtIDNum"), "304B");
+}
+
+TEST_F(PreviousPatients, CashRowTakesThePatientsLatestVisitWithoutItsDischarge)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET OPDStatus = 'C' WHERE IdNum = '202B'");
+    frmPreviousPatient previous(nullptr, Session());
+    Driver window(previous);
+    window.Click("optPatientType1");
+    window.Type("galang\n");
+    window.ClickRow("mshflexList", "202B");
+    const core::Patient& patient = Session().CurrentPatient();
+    EXPECT_EQ(
+        QStringList({patient.IdNum, patient.RoomID, patient.RoomClassID, patient.AdmissionDate, patient.DischargeDate}),
+        QStringList({"202B", "OPD", "A",
+                     Db().Value("SELECT AdmDate FROM PATIENT_DATA..tbOutPatient "
+                                "WHERE IdNum = '202B'"),
+                     ""}));
 }
 
 TEST_F(PreviousPatients, StatementWithoutAHeadingKeepsTheNumbersTheAddressAndTheUser)

@@ -113,6 +113,20 @@ TEST_F(RegisteredList, CommandsFollowTheRightsAndAMissingRowDenies)
     main.Click("lblReceivableEntry");
 }
 
+TEST_F(RegisteredList, ReceivableEntryLeavesTheMainButtonsToTheRights)
+{
+    Driver& main = Start();
+    core::Rights rights = core::RightsStore(Db()).LoadUserSetting(HeadNurse.Code).value_or(core::Rights());
+    rights.Set(core::Right::NurseActivity, false);
+    core::RightsStore(Db()).SaveUserSetting(HeadNurse.Code, rights);
+    Session().ApplyUserRights();
+
+    ExpectMessageWith("not available");
+    main.Click("lblReceivableEntry");
+    EXPECT_FALSE(main.IsEnabled("cmdResultEntry"));
+    EXPECT_THAT(LogRemarks(), HasText("Click Receivable Button Entry;"));
+}
+
 TEST_F(RegisteredList, CommandsRefuseThePatientInTheBox)
 {
     Driver& main = Start();
@@ -127,12 +141,41 @@ TEST_F(RegisteredList, CommandsRefuseThePatientInTheBox)
         ExpectMessageWith(refusal);
         main.Click(command);
     }
+    // The list no longer shows the patient in the box, whom the discharge is for all the same.
+    main.ClickRow("ListView1", "305B");
+    main.Fill("txtSearch0", "o'n\n");
+    ExpectDialog("frmDischargeMenu", [](Driver& window) {
+        EXPECT_EQ(window.Text("lblPatient"), "SORIANO, ELENA MANALO  -  305B");
+        window.Click("cmdOptions1");
+    });
+    main.Click("lblDischarge");
+
     main.Fill("txtSearch1", "100002\n");
     for (const char* command : {"lblEdit", "lblRevoke"}) {
         ExpectMessage("No patient found.");
         main.Click(command);
     }
     EXPECT_TRUE(Db().Contents() == before);
+}
+
+TEST_F(RegisteredList, EditChangesOnlyARegisteredVisit)
+{
+    Driver& main = Start();
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"302B", "", true},
+        {"20001", "", false},
+        {"302B", "UPDATE HEMODIALYSIS..tbHemoMaster SET isHemoRegister = 'N' WHERE IdNum = '302B'", false},
+        {"303B", "DELETE FROM HEMODIALYSIS..tbHemoMaster WHERE IdNum = '303B'", true}};
+    for (const auto& [idNum, change, isEditable] : cases) {
+        main.ClickRow("ListView1", idNum);
+        if (*change)
+            Db().Execute(change);
+        ExpectDialog("frmRegistration", [&](Driver& form) {
+            EXPECT_EQ(form.IsEnabled("Frame5"), isEditable) << idNum << ' ' << change;
+            form.Click("vkCmdClose");
+        });
+        main.Click("lblEdit");
+    }
 }
 
 TEST_F(RegisteredList, RevokeIsAllOrNothing)
@@ -201,6 +244,9 @@ TEST_F(SearchingWindow, ListsByTypeRefusesTheRegisteredAndGivesBackOnlyTheUsersR
     EXPECT_EQ(main.Column("ListView1", "ADMISSION #"), QStringList({"20002", "20003", "20004", "20001"}));
     main.ClickRow("ListView1", "20004");
     EXPECT_EQ(main.Text("txtIDNum") + main.Text("txtPatInOut") + main.Text("lblStatus"), "20004I");
+    main.ClickRow("ListView1", "20002");
+    QMetaObject::invokeMethod(&main.Find<QTimer>("Timer1"), "timeout");
+    EXPECT_EQ(main.Text("txtIDNum") + Session().SelectedListIdNum(), "20002304B");
 
     main.Click("optPatientType1");
     main.Screenshot("-search");
