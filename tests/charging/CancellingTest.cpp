@@ -135,6 +135,19 @@ TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
     EXPECT_EQ(OnHand("8002"), stock[1] - 1);
 }
 
+TEST_F(ChargeCancelling, TheItemThatTheKeyboardReachesIsTheOneCancelled)
+{
+    Driver& window = Post("ks\n202\n\n\nhp\nhd02\n\n\n");
+    window.ClickRow("mshflexList", "202");
+    window.Choose("SSTab1", "Pac&kage Charges");
+    window.ClickRow("mshflexPackage", "HD02");
+    window.FocusOn("mshflexPackageList"); // its newest item is current, and the package line is in the other list
+    ExpectCancellation();
+    window.Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(AuditTrail().last(), "1001: Cancel Request : C1009K - 7001");
+    EXPECT_FALSE(window.IsVisible("mshflexList"));
+}
+
 TEST_F(ChargeCancelling, DoubleClickCancelsAPackageHoweverItWasCharged)
 {
     const int needles = OnHand("8003");
