@@ -128,6 +128,16 @@ TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
     window.Click("vkcmdOption_1");
     EXPECT_TRUE(Db().Contents() == before);
 
+    // A package whose definition has lost an amount is not reversed in part.
+    const char* amountOf8003 = "UPDATE HEMODIALYSIS..tbHemoPackage SET Amount = %1 WHERE ItemID = '8003'";
+    Db().Execute(QString(amountOf8003).arg("NULL"));
+    const auto unchanged = Db().Contents();
+    ExpectCancellation();
+    ExpectMessageWith("Item 8003 of package HD01 has no quantity or no amount");
+    window.Click("vkcmdOption_1");
+    EXPECT_TRUE(Db().Contents() == unchanged);
+    Db().Execute(QString(amountOf8003).arg(90));
+
     Cancel("mshflexList", "HD01");
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").last().size(), 14);
     EXPECT_EQ(Billed("C1009K"), "385"); // the blood line that was charged by itself
