@@ -101,6 +101,16 @@ TEST_F(ChargeCancelling, NeedsTheRightAndASlipWithoutAResult)
     CancelPackage("HD01");
 }
 
+TEST_F(ChargeCancelling, WithoutARightsRowTheButtonStaysAsTheLoadLeftIt)
+{
+    Start(Clerk);
+    Driver& window = Open();
+    window.Click("vkCommand1_3");
+    window.ClickRow("mshflexList", "C1004K");
+    EXPECT_TRUE(window.IsEnabled("vkcmdOption_0"));
+    EXPECT_FALSE(window.IsEnabled("vkcmdOption_1"));
+}
+
 TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
 {
     const std::array stock{OnHand("8001"), OnHand("8002")};
