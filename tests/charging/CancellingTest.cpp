@@ -59,12 +59,15 @@ TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
     const int heparin = OnHand("7001");
     Driver& window = Post("lb\n301\n\n\nkm\n7001\nbid\n\nks\n202\n\n\n");
     EXPECT_FALSE(window.IsVisible("vkcmdOption_1"));
+    Cancel("mshflexList", "7001");
+    EXPECT_EQ(OnHand("7001"), heparin);
+    EXPECT_TRUE(Db().CallsOf("spKidney_UpdateCharging").isEmpty());
     Cancel("mshflexList", "301");
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").value(0).join('|'),
               "100002|302B|301|413|1|03/12/2025 10:30:00 AM|LB|1002|O|C|OPD|C1009K||Entered by mistake|");
+    // The reversal of the heparin is now the list's last row, and the remark still names the line cancelled.
+    EXPECT_THAT(window.Row("mshflexList", window.RowCount("mshflexList") - 1).join('|'), HasText("|7001|"));
     EXPECT_EQ(AuditTrail().last(), "1001: Cancel Request : C1009K - 301");
-    Cancel("mshflexList", "7001");
-    EXPECT_EQ(OnHand("7001"), heparin);
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").size(), 1);
     for (const char* amount : {"413.00", "400.00", "-400.00"})
         ExpectRefusal(amount, AlreadyZero);
