@@ -245,7 +245,8 @@ void ChargesPanel::Reprint()
 void ChargesPanel::CancelCurrentLine()
 {
     if (m_isPackageItemPicked) {
-        if (const auto item = m_ui->mshflexPackageList->CurrentRow())
+        const auto item = m_ui->mshflexPackageList->CurrentRow();
+        if (item && !base::IsBlank(item->Text(charge_column::Slip)))
             Cancel({PostedCharge::OfPackageItemRow(*item)});
     } else if (const auto charge = CurrentCharge()) {
         m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges); // the question does not name the line, so it must be in sight

@@ -114,6 +114,23 @@ TEST_F(ChargeCancelling, WithoutARightsRowTheButtonStaysAsTheLoadLeftIt)
     EXPECT_FALSE(window.IsEnabled("vkcmdOption_1"));
 }
 
+TEST_F(ChargeCancelling, ARowWithoutASlipIsNeitherReprintedNorCancelled)
+{
+    Db().Execute("INSERT INTO HEMODIALYSIS..tbKidneyCharges (HospNum, IdNum, RefNum, RevenueID, ItemID, Quantity, "
+                 "Amount, PackageID) VALUES ('100002', '302B', '', 'KS', '202', 1, 150, 'HD02')");
+    Driver& window = Open(HmoMember);
+    window.Click("vkCommand1_3");
+    window.ClickRow("mshflexList", "202");
+    for (const char* button : {"vkcmdOption_1", "vkcmdOption_0"})
+        window.Click(button);
+    window.Choose("SSTab1", "Pac&kage Charges");
+    window.ClickRow("mshflexPackage", "HD02");
+    window.ClickRow("mshflexPackageList", "202");
+    window.Click("vkcmdOption_1");
+    EXPECT_EQ(AuditTrail(), QStringList());
+    EXPECT_EQ(Billed(""), "150");
+}
+
 TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
 {
     const std::array stock{OnHand("8001"), OnHand("8002")};
