@@ -91,6 +91,14 @@ void ChargesPanel::ConnectLists()
         ui::Connect(list, &ui::ListGrid::clicked, this, pick);
         ui::Connect(list, &ui::ListGrid::Chosen, this, pick);
     }
+    // Cancel acts on the list that the user went into last, on the row that it shows as current, however the user
+    // got there: never on a line of the list out of sight.
+    for (ui::ListGrid* list : {m_ui->mshflexList, m_ui->mshflexPackageList}) {
+        ui::OnEvent(list, QEvent::FocusIn, [this, list](QEvent*) {
+            m_isPackageItemPicked = list == m_ui->mshflexPackageList && list->CurrentRow().has_value();
+            return false;
+        });
+    }
     ui::Connect(m_ui->mshflexPackage, &ui::ListGrid::CurrentRowChanged, this, [this] { LoadPackageItems(); });
     ui::Connect(m_ui->mshflexPackage, &ui::ListGrid::Chosen, this, [this] { CancelCurrentPackage(); });
 
@@ -237,7 +245,8 @@ void ChargesPanel::Reprint()
 void ChargesPanel::CancelCurrentLine()
 {
     if (m_isPackageItemPicked) {
-        if (const auto item = m_ui->mshflexPackageList->CurrentRow())
+        const auto item = m_ui->mshflexPackageList->CurrentRow();
+        if (item && !base::IsBlank(item->Text(charge_column::Slip)))
             Cancel({PostedCharge::OfPackageItemRow(*item)});
     } else if (const auto charge = CurrentCharge()) {
         m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges); // the question does not name the line, so it must be in sight

@@ -59,12 +59,15 @@ TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
     const int heparin = OnHand("7001");
     Driver& window = Post("lb\n301\n\n\nkm\n7001\nbid\n\nks\n202\n\n\n");
     EXPECT_FALSE(window.IsVisible("vkcmdOption_1"));
+    Cancel("mshflexList", "7001");
+    EXPECT_EQ(OnHand("7001"), heparin);
+    EXPECT_TRUE(Db().CallsOf("spKidney_UpdateCharging").isEmpty());
     Cancel("mshflexList", "301");
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").value(0).join('|'),
               "100002|302B|301|413|1|03/12/2025 10:30:00 AM|LB|1002|O|C|OPD|C1009K||Entered by mistake|");
+    // The reversal of the heparin is now the list's last row, and the remark still names the line cancelled.
+    EXPECT_THAT(window.Row("mshflexList", window.RowCount("mshflexList") - 1).join('|'), HasText("|7001|"));
     EXPECT_EQ(AuditTrail().last(), "1001: Cancel Request : C1009K - 301");
-    Cancel("mshflexList", "7001");
-    EXPECT_EQ(OnHand("7001"), heparin);
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").size(), 1);
     for (const char* amount : {"413.00", "400.00", "-400.00"})
         ExpectRefusal(amount, AlreadyZero);
@@ -101,6 +104,33 @@ TEST_F(ChargeCancelling, NeedsTheRightAndASlipWithoutAResult)
     CancelPackage("HD01");
 }
 
+TEST_F(ChargeCancelling, WithoutARightsRowTheButtonStaysAsTheLoadLeftIt)
+{
+    Start(Clerk);
+    Driver& window = Open();
+    window.Click("vkCommand1_3");
+    window.ClickRow("mshflexList", "C1004K");
+    EXPECT_TRUE(window.IsEnabled("vkcmdOption_0"));
+    EXPECT_FALSE(window.IsEnabled("vkcmdOption_1"));
+}
+
+TEST_F(ChargeCancelling, ARowWithoutASlipIsNeitherReprintedNorCancelled)
+{
+    Db().Execute("INSERT INTO HEMODIALYSIS..tbKidneyCharges (HospNum, IdNum, RefNum, RevenueID, ItemID, Quantity, "
+                 "Amount, PackageID) VALUES ('100002', '302B', '', 'KS', '202', 1, 150, 'HD02')");
+    Driver& window = Open(HmoMember);
+    window.Click("vkCommand1_3");
+    window.ClickRow("mshflexList", "202");
+    for (const char* button : {"vkcmdOption_1", "vkcmdOption_0"})
+        window.Click(button);
+    window.Choose("SSTab1", "Pac&kage Charges");
+    window.ClickRow("mshflexPackage", "HD02");
+    window.ClickRow("mshflexPackageList", "202");
+    window.Click("vkcmdOption_1");
+    EXPECT_EQ(AuditTrail(), QStringList());
+    EXPECT_EQ(Billed(""), "150");
+}
+
 TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
 {
     const std::array stock{OnHand("8001"), OnHand("8002")};
@@ -128,11 +158,34 @@ TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
     window.Click("vkcmdOption_1");
     EXPECT_TRUE(Db().Contents() == before);
 
+    // A package whose definition has lost an amount is not reversed in part.
+    const char* amountOf8003 = "UPDATE HEMODIALYSIS..tbHemoPackage SET Amount = %1 WHERE ItemID = '8003'";
+    Db().Execute(QString(amountOf8003).arg("NULL"));
+    const auto unchanged = Db().Contents();
+    ExpectCancellation();
+    ExpectMessageWith("Item 8003 of package HD01 has no quantity or no amount");
+    window.Click("vkcmdOption_1");
+    EXPECT_TRUE(Db().Contents() == unchanged);
+    Db().Execute(QString(amountOf8003).arg(90));
+
     Cancel("mshflexList", "HD01");
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").last().size(), 14);
     EXPECT_EQ(Billed("C1009K"), "385"); // the blood line that was charged by itself
     EXPECT_EQ(OnHand("8001"), stock[0]);
     EXPECT_EQ(OnHand("8002"), stock[1] - 1);
+}
+
+TEST_F(ChargeCancelling, TheItemThatTheKeyboardReachesIsTheOneCancelled)
+{
+    Driver& window = Post("ks\n202\n\n\nhp\nhd02\n\n\n");
+    window.ClickRow("mshflexList", "202");
+    window.Choose("SSTab1", "Pac&kage Charges");
+    window.ClickRow("mshflexPackage", "HD02");
+    window.FocusOn("mshflexPackageList"); // its newest item is current, and the package line is in the other list
+    ExpectCancellation();
+    window.Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(AuditTrail().last(), "1001: Cancel Request : C1009K - 7001");
+    EXPECT_FALSE(window.IsVisible("mshflexList"));
 }
 
 TEST_F(ChargeCancelling, DoubleClickCancelsAPackageHoweverItWasCharged)

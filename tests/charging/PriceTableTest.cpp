@@ -1,3 +1,4 @@
+#include "base/Numbers.h"
 #include "charging/RateStore.h"
 #include "support/ProgramTest.h"
 
@@ -60,6 +61,13 @@ TEST_F(ChargeRates, SamplePatientsArePricedByRoomAccountAndStation)
     EXPECT_EQ(store.FactsOf({"100003", "303B"}).AccountNum, "VA");
     EXPECT_GT(store.FactsOf({"100003", "303B"}).CompanyMarkup, 0);
     EXPECT_EQ(store.FactsOf({"100014", "201B"}).AccountNum, "");
+
+    // Nulls count as nothing, never as what the patient before had.
+    Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET AccountNum = NULL WHERE IdNum = '303B'");
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET HemoStatRate = NULL");
+    const PriceFacts noAccount = store.FactsOf({"100003", "303B"});
+    EXPECT_EQ(noAccount.AccountNum + base::NumberText(noAccount.CompanyMarkup), "0");
+    EXPECT_EQ(store.HemoStatRate(), 0);
 }
 
 } // namespace
