@@ -103,11 +103,15 @@ void ChargesPanel::ConnectLists()
     ui::Connect(m_ui->mshflexPackage, &ui::ListGrid::Chosen, this, [this] { CancelCurrentPackage(); });
 
     ui::OnKey(m_ui->mshflexList, Qt::Key_Menu, [this] { ShowBreakdown(); });
+    // The line under the mouse is the one meant, whichever was current before.
     ui::OnEvent(m_ui->mshflexList->viewport(), QEvent::MouseButtonPress, [this](QEvent* event) {
-        const bool isRightButton = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
-        if (isRightButton)
-            ShowBreakdown();
-        return isRightButton;
+        const auto& press = *static_cast<QMouseEvent*>(event);
+        if (press.button() != Qt::RightButton)
+            return false;
+        if (const QModelIndex line = m_ui->mshflexList->indexAt(press.position().toPoint()); line.isValid())
+            m_ui->mshflexList->SetCurrentPosition(line.row());
+        ShowBreakdown();
+        return true;
     });
 }
 

@@ -142,6 +142,9 @@ TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)
         breakdown.Press(Qt::Key_Escape);
     });
     window.ClickRow("mshflexList", "HD01", Qt::RightButton);
+    window.ClickRow("mshflexList", "8002");
+    ExpectDialog("frmListPackageCharges", [](Driver& breakdown) { breakdown.Press(Qt::Key_Escape); });
+    window.ClickRow("mshflexList", "HD01", Qt::RightButton); // not the current line, but the one under the mouse
 
     window.Choose("SSTab1", "Pac&kage Charges");
     window.ClickRow("mshflexPackage", "HD01");

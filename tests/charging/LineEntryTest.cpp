@@ -1,3 +1,5 @@
+#include "charging/LineEntry.h"
+
 #include "ChargeWindow.h"
 
 #include <QCheckBox>
@@ -185,6 +187,27 @@ TEST_F(ChargeEntry, DeleteAlwaysLeavesAnEntryLine)
     EXPECT_EQ(Line(0), Empty);
     EXPECT_EQ(LineCount(), 1);
     EXPECT_EQ(window.Text("txtTotal"), "0.00");
+}
+
+TEST_F(ChargeEntry, TheEditorLiesOverTheCellItEditsOnALongSlip)
+{
+    Driver& window = Open();
+    for (const char* line : {"hd\n101\n", "hd\n102\n", "hd\n103\n", "ks\n202\n", "lb\n301\n", "lb\n302\n", "xr\n401\n",
+                             "us\n501\n", "ct\n551\n", "pa\n601\n", "pa\n602\n"})
+        window.Type(QString(line) + "\n\n");
+    ASSERT_EQ(LineCount(), 12);
+    const auto& grid = window.Find<QAbstractItemView>("mshflexEntry");
+    const auto editorLiesOver = [&](int row, int column) {
+        const QWidget& editor = window.Find("txtEntry");
+        return editor.isVisible() && editor.geometry() == grid.visualRect(grid.model()->index(row, column));
+    };
+    EXPECT_TRUE(editorLiesOver(11, entry_column::Department));
+    window.Type("lb\n");
+    EXPECT_TRUE(editorLiesOver(11, entry_column::ItemCode));
+    Press(Qt::Key_Up);
+    EXPECT_TRUE(editorLiesOver(10, entry_column::ItemCode));
+    Press(Qt::Key_Home);
+    EXPECT_TRUE(editorLiesOver(10, entry_column::Department));
 }
 
 TEST_F(ChargeEntry, ADoctorsNameNeverStandsBesideAnotherCode)
