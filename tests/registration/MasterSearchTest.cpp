@@ -96,6 +96,7 @@ TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
 
 TEST_F(MasterSearch, UnpaidBillNeedsAValidatedUser)
 {
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100014'", {"D'FAJARDO-PEÑA"});
     const auto scanAndAnswer = [&](const Answer& answer) {
         return Search([&](Driver& search) {
             ExpectMessage("Patient Card Does Not Exists!");
@@ -106,9 +107,10 @@ TEST_F(MasterSearch, UnpaidBillNeedsAValidatedUser)
         });
     };
     const Request refused = scanAndAnswer([&](Driver& dialog) {
+        EXPECT_EQ(dialog.Text("lblPatientname"), "D'FAJARDO-PEÑA, LUCIA BELTRAN");
         ExpectReport(*this, "Balance Check Report", [](const QString& text) {
             EXPECT_THAT(text, HasText("Bayanihan Valley Medical Center"));
-            EXPECT_THAT(text, HasText("FAJARDO, LUCIA"));
+            EXPECT_THAT(text, HasText("D'FAJARDO-PEÑA, LUCIA BELTRAN"));
             EXPECT_THAT(text, HasText("Total balance | 2,300.00"));
         });
         dialog.Click("Command3");
