@@ -65,6 +65,19 @@ TEST_F(MasterSearch, ApostrophesInTheLastNameAreNotCompared)
         EXPECT_EQ(found.FirstOrNulls().Text(LastNameColumn), stored);
     }
     EXPECT_TRUE(PatientMaster(Db()).Search({"DE LA PEB"}, "M", "").IsEmpty());
+
+    // Nor when a name is checked for its spelling.
+    const std::tuple<const char*, const char*, bool> spellings[] = {{"O'NEILL", "ONEILL", true},
+                                                                    {"'T HART", "T HART", true},
+                                                                    {"DELL'ORO", "DELLORO", true},
+                                                                    {"SANTAN'NA", "SANTANNA", true},
+                                                                    {"D'ALMEIDA-PEÑA", "DALMEIDA-PEÑA", true},
+                                                                    {"O'NEILL", "ONEIL", false},
+                                                                    {"O'NEILL", "ONEILLS", false}};
+    for (const auto& [stored, typed, isKnown] : spellings) {
+        Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100003'", {stored});
+        EXPECT_EQ(!Db().Call("PATIENT_DATA..sp_Adm_ValidateLastName", {typed}).IsEmpty(), isKnown) << typed;
+    }
 }
 
 TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
@@ -80,7 +93,6 @@ TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
         ExpectMessage("You must choose a name from the list");
         search.Type("\n");
 
-        ExpectMessageWith("may not be spelled correctly", QMessageBox::Yes);
         search.Fill("txtName0", "o'neill");
         search.Click("vkCommand1_0");
         ExpectMessage("This patient is already register please verify at the list of patient ");
