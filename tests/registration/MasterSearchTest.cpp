@@ -90,7 +90,9 @@ TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
         });
         search.Type("estrella\n\n\n \n");
         EXPECT_EQ(search.RowCount("grdPatient"), 0);
+        EXPECT_EQ(search.Focus(), "txtName0");
         ExpectMessage("You must choose a name from the list");
+        search.FocusOn("grdPatient");
         search.Type("\n");
 
         search.Fill("txtName0", "o'neill");
