@@ -207,7 +207,8 @@ private:
         const PersonName name{row->Text(LastNameColumn), row->Text(FirstNameColumn), row->Text(MiddleNameColumn)};
         if (m_master.IsPatientDeceased(hospNum)) {
             ShowDeceasedNotice(this, name);
-            return FormatPatientGrid();
+            FormatPatientGrid();
+            return m_checks.MoveTo(m_ui.txtName0); // the emptied grid has nothing more to choose from
         }
         if (m_master.HasOpenVisit(hospNum))
             return ui::Show(this,

@@ -65,6 +65,19 @@ TEST_F(MasterSearch, ApostrophesInTheLastNameAreNotCompared)
         EXPECT_EQ(found.FirstOrNulls().Text(LastNameColumn), stored);
     }
     EXPECT_TRUE(PatientMaster(Db()).Search({"DE LA PEB"}, "M", "").IsEmpty());
+
+    // Nor when a name is checked for its spelling.
+    const std::tuple<const char*, const char*, bool> spellings[] = {{"O'NEILL", "ONEILL", true},
+                                                                    {"'T HART", "T HART", true},
+                                                                    {"DELL'ORO", "DELLORO", true},
+                                                                    {"SANTAN'NA", "SANTANNA", true},
+                                                                    {"D'ALMEIDA-PEÑA", "DALMEIDA-PEÑA", true},
+                                                                    {"O'NEILL", "ONEIL", false},
+                                                                    {"O'NEILL", "ONEILLS", false}};
+    for (const auto& [stored, typed, isKnown] : spellings) {
+        Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100003'", {stored});
+        EXPECT_EQ(!Db().Call("PATIENT_DATA..sp_Adm_ValidateLastName", {typed}).IsEmpty(), isKnown) << typed;
+    }
 }
 
 TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
@@ -77,10 +90,11 @@ TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
         });
         search.Type("estrella\n\n\n \n");
         EXPECT_EQ(search.RowCount("grdPatient"), 0);
+        EXPECT_EQ(search.Focus(), "txtName0");
         ExpectMessage("You must choose a name from the list");
+        search.FocusOn("grdPatient");
         search.Type("\n");
 
-        ExpectMessageWith("may not be spelled correctly", QMessageBox::Yes);
         search.Fill("txtName0", "o'neill");
         search.Click("vkCommand1_0");
         ExpectMessage("This patient is already register please verify at the list of patient ");
@@ -96,6 +110,7 @@ TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)
 
 TEST_F(MasterSearch, UnpaidBillNeedsAValidatedUser)
 {
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100014'", {"D'FAJARDO-PEÑA"});
     const auto scanAndAnswer = [&](const Answer& answer) {
         return Search([&](Driver& search) {
             ExpectMessage("Patient Card Does Not Exists!");
@@ -106,9 +121,10 @@ TEST_F(MasterSearch, UnpaidBillNeedsAValidatedUser)
         });
     };
     const Request refused = scanAndAnswer([&](Driver& dialog) {
+        EXPECT_EQ(dialog.Text("lblPatientname"), "D'FAJARDO-PEÑA, LUCIA BELTRAN");
         ExpectReport(*this, "Balance Check Report", [](const QString& text) {
             EXPECT_THAT(text, HasText("Bayanihan Valley Medical Center"));
-            EXPECT_THAT(text, HasText("FAJARDO, LUCIA"));
+            EXPECT_THAT(text, HasText("D'FAJARDO-PEÑA, LUCIA BELTRAN"));
             EXPECT_THAT(text, HasText("Total balance | 2,300.00"));
         });
         dialog.Click("Command3");

@@ -1,5 +1,6 @@
 #include "registration/RegistrationStore.h"
 
+#include "base/Dates.h"
 #include "registration/EntryChecks.h"
 #include "registration/PatientMaster.h"
 #include "registration/RegistrationLoader.h"
@@ -62,6 +63,34 @@ TEST_F(RegistrationSaving, NewVisitKeepsThePersonsContactsAndGetsAHistoryRow)
     }
     EXPECT_EQ(Db().Value("SELECT ReligionID FROM PATIENT_DATA..tbMaster2 WHERE HospNum = '100015'"), "2");
     EXPECT_THAT(AuditTrail(), testing::Contains("1002: Edit LastName :  TO GALANG (  A U T O  )"));
+}
+
+TEST_F(RegistrationSaving, LoadShowsNullsAsEmptyNamesSingleAndTheServersClock)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = NULL, MiddleName = NULL, CivilStatus = NULL "
+                 "WHERE HospNum = '100002'");
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET AdmDate = NULL WHERE IdNum = '302B'");
+    const QDateTime now = StartOfTest.addDays(1).addSecs(3600);
+    Db().SetClock(now);
+    const Registration edit = Load(EditOfPena);
+    const Entries& shown = edit.Shown;
+    EXPECT_EQ(shown.Name.Last + '|' + shown.Name.First + '|' + shown.Name.Middle, "|MARIA LUISA|");
+    EXPECT_EQ(shown.CivilStatus + '|' + edit.Old.CivilStatus, "Single|Single");
+    EXPECT_EQ(shown.AdmissionDate, now.date());
+    EXPECT_EQ(shown.AdmissionTime, base::FormatTime(now.time()));
+}
+
+TEST_F(RegistrationSaving, CivilStatusIsStoredAsItsPlaceAndShownAsItsText)
+{
+    const Request pickedPena{Mode::PickedPerson, EditOfPena.Patient, {"PEÑA", "MARIA LUISA"}, "F"};
+    for (const auto& [stored, shown] : {std::pair("0", "Child"), {"3", "Widow"}, {"5", "Divorced"}}) {
+        Db().Execute("UPDATE PATIENT_DATA..tbMaster SET CivilStatus = ? WHERE HospNum = '100002'", {stored});
+        const Registration edit = Load(EditOfPena);
+        EXPECT_EQ(edit.Shown.CivilStatus, shown);
+        EXPECT_EQ(Load(pickedPena).Shown.CivilStatus, shown);
+        EXPECT_EQ(Save(edit), "");
+        EXPECT_EQ(Db().Value("SELECT CivilStatus FROM PATIENT_DATA..tbMaster WHERE HospNum = '100002'"), stored);
+    }
 }
 
 TEST_F(RegistrationSaving, CurrentVisitKeepsItsFindingsAndIsRegisteredOnce)

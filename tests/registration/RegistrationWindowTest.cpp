@@ -92,6 +92,28 @@ TEST_F(RegistrationWindow, NewPersonIsRegisteredByKeyboardAlone)
     EXPECT_EQ(LogRemarks().count("Click Save Button On Registration Entry;"), 2);
 }
 
+TEST_F(RegistrationWindow, RefusedEntriesSendTheFocusToTheirBoxAndTheSaveIsLoggedAnyway)
+{
+    frmRegistration window(nullptr, Session(), {.How = Mode::NewPerson});
+    Driver form(window);
+    const struct
+    {
+        const char* Text;
+        const char* Box;
+        const char* Mend;
+    } refusals[] = {{"Last name should not be empty.", "txtLastName", "x"},
+                    {"First name should not be empty.", "txtFirstName", "x"},
+                    {"Gender is required.", "optMale", ""}};
+    for (const auto& [text, box, mend] : refusals) {
+        ExpectMessage(text);
+        form.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(form.Focus(), box);
+        form.Type(mend);
+    }
+    EXPECT_FALSE(form.IsChecked("optMale") || form.IsChecked("optFemale"));
+    EXPECT_EQ(LogRemarks().count("Click Save Button On Registration Entry;"), 3);
+}
+
 TEST_F(RegistrationWindow, BoxesAreCheckedWhenLeftButNeverBlockClose)
 {
     frmRegistration window(nullptr, Session(), NewAbad);
