@@ -1,4 +1,5 @@
 #include "SheetTest.h"
+#include "treatment_sheets/ResultLists.h"
 #include "treatment_sheets/frmBuildMachine.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 
@@ -80,6 +81,36 @@ TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
         EXPECT_EQ(list.RowCount("MSHFlexKidneyList"), 0);
         list.Click("cmdExit_0");
     });
+}
+
+TEST_F(ResultList, HemodialysisInquiryOpensNothingWithoutAStoredSheet)
+{
+    UseVersion(1);
+    InInquiryList([&](Driver& list) {
+        list.Type("gal\n");
+        list.ClickRow("MSHKidneyPatient", "100015");
+        Db().Execute("DELETE FROM HEMODIALYSIS..tbHemodialysisResultEntry WHERE RequestNum = 'HD2'");
+        ExpectMessage(NoRecords);
+        list.DoubleClickRow("MSHFlexKidneyList", "HD2");
+        list.Click("cmdExit_0");
+    });
+}
+
+TEST_F(ResultList, NamesakesKeepTheirOwnSheetsOfEitherVersion)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = 'DELA CRUZ', FirstName = 'JUAN', MiddleName = 'SANTOS' "
+                 "WHERE HospNum = '100015'");
+    const ResultLists lists(Db());
+    QStringList sheets;
+    for (const db::Row& patient : lists.PatientsWithResults("DELA CRUZ")) {
+        QStringList own{patient.Text(0)};
+        for (const db::Row& sheet : lists.TreatmentSheetsOf(patient))
+            own << SheetNumberOf(sheet);
+        for (const db::Row& sheet : lists.HemoSheetsOf(patient, "DELA CRUZ", false))
+            own << TreatmentOf(sheet).RequestNum;
+        sheets << own.join(':');
+    }
+    EXPECT_EQ(sheets.join(' '), "100001:HD5 100015:HD2");
 }
 
 TEST_F(ResultList, OlderListStartsFilledAndOpensTheHemodialysisSheet)
