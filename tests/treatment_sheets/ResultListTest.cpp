@@ -75,6 +75,7 @@ TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
         list.DoubleClickRow("MSHFlexKidneyList", "HD5");
 
         list.Fill("txtSearch", "ga\n");
+        EXPECT_EQ(list.Column("MSHFlexKidneyList", "REQUESTNUM"), QStringList({"HD5"}));
         Db().FailAt("spGetResults");
         ExpectMessage(PlannedFailure);
         list.ClickRow("MSHKidneyPatient", "100015");
@@ -151,6 +152,17 @@ TEST_F(MachineList, AddsUnderTheNextCodeAndEdits)
     ExpectMessage("Data successfully Update...");
     list.Click("cmdSave");
     EXPECT_EQ(list.Column("MSHFlexGrid1", "Status"), QStringList({"INACTIVE"}));
+    EXPECT_EQ(list.Text("txtCode") + list.Text("txtDescription"), "");
+    EXPECT_FALSE(list.IsChecked("chkActive"));
+
+    // A machine clicked while one is being added is the one saved; Add, Edit and Cancel then lock every button.
+    list.Click("cmdAdd");
+    list.ClickRow("MSHFlexGrid1", "5");
+    EXPECT_EQ(list.Text("txtCode"), "5");
+    list.Click("cmdEdit");
+    list.Click("cmdCancel");
+    for (const char* button : {"cmdAdd", "cmdSave", "cmdEdit", "cmdCancel"})
+        EXPECT_FALSE(list.IsEnabled(button)) << button;
 
     list.Fill("txtSearch", "none\n");
     EXPECT_FALSE(list.IsEnabled("MSHFlexGrid1"));
