@@ -59,6 +59,18 @@ TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
     });
 }
 
+TEST_F(ResultList, TreatmentWithoutItsAdmissionOpensNothingAndSaysNothing)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET IdNum = '999B' WHERE RequestNum = 'HD10'");
+    UseVersion(1);
+    InEntryList([&](Driver& list) {
+        Search(list, "optType_1");
+        list.DoubleClickRow("MSHKidneyPatient", "HD10");
+        EXPECT_EQ(list.Column("MSHKidneyPatient", "Request #"), QStringList({"HD9", "HD10"}));
+        list.Click("cmdExit_0");
+    });
+}
+
 TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
 {
     UseVersion(2);
