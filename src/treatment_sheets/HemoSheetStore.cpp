@@ -105,6 +105,7 @@ HemoSheet HemoSheetStore::Headed(const Treatment& treatment) const
                 treatment_record::clsHemoMain(m_db).LoadCashPatient(treatment.HospNum, treatment.RequestNum)) {
             sheet.Heading = HeadingOf(*cash, cash->Room, cash->Doctor);
             sheet.Date = cash->TransDate.date();
+            sheet.Record["HospNum"] = cash->HospNum;
             sheet.Record["IdNum"] = cash->IdNum;
         }
     }

@@ -1,4 +1,5 @@
 #include "SheetTest.h"
+#include "treatment_sheets/ResultLists.h"
 #include "treatment_sheets/frmBuildMachine.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 
@@ -58,6 +59,18 @@ TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
     });
 }
 
+TEST_F(ResultList, TreatmentWithoutItsAdmissionOpensNothingAndSaysNothing)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemodialysisLogbook SET IdNum = '999B' WHERE RequestNum = 'HD10'");
+    UseVersion(1);
+    InEntryList([&](Driver& list) {
+        Search(list, "optType_1");
+        list.DoubleClickRow("MSHKidneyPatient", "HD10");
+        EXPECT_EQ(list.Column("MSHKidneyPatient", "Request #"), QStringList({"HD9", "HD10"}));
+        list.Click("cmdExit_0");
+    });
+}
+
 TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
 {
     UseVersion(2);
@@ -74,12 +87,43 @@ TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
         list.DoubleClickRow("MSHFlexKidneyList", "HD5");
 
         list.Fill("txtSearch", "ga\n");
+        EXPECT_EQ(list.Column("MSHFlexKidneyList", "REQUESTNUM"), QStringList({"HD5"}));
         Db().FailAt("spGetResults");
         ExpectMessage(PlannedFailure);
         list.ClickRow("MSHKidneyPatient", "100015");
         EXPECT_EQ(list.RowCount("MSHFlexKidneyList"), 0);
         list.Click("cmdExit_0");
     });
+}
+
+TEST_F(ResultList, HemodialysisInquiryOpensNothingWithoutAStoredSheet)
+{
+    UseVersion(1);
+    InInquiryList([&](Driver& list) {
+        list.Type("gal\n");
+        list.ClickRow("MSHKidneyPatient", "100015");
+        Db().Execute("DELETE FROM HEMODIALYSIS..tbHemodialysisResultEntry WHERE RequestNum = 'HD2'");
+        ExpectMessage(NoRecords);
+        list.DoubleClickRow("MSHFlexKidneyList", "HD2");
+        list.Click("cmdExit_0");
+    });
+}
+
+TEST_F(ResultList, NamesakesKeepTheirOwnSheetsOfEitherVersion)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = 'DELA CRUZ', FirstName = 'JUAN', MiddleName = 'SANTOS' "
+                 "WHERE HospNum = '100015'");
+    const ResultLists lists(Db());
+    QStringList sheets;
+    for (const db::Row& patient : lists.PatientsWithResults("DELA CRUZ")) {
+        QStringList own{patient.Text(0)};
+        for (const db::Row& sheet : lists.TreatmentSheetsOf(patient))
+            own << SheetNumberOf(sheet);
+        for (const db::Row& sheet : lists.HemoSheetsOf(patient, "DELA CRUZ", false))
+            own << TreatmentOf(sheet).RequestNum;
+        sheets << own.join(':');
+    }
+    EXPECT_EQ(sheets.join(' '), "100001:HD5 100015:HD2");
 }
 
 TEST_F(ResultList, OlderListStartsFilledAndOpensTheHemodialysisSheet)
@@ -120,6 +164,17 @@ TEST_F(MachineList, AddsUnderTheNextCodeAndEdits)
     ExpectMessage("Data successfully Update...");
     list.Click("cmdSave");
     EXPECT_EQ(list.Column("MSHFlexGrid1", "Status"), QStringList({"INACTIVE"}));
+    EXPECT_EQ(list.Text("txtCode") + list.Text("txtDescription"), "");
+    EXPECT_FALSE(list.IsChecked("chkActive"));
+
+    // A machine clicked while one is being added is the one saved; Add, Edit and Cancel then lock every button.
+    list.Click("cmdAdd");
+    list.ClickRow("MSHFlexGrid1", "5");
+    EXPECT_EQ(list.Text("txtCode"), "5");
+    list.Click("cmdEdit");
+    list.Click("cmdCancel");
+    for (const char* button : {"cmdAdd", "cmdSave", "cmdEdit", "cmdCancel"})
+        EXPECT_FALSE(list.IsEnabled(button)) << button;
 
     list.Fill("txtSearch", "none\n");
     EXPECT_FALSE(list.IsEnabled("MSHFlexGrid1"));

@@ -103,6 +103,13 @@ struct SheetRoundTrip : SheetTest
     {
         return Db().Rows("SELECT * FROM HEMODIALYSIS.." + table + " WHERE RequestNum = 'HD10'").FirstOrNulls();
     }
+
+    // Every line of the treatment's slip, the heparin as well, then has its result and can no longer be cancelled.
+    QString SlipStatuses()
+    {
+        return Db().Value("SELECT CONCAT(COUNT(*), ' ', MIN(Recordstatus), MAX(Recordstatus)) FROM "
+                          "HEMODIALYSIS..tbHemodialysisLogbook WHERE RefNum = 'C1007K'");
+    }
 };
 
 TEST_F(SheetRoundTrip, TreatmentSheetStoresShowsAndPrintsEveryField)
@@ -123,6 +130,7 @@ TEST_F(SheetRoundTrip, TreatmentSheetStoresShowsAndPrintsEveryField)
 
     const db::Row stored = Stored("tbHemoTreatmentSheet");
     filling.ExpectStoredIn(stored);
+    EXPECT_EQ(SlipStatuses(), "2 RR");
     QStringList others;
     for (const char* column : {"HospNum", "IdNum", "PatientType", "EmployeeCode", "TimeOn", "TimeOff", "machinetest",
                                "ResidualTest", "RefNum"})
@@ -159,6 +167,7 @@ TEST_F(SheetRoundTrip, HemoSheetStoresShowsAndPrintsEveryField)
         sheet.Click("cmdDialysis_2");
     });
     filling.ExpectStoredIn(Stored("tbHemodialysisResultEntry"));
+    EXPECT_EQ(SlipStatuses(), "2 RR");
 
     // Each pass ticks the boxes by one binary digit of their places, so that no two boxes are ticked alike throughout.
     const auto isTicked = [](int place, int digit) { return digit < 0 || (place >> digit & 1) != 0; };

@@ -76,7 +76,7 @@ TEST_F(TreatmentSheet, PaymentModeOpensItsOwnBox)
 TEST_F(TreatmentSheet, SavedAgainKeepsItsChargeAndAnUnfitTime)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbHemoTreatmentSheet SET TimeOn = '8 sharp', TimeOff = 'noon', HGB = ' 9.9 ', "
-                 "PaymentMode = 'DSWD'");
+                 "PaymentMode = 'DSWD', Pallor = NULL");
     UseVersion(2);
     Inquire("100001", "HD5", [&](Driver& sheet) {
         EXPECT_EQ(Texts(sheet, {"txtTimeOn", "txtHGB", "txtPallor"}), "8 sharp|9.9|");
@@ -123,11 +123,13 @@ TEST_F(HemodialysisSheet, UpdateKeepsTheDateAndAHiddenTextAndNothingReachesTheNe
         "SELECT CONCAT(ResultDate, '|', LungsRalesText, '|', GaitText, '|', UserId, '|', MachineNumber) "
         "FROM HEMODIALYSIS..tbHemodialysisResultEntry WHERE RequestNum = ?";
     Db().Execute(
-        "UPDATE HEMODIALYSIS..tbHemodialysisResultEntry SET ResultDate = '02/03/2025', LungsRalesText = 'base'");
+        "UPDATE HEMODIALYSIS..tbHemodialysisResultEntry SET ResultDate = '02/03/2025', LungsRalesText = 'base', "
+        "GaitSteady = NULL");
     UseVersion(1);
     Inquire("100015", "HD2", [&](Driver& sheet) {
         EXPECT_EQ(Texts(sheet, {"txtName_0", "dtpDate_0", "txtPreDialysis_6", "cmdDialysis_1"}),
                   "GALANG|02/03/2025||&Update");
+        EXPECT_FALSE(sheet.IsChecked("chkGait_0"));
         for (const char* control : {"flxDialysis2", "chkGait_0"}) {
             TurnTo(sheet, control);
             sheet.Screenshot(QString('-') + control);
@@ -202,6 +204,8 @@ TEST_F(ReadingsEditor, CellHoldsExactlyWhatItsEditorHolds)
         sheet.Press(Qt::Key_Left);
         sheet.Type("X");
         EXPECT_EQ(cell(), "1X2");
+        sheet.Press(Qt::Key_Delete);
+        EXPECT_EQ(cell(), "1X");
         sheet.Press(Qt::Key_Escape);
         EXPECT_EQ(cell() + sheet.Focus(), "08:00T1");
         sheet.Type("\n");
@@ -234,6 +238,11 @@ TEST_F(ReadingsEditor, KeysMoveOnlyAmongTheStoredRows)
             {{3, 5}, Qt::Key_Down, {3, 6}},   {{4, 6}, Qt::Key_Down, {4, 6}}};
         for (const auto& [start, key, end] : moves)
             EXPECT_TRUE(after(start, key) == end) << start.x() << ',' << start.y();
+
+        sheet.ClickCell("flxDialysis", 2, 7);
+        sheet.Press(Qt::Key_Return);
+        EXPECT_TRUE(current() == QPoint(0, 3));
+        EXPECT_EQ(sheet.Focus(), "flxDialysis");
 
         sheet.Click("AutoReturn");
         EXPECT_EQ(sheet.Focus(), "flxDialysis");
