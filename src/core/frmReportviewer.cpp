@@ -6,6 +6,7 @@
 #include "ui/WaitCursor.h"
 #include "ui_frmReportviewer.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -26,6 +27,13 @@ void LoadPaper(QPrinter& printer, const printing::Report& report)
 {
     printer.setPageSize(report.Paper().pageSize());
     printer.setPageOrientation(report.Paper().orientation());
+}
+
+// A folder that is not there would come up as the file's name.
+QString ExportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -144,8 +152,7 @@ void frmReportviewer::PrintOnChosenPrinter()
 
 void frmReportviewer::Export(FileFormat format, const QString& filter, const QString& suffix)
 {
-    QFileDialog dialog(this, "Export Report", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       filter);
+    QFileDialog dialog(this, "Export Report", ExportFolder(), filter);
     dialog.setObjectName("dlgSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);

@@ -27,6 +27,7 @@ protected:
     void ExpectSaveAs(const QString& path)
     {
         ExpectDialog("dlgSave", [path](Driver& dialog) {
+            EXPECT_EQ(dialog.Text("fileNameEdit"), "");
             dialog.Paste("fileNameEdit", path);
             dialog.Press(Qt::Key_Return);
         });
