@@ -82,6 +82,8 @@ void frmReportviewer::ShowGroupTree()
             m_ui->vewPages->GoTo(bookmark.Page, bookmark.Top);
         }
     };
+    const auto isNested = [](const printing::Bookmark& bookmark) { return bookmark.Heading.Depth > 1; };
+    tree->setRootIsDecorated(std::ranges::any_of(m_report.Bookmarks(), isNested));
     ui::Connect(tree, &QTreeWidget::currentItemChanged, this, jump);
     ui::Connect(tree, &QTreeWidget::itemClicked, this, jump);
     tree->show();
