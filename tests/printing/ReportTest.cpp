@@ -254,6 +254,17 @@ TEST_F(ReportTest, ExportsKeepNumbersCodesAndLetters)
     const QString richText = Exported(report, FileFormat::RichText);
     EXPECT_THAT(richText, AllOf(HasText(R"(PE\u209?A \{\\\})"), HasText(R"(1,200.50}\cell\row)")));
     EXPECT_EQ(richText.count("\\row"), 5);
+
+    // A table beside another keeps its place in both, and does not stretch from the left margin.
+    const Report sideBySide = Open(R"(---
+        <table><tr><td width="50%"><table><tr><td>LEFT</td></tr></table></td>
+        <td width="50%"><table><tr><td width="50%">RIGHT</td><td width="50%">MORE</td></tr></table></td></tr></table>)");
+    EXPECT_THAT(Exported(sideBySide, FileFormat::Spreadsheet), AllOf(HasText(R"(<Cell ss:StyleID="s0">
+                    <Data ss:Type="String">LEFT<)"),
+                                                                     HasText(R"(<Cell ss:Index="2" ss:StyleID="s0">
+                    <Data ss:Type="String">RIGHT<)")));
+    EXPECT_THAT(Exported(sideBySide, FileFormat::RichText),
+                HasText("\\pard\\intbl\\cell\n\\pard\\intbl\\ql{\\b0\\fs18 RIGHT}"));
 }
 
 } // namespace
