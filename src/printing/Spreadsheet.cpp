@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
 
 namespace printing {
@@ -120,6 +121,15 @@ void WriteCell(QXmlStreamWriter& xml, const Cell& cell, int column, int span, qs
     xml.writeEndElement();
 }
 
+// A sheet's name is short and has none of the characters that a spreadsheet keeps for its references.
+QString SheetName(const QString& title)
+{
+    constexpr qsizetype LongestSheetName = 31;
+    static const QRegularExpression reserved(R"([\[\]:*?/\\'])");
+    const QString name = QString(title).remove(reserved).simplified().left(LongestSheetName).trimmed();
+    return name.isEmpty() ? "Report" : name;
+}
+
 } // namespace
 
 QByteArray Spreadsheet(const Report& report)
@@ -143,7 +153,7 @@ QByteArray Spreadsheet(const Report& report)
     xml.writeAttribute("xmlns:ss", Namespace);
     WriteStyles(xml, styles);
     xml.writeStartElement("Worksheet");
-    xml.writeAttribute("ss:Name", "Report");
+    xml.writeAttribute("ss:Name", SheetName(report.Title()));
     xml.writeStartElement("Table");
     const std::vector<double> edges = WriteColumns(xml, lines);
     for (const Line& line : lines) {

@@ -245,7 +245,7 @@ TEST_F(ReportTest, ExportsKeepNumbersCodesAndLetters)
 
     const QString sheet = Exported(report, FileFormat::Spreadsheet);
     EXPECT_THAT(sheet, AllOf(HasText(R"("String">00123<)"), HasText(R"("String">=1+1<)"), HasText("PEÑA"),
-                             HasText(R"("Number">1200.5<)"), Not(HasText("Formula"))));
+                             HasText(R"("Number">1200.5<)"), Not(HasText("Formula")), HasText(R"(ss:Name="Ledger")")));
     QXmlStreamReader reader(sheet);
     while (!reader.atEnd())
         reader.readNext();
