@@ -74,7 +74,9 @@ QByteArray PageSetup(const Report& report)
            Length("margl", margins.left()) + Length("margr", margins.right()) + Length("margt", margins.top()) +
            Length("margb", margins.bottom()) +
            (report.Paper().orientation() == QPageLayout::Landscape ? "\\landscape" : "") +
-           R"({\footer\pard\qr\f0\fs15 )" + Escaped(report.Footer()) + R"( - Page \chpgn\par})";
+           R"({\footer\pard\qr\f0\fs15 )" + Escaped(report.Footer()) +
+           R"( - Page \chpgn  of {\field{\*\fldinst NUMPAGES}{\fldrslt )" + QByteArray::number(report.PageCount()) +
+           R"(}}\par})";
 }
 
 } // namespace

@@ -252,7 +252,8 @@ TEST_F(ReportTest, ExportsKeepNumbersCodesAndLetters)
     EXPECT_FALSE(reader.hasError());
 
     const QString richText = Exported(report, FileFormat::RichText);
-    EXPECT_THAT(richText, AllOf(HasText(R"(PE\u209?A \{\\\})"), HasText(R"(1,200.50}\cell\row)")));
+    EXPECT_THAT(richText, AllOf(HasText(R"(PE\u209?A \{\\\})"), HasText(R"(1,200.50}\cell\row)"),
+                                HasText(R"(Page \chpgn  of {\field{\*\fldinst NUMPAGES}{\fldrslt 1}})")));
     EXPECT_EQ(richText.count("\\row"), 5);
 
     // A table beside another keeps its place in both, and does not stretch from the left margin.
