@@ -67,6 +67,9 @@ frmReportviewer::~frmReportviewer() = default;
 
 void frmReportviewer::ShowGroupTree()
 {
+    // A report without groups, or one that found no rows, would show an empty panel.
+    if (m_report.Bookmarks().empty())
+        return;
     QTreeWidget* tree = m_ui->treGroups;
     QList<QTreeWidgetItem*> ancestors{tree->invisibleRootItem()};
     int index = 0;

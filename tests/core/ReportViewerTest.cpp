@@ -58,6 +58,14 @@ TEST_F(ReportViewerTest, PagesByButtonKeyNumberAndGroupTree)
     EXPECT_GT(scrollBar.value(), scrollBar.maximum() / 2);
 }
 
+TEST_F(ReportViewerTest, ReportWithoutGroupsShowsNoEmptyGroupTree)
+{
+    frmReportviewer viewer(nullptr, printing::Report({.Page = {QPageSize(QPageSize::A5), QPageLayout::Portrait, {}},
+                                                      .Html = "<p>no groups</p>"}));
+    viewer.ShowGroupTree();
+    EXPECT_FALSE(Driver(viewer).IsVisible("treGroups"));
+}
+
 TEST_F(ReportViewerTest, ExportsFromTheMorePanelAndACancelExportsNothing)
 {
     Driver viewer(m_viewer);
