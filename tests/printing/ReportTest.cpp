@@ -165,6 +165,9 @@ TEST_F(ReportTest, SubreportsTakeTheirOwnValues)
 
     EXPECT_THAT(Open(outer, {{"1"}}, {{"bill", {{"2"}}}}).Text(), HasText("outer 1\ninner 2\ninner 1\n"));
     EXPECT_THAT(ErrorOf([&] { Open(outer, {}, {{"Other", {}}}); }), HasText("Other"));
+    Write("Inner.rpt", "---\n{{Nobody}}");
+    EXPECT_THAT(ErrorOf([&] { Open(outer); }),
+                HasText("In its sub-report Bill, inner.rpt: Nothing is named \"Nobody\"."));
 }
 
 TEST_F(ReportTest, MalformedTemplateSaysWhatIsWrong)
