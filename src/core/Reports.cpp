@@ -29,7 +29,7 @@ struct OpenerProfile
 
 // clang-format off
 constexpr OpenerProfile Openers[] = {
-    // opener                      procedures in   repoints dates  title
+    // opener                         procedures in   repoints dates  title
     {Opener::OpenReport,              SignInDatabase, false,   true,  Title::TheTemplates},
     {Opener::OpenHemoReport,          "HEMODIALYSIS", true,    true,  Title::TheTemplates},
     {Opener::OpenBillingReport,       "BILLING",      false,   false, Title::TheTemplates},
