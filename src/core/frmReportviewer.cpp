@@ -6,6 +6,7 @@
 #include "ui/WaitCursor.h"
 #include "ui_frmReportviewer.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +14,8 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -26,6 +29,13 @@ void LoadPaper(QPrinter& printer, const printing::Report& report)
 {
     printer.setPageSize(report.Paper().pageSize());
     printer.setPageOrientation(report.Paper().orientation());
+}
+
+// A folder that is not there would come up as the file's name.
+QString ExportFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 } // namespace
@@ -59,6 +69,9 @@ frmReportviewer::~frmReportviewer() = default;
 
 void frmReportviewer::ShowGroupTree()
 {
+    // A report without groups, or one that found no rows, would show an empty panel.
+    if (m_report.Bookmarks().empty())
+        return;
     QTreeWidget* tree = m_ui->treGroups;
     QList<QTreeWidgetItem*> ancestors{tree->invisibleRootItem()};
     int index = 0;
@@ -74,6 +87,8 @@ void frmReportviewer::ShowGroupTree()
             m_ui->vewPages->GoTo(bookmark.Page, bookmark.Top);
         }
     };
+    const auto isNested = [](const printing::Bookmark& bookmark) { return bookmark.Heading.Depth > 1; };
+    tree->setRootIsDecorated(std::ranges::any_of(m_report.Bookmarks(), isNested));
     ui::Connect(tree, &QTreeWidget::currentItemChanged, this, jump);
     ui::Connect(tree, &QTreeWidget::itemClicked, this, jump);
     tree->show();
@@ -144,8 +159,7 @@ void frmReportviewer::PrintOnChosenPrinter()
 
 void frmReportviewer::Export(FileFormat format, const QString& filter, const QString& suffix)
 {
-    QFileDialog dialog(this, "Export Report", QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                       filter);
+    QFileDialog dialog(this, "Export Report", ExportFolder(), filter);
     dialog.setObjectName("dlgSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(suffix);

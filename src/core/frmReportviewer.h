@@ -16,6 +16,7 @@ public:
     frmReportviewer(QWidget* parent, printing::Report report);
     ~frmReportviewer() override;
 
+    // When the report has groups.
     void ShowGroupTree();
     // Sends the report to the default printer as soon as the window is open.
     void DirectPrint();

@@ -1,6 +1,7 @@
 #include "printing/Fill.h"
 
 #include "base/Dates.h"
+#include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "printing/Merge.h"
@@ -81,9 +82,15 @@ Markup Fill(db::Connection& db, const Job& job)
 
     ReportData data = Gather(db, report, job.Main, job.CommonValues);
     for (const Template::Subreport& subreport : report.Subreports) {
-        const Template inner = ReadTemplate(job.Folder, subreport.File);
-        const ReportData innerData = Gather(db, inner, OpeningOf(subreport, job), job.CommonValues);
-        data.Subreports.insert(subreport.Name.toLower(), Merge(inner.Body, innerData));
+        try {
+            const Template inner = ReadTemplate(job.Folder, subreport.File);
+            const ReportData innerData = Gather(db, inner, OpeningOf(subreport, job), job.CommonValues);
+            data.Subreports.insert(subreport.Name.toLower(), Merge(inner.Body, innerData));
+        } catch (const base::Error& failure) {
+            // The message names the report; this names the file that a hospital must mend.
+            throw base::Error(
+                QString("In its sub-report %1, %2: %3").arg(subreport.Name, subreport.File, failure.Message()));
+        }
     }
 
     const QString title = base::ValueText(data.Values["title"]);

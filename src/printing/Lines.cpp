@@ -51,7 +51,8 @@ void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
     std::vector<const QTextTable*> innerTables;
     for (int column = 0; column < table.columns();) {
         const QTextTableCell source = table.cellAt(row, column);
-        Cell cell{.Rules = RulesOf(table, source), .Right = CellRect(table, source).right()};
+        const QRectF rect = CellRect(table, source);
+        Cell cell{.Rules = RulesOf(table, source), .Left = rect.left(), .Right = rect.right()};
         for (auto item = source.begin(); source.row() == row && !item.atEnd(); ++item) {
             if (const auto* inner = qobject_cast<QTextTable*>(item.currentFrame()))
                 innerTables.push_back(inner);

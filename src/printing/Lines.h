@@ -13,7 +13,8 @@ struct Cell
     double PointSize = 0;
     bool IsBold = false;
     Qt::Edges Rules;
-    double Right = 0; // in dots from the left margin
+    double Left = 0; // in dots from the left margin
+    double Right = 0;
 };
 
 // A paragraph is a line of one cell. A table within a table is read as rows of its own.

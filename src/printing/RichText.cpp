@@ -4,6 +4,7 @@ namespace printing {
 namespace {
 
 constexpr int TwipsPerInch = 1440;
+constexpr double IndentedRow = 8; // dots from the left margin
 constexpr std::pair<Qt::Edge, const char*> Borders[] = {{Qt::TopEdge, "\\clbrdrt"},
                                                         {Qt::LeftEdge, "\\clbrdrl"},
                                                         {Qt::BottomEdge, "\\clbrdrb"},
@@ -48,6 +49,10 @@ QByteArray Paragraph(const Cell& cell)
 QByteArray Row(const Line& line)
 {
     QByteArray rtf = line.IsColumnHeadings ? R"(\trowd\trgaph50\trkeep\trhdr)" : R"(\trowd\trgaph50\trkeep)";
+    // A table that stands beside another begins where it does on the page, after an empty cell without rules.
+    const bool isIndented = line.Cells.front().Left >= IndentedRow;
+    if (isIndented)
+        rtf += Length("cellx", line.Cells.front().Left);
     for (const Cell& cell : line.Cells) {
         for (const auto& [edge, word] : Borders) {
             if (cell.Rules.testFlag(edge))
@@ -55,6 +60,8 @@ QByteArray Row(const Line& line)
         }
         rtf += Length("cellx", cell.Right);
     }
+    if (isIndented)
+        rtf += "\n\\pard\\intbl\\cell";
     for (const Cell& cell : line.Cells)
         rtf += "\n\\pard\\intbl" + Paragraph(cell) + "\\cell";
     return rtf + "\\row\n";
@@ -67,7 +74,9 @@ QByteArray PageSetup(const Report& report)
            Length("margl", margins.left()) + Length("margr", margins.right()) + Length("margt", margins.top()) +
            Length("margb", margins.bottom()) +
            (report.Paper().orientation() == QPageLayout::Landscape ? "\\landscape" : "") +
-           R"({\footer\pard\qr\f0\fs15 )" + Escaped(report.Footer()) + R"( - Page \chpgn\par})";
+           R"({\footer\pard\qr\f0\fs15 )" + Escaped(report.Footer()) +
+           R"( - Page \chpgn  of {\field{\*\fldinst NUMPAGES}{\fldrslt )" + QByteArray::number(report.PageCount()) +
+           R"(}}\par})";
 }
 
 } // namespace

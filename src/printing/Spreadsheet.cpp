@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamWriter>
 
 namespace printing {
@@ -55,35 +56,59 @@ std::vector<double> WriteColumns(QXmlStreamWriter& xml, const std::vector<Line>&
     if (lines.empty())
         return edges;
     const Line& widest = *std::ranges::max_element(lines, {}, [](const Line& line) { return line.Cells.size(); });
-    for (const Cell& cell : widest.Cells) {
-        const double width = std::max(cell.Right - (edges.empty() ? 0 : edges.back()), double(DotsPerInch));
-        xml.writeEmptyElement("Column");
-        xml.writeAttribute("ss:Width", QString::number(qRound(width * ColumnWidthPerDot)));
+    // A table that stands beside another keeps the room before it.
+    if (widest.Cells.front().Left >= DotsPerInch / 2.0)
+        edges.push_back(widest.Cells.front().Left);
+    for (const Cell& cell : widest.Cells)
         edges.push_back(cell.Right);
+    double left = 0;
+    for (const double edge : edges) {
+        xml.writeEmptyElement("Column");
+        xml.writeAttribute("ss:Width",
+                           QString::number(qRound(std::max(edge - left, double(DotsPerInch)) * ColumnWidthPerDot)));
+        left = edge;
     }
     return edges;
 }
 
-// Each cell reaches the column edge nearest to its own, so that a total stays under its amounts.
-std::vector<int> SpansOf(const Line& line, const std::vector<double>& edges)
+// Where a line's cells lie among the sheet's columns.
+struct Placement
+{
+    int FirstColumn = 0; // from 0
+    std::vector<int> Spans;
+};
+
+// Each cell reaches the column edge nearest to its own, so that a total stays under its amounts, and the first cell
+// begins at the column edge nearest to its own left edge.
+Placement PlacementOf(const Line& line, const std::vector<double>& edges)
 {
     if (!line.IsTableRow)
-        return {static_cast<int>(edges.size())};
-    std::vector<int> spans;
-    auto free = edges.begin();
-    for (const Cell& cell : line.Cells) {
-        const auto cellsToCome = std::ssize(line.Cells) - std::ssize(spans) - 1;
-        const auto nearest = std::ranges::min_element(free, edges.end() - cellsToCome, {},
-                                                      [&](double edge) { return std::abs(edge - cell.Right); });
-        spans.push_back(static_cast<int>(nearest - free) + 1);
-        free = nearest + 1;
+        return {0, {static_cast<int>(edges.size())}};
+    const auto cellCount = std::ssize(line.Cells);
+    Placement placement;
+    double nearest = std::abs(line.Cells.front().Left);
+    for (int column = 1; column <= std::ssize(edges) - cellCount; ++column) {
+        if (const double distance = std::abs(edges[column - 1] - line.Cells.front().Left); distance < nearest) {
+            nearest = distance;
+            placement.FirstColumn = column;
+        }
     }
-    return spans;
+    auto free = edges.begin() + placement.FirstColumn;
+    for (const Cell& cell : line.Cells) {
+        const auto cellsToCome = cellCount - std::ssize(placement.Spans) - 1;
+        const auto reached = std::ranges::min_element(free, edges.end() - cellsToCome, {},
+                                                      [&](double edge) { return std::abs(edge - cell.Right); });
+        placement.Spans.push_back(static_cast<int>(reached - free) + 1);
+        free = reached + 1;
+    }
+    return placement;
 }
 
-void WriteCell(QXmlStreamWriter& xml, const Cell& cell, int span, qsizetype style)
+void WriteCell(QXmlStreamWriter& xml, const Cell& cell, int column, int span, qsizetype style)
 {
     xml.writeStartElement("Cell");
+    if (column > 0)
+        xml.writeAttribute("ss:Index", QString::number(column + 1));
     xml.writeAttribute("ss:StyleID", QString("s%1").arg(style));
     if (span > 1)
         xml.writeAttribute("ss:MergeAcross", QString::number(span - 1));
@@ -94,6 +119,15 @@ void WriteCell(QXmlStreamWriter& xml, const Cell& cell, int span, qsizetype styl
         xml.writeEndElement();
     }
     xml.writeEndElement();
+}
+
+// A sheet's name is short and has none of the characters that a spreadsheet keeps for its references.
+QString SheetName(const QString& title)
+{
+    constexpr qsizetype LongestSheetName = 31;
+    static const QRegularExpression reserved(R"([\[\]:*?/\\'])");
+    const QString name = QString(title).remove(reserved).simplified().left(LongestSheetName).trimmed();
+    return name.isEmpty() ? "Report" : name;
 }
 
 } // namespace
@@ -119,16 +153,16 @@ QByteArray Spreadsheet(const Report& report)
     xml.writeAttribute("xmlns:ss", Namespace);
     WriteStyles(xml, styles);
     xml.writeStartElement("Worksheet");
-    xml.writeAttribute("ss:Name", "Report");
+    xml.writeAttribute("ss:Name", SheetName(report.Title()));
     xml.writeStartElement("Table");
     const std::vector<double> edges = WriteColumns(xml, lines);
     for (const Line& line : lines) {
         if (line.HasGapAbove)
             xml.writeEmptyElement("Row");
         xml.writeStartElement("Row");
-        const std::vector<int> spans = SpansOf(line, edges);
+        const auto& [firstColumn, spans] = PlacementOf(line, edges);
         for (size_t i = 0; i < spans.size(); ++i)
-            WriteCell(xml, line.Cells[i], spans[i], styles.indexOf(StyleOf(line.Cells[i])));
+            WriteCell(xml, line.Cells[i], i == 0 ? firstColumn : 0, spans[i], styles.indexOf(StyleOf(line.Cells[i])));
         xml.writeEndElement();
     }
     xml.writeEndDocument();

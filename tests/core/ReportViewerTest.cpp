@@ -27,6 +27,7 @@ protected:
     void ExpectSaveAs(const QString& path)
     {
         ExpectDialog("dlgSave", [path](Driver& dialog) {
+            EXPECT_EQ(dialog.Text("fileNameEdit"), "");
             dialog.Paste("fileNameEdit", path);
             dialog.Press(Qt::Key_Return);
         });
@@ -55,6 +56,14 @@ TEST_F(ReportViewerTest, PagesByButtonKeyNumberAndGroupTree)
     viewer.ClickRow("treGroups", "THIRD");
     EXPECT_EQ(page(), 3);
     EXPECT_GT(scrollBar.value(), scrollBar.maximum() / 2);
+}
+
+TEST_F(ReportViewerTest, ReportWithoutGroupsShowsNoEmptyGroupTree)
+{
+    frmReportviewer viewer(nullptr, printing::Report({.Page = {QPageSize(QPageSize::A5), QPageLayout::Portrait, {}},
+                                                      .Html = "<p>no groups</p>"}));
+    viewer.ShowGroupTree();
+    EXPECT_FALSE(Driver(viewer).IsVisible("treGroups"));
 }
 
 TEST_F(ReportViewerTest, ExportsFromTheMorePanelAndACancelExportsNothing)

@@ -81,8 +81,8 @@ TEST_F(ReportsTest, OpenersDifferInDatabaseTitleAndDates)
 {
     const QTemporaryDir folder;
     QDir(folder.path()).mkdir("Reports");
-    const auto write = [&](const QString& text) {
-        QFile file(folder.filePath("Reports/Trial.rpt"));
+    const auto write = [&](const QString& text, const QString& name = "Trial.rpt") {
+        QFile file(folder.filePath("Reports/" + name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.toUtf8());
     };
@@ -108,6 +108,16 @@ TEST_F(ReportsTest, OpenersDifferInDatabaseTitleAndDates)
             EXPECT_EQ(Db().Requests().back().Text, database + "..Report_Absent");
         }
     }
+
+    // A billing sub-report goes to the billing database whatever it names, and takes its dates as they come.
+    write("parameter Day date\nsource Rows = STATION..Report_Absent()\n---\n{{Day}}", "Bill.rpt");
+    write("subreport Bill = bill.RPT\n---\n{{subreport Bill}}");
+    ExpectMessageWith("Trial.rpt");
+    ShowReport(nullptr, session, {.Template = "Trial.rpt", .BillingSubreports = {{"bill", {"2025/03/02"}}}});
+    EXPECT_EQ(Db().Requests().back().Text, "BILLING..Report_Absent");
+    write("parameter Day date\n---\n{{Day}}", "Bill.rpt");
+    EXPECT_THAT(Printed(session, {.Template = "Trial.rpt", .BillingSubreports = {{"bill", {"2025/03/02"}}}}),
+                HasText("2025/03/02"));
 }
 
 TEST_F(ReportsTest, FailureNamesTheTemplateAndIsNotThrown)

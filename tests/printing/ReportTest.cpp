@@ -167,6 +167,9 @@ TEST_F(ReportTest, SubreportsTakeTheirOwnValues)
 
     EXPECT_THAT(Open(outer, {{"1"}}, {{"bill", {{"2"}}}}).Text(), HasText("outer 1\ninner 2\ninner 1\n"));
     EXPECT_THAT(ErrorOf([&] { Open(outer, {}, {{"Other", {}}}); }), HasText("Other"));
+    Write("Inner.rpt", "---\n{{Nobody}}");
+    EXPECT_THAT(ErrorOf([&] { Open(outer); }),
+                HasText("In its sub-report Bill, inner.rpt: Nothing is named \"Nobody\"."));
 }
 
 TEST_F(ReportTest, MalformedTemplateSaysWhatIsWrong)
@@ -249,15 +252,27 @@ TEST_F(ReportTest, ExportsKeepNumbersCodesAndLetters)
 
     const QString sheet = Exported(report, FileFormat::Spreadsheet);
     EXPECT_THAT(sheet, AllOf(HasText(R"("String">00123<)"), HasText(R"("String">=1+1<)"), HasText("PEÑA"),
-                             HasText(R"("Number">1200.5<)"), Not(HasText("Formula"))));
+                             HasText(R"("Number">1200.5<)"), Not(HasText("Formula")), HasText(R"(ss:Name="Ledger")")));
     QXmlStreamReader reader(sheet);
     while (!reader.atEnd())
         reader.readNext();
     EXPECT_FALSE(reader.hasError());
 
     const QString richText = Exported(report, FileFormat::RichText);
-    EXPECT_THAT(richText, AllOf(HasText(R"(PE\u209?A \{\\\})"), HasText(R"(1,200.50}\cell\row)")));
+    EXPECT_THAT(richText, AllOf(HasText(R"(PE\u209?A \{\\\})"), HasText(R"(1,200.50}\cell\row)"),
+                                HasText(R"(Page \chpgn  of {\field{\*\fldinst NUMPAGES}{\fldrslt 1}})")));
     EXPECT_EQ(richText.count("\\row"), 5);
+
+    // A table beside another keeps its place in both, and does not stretch from the left margin.
+    const Report sideBySide = Open(R"(---
+        <table><tr><td width="50%"><table><tr><td>LEFT</td></tr></table></td>
+        <td width="50%"><table><tr><td width="50%">RIGHT</td><td width="50%">MORE</td></tr></table></td></tr></table>)");
+    EXPECT_THAT(Exported(sideBySide, FileFormat::Spreadsheet), AllOf(HasText(R"(<Cell ss:StyleID="s0">
+                    <Data ss:Type="String">LEFT<)"),
+                                                                     HasText(R"(<Cell ss:Index="2" ss:StyleID="s0">
+                    <Data ss:Type="String">RIGHT<)")));
+    EXPECT_THAT(Exported(sideBySide, FileFormat::RichText),
+                HasText("\\pard\\intbl\\cell\n\\pard\\intbl\\ql{\\b0\\fs18 RIGHT}"));
 }
 
 } // namespace
