@@ -12,9 +12,11 @@ void FilterKeys(QWidget* box, KeyFilter filter)
     OnEvent(box, QEvent::KeyPress, [box, filter = std::move(filter)](QEvent* event) {
         const auto* press = static_cast<QKeyEvent*>(event);
         const QString typed = press->text();
-        const bool isCommand = press->modifiers() == Qt::ControlModifier || press->modifiers() == Qt::AltModifier;
-        if (typed.size() != 1 || !typed.front().isPrint() || isCommand)
+        if (typed.size() != 1 || !typed.front().isPrint() || press->modifiers() == Qt::ControlModifier)
             return false;
+        // An access key that no control took would be typed as it stands, past the filter.
+        if (press->modifiers() == Qt::AltModifier)
+            return true;
 
         const QChar entered = filter(typed.front());
         if (entered == typed.front())

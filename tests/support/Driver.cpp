@@ -187,7 +187,11 @@ void Driver::Type(const QString& keys)
 
 void Driver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    const QString text = key < 0x80 && !modifiers ? QString(QChar(key).toLower()) : key == Qt::Key_Return ? "\r" : "";
+    // As the window system does, an access key carries its letter: a control that no shortcut takes sees it typed.
+    const bool typesItsLetter = !modifiers || modifiers == Qt::AltModifier;
+    const QString text = key < 0x80 && typesItsLetter ? QString(QChar(key).toLower())
+                         : key == Qt::Key_Return      ? "\r"
+                                                      : "";
     const QPointer<QWidget> control = &Focused();
     QTest::simulateEvent(control, true, key, modifiers, text, false);
     if (control)

@@ -91,6 +91,9 @@ TEST_F(Widgets, KeyFiltersAndMasks)
     window.Fill("txtName", "de la peña-o'neil, 3rd.x");
     window.Press(Qt::Key_Backspace);
     EXPECT_EQ(window.Text("txtName"), "DE LA PEÑA-ONEIL, RD");
+    // An access key that no control answers types nothing, past the filter or not.
+    window.Press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(window.Text("txtName"), "DE LA PEÑA-ONEIL, RD");
 
     EXPECT_TRUE(date->IsEmpty());
     window.Type("\t0230");
