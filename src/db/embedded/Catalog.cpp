@@ -145,6 +145,20 @@ QMap<QString, std::vector<Token>> Catalog::TableScripts() const
     return scripts;
 }
 
+QByteArray Catalog::TableSources() const
+{
+    QByteArray sources;
+    for (const QFileInfo& database : QDir(m_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QFile file(database.filePath() + '/' + TableScript);
+        if (!file.exists())
+            continue;
+        if (!file.open(QIODevice::ReadOnly))
+            throw Error(QString("Can't read %1: %2").arg(file.fileName(), file.errorString()));
+        sources += database.fileName().toUtf8() + '\n' + file.readAll() + '\n';
+    }
+    return sources;
+}
+
 QStringList Catalog::SampleScripts() const
 {
     QStringList paths;

@@ -54,6 +54,8 @@ public:
 
     // The statements of each tables.sql, by database.
     QMap<QString, std::vector<Token>> TableScripts() const;
+    // The text of every tables.sql, with its database's name: what the tables are made from.
+    QByteArray TableSources() const;
     // The paths of the sample scripts, in order.
     QStringList SampleScripts() const;
 

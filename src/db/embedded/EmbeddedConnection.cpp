@@ -15,17 +15,18 @@ using namespace embedded;
 
 constexpr int ApplicationId = 0x4B69646E; // "Kidn"
 
-// Any change to a table or an index makes another version. Procedures are not in the file, and don't count.
-int VersionOf(const QStringList& schema)
+// Any change to the tables' scripts makes another version. Procedures are not in the file, and don't count. The text
+// is read, not translated, since this runs at every start.
+int VersionOf(const Catalog& catalog)
 {
-    const QByteArray hash = QCryptographicHash::hash(schema.join(';').toUtf8(), QCryptographicHash::Sha1);
+    const QByteArray hash = QCryptographicHash::hash(catalog.TableSources(), QCryptographicHash::Sha1);
     return qFromBigEndian<qint32>(hash.constData());
 }
 
-void Fill(Engine& engine, const Catalog& catalog, const QStringList& schema)
+void Fill(Engine& engine, Catalog& catalog, int version)
 {
     engine.Begin();
-    for (const QString& statement : schema)
+    for (const QString& statement : SchemaStatements(catalog))
         engine.File().Run(statement);
     for (const QString& script : catalog.SampleScripts()) {
         try {
@@ -35,13 +36,13 @@ void Fill(Engine& engine, const Catalog& catalog, const QStringList& schema)
         }
     }
     engine.File().Run(QString("PRAGMA application_id = %1").arg(ApplicationId));
-    engine.File().Run(QString("PRAGMA user_version = %1").arg(VersionOf(schema)));
+    engine.File().Run(QString("PRAGMA user_version = %1").arg(version));
     engine.Commit();
     engine.File().Run("PRAGMA journal_mode = WAL");
 }
 
 // Built aside and renamed into place, so that a crash leaves no half-made database.
-void Create(const QString& path, Catalog& catalog, const QStringList& schema, const Clock& clock)
+void Create(const QString& path, Catalog& catalog, int version, const Clock& clock)
 {
     const Error refused(QString("The database file %1 can't be created.").arg(QDir::toNativeSeparators(path)));
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -52,7 +53,7 @@ void Create(const QString& path, Catalog& catalog, const QStringList& schema, co
     file.close();
     {
         Engine engine(file.fileName(), catalog, clock);
-        Fill(engine, catalog, schema);
+        Fill(engine, catalog, version);
     }
     // The rename never replaces a file. When another start was quicker, its file is as good as ours.
     if (!file.rename(path) && !QFile::exists(path))
@@ -70,7 +71,7 @@ void RefuseStrayLog(const QString& path)
     }
 }
 
-void CheckVersion(Sqlite& file, const QString& path, const QStringList& schema)
+void CheckVersion(Sqlite& file, const QString& path, int version)
 {
     const auto pragma = [&](const char* name) { return file.Run(QString("PRAGMA ") + name).Cell(0, 0).toInt(); };
     const auto refuse = [&](const char* reason) {
@@ -79,7 +80,7 @@ void CheckVersion(Sqlite& file, const QString& path, const QStringList& schema)
     };
     if (pragma("application_id") != ApplicationId)
         refuse("is damaged, or is not this program's");
-    if (pragma("user_version") != VersionOf(schema))
+    if (pragma("user_version") != version)
         refuse("was made by another version of this program");
 }
 
@@ -98,12 +99,12 @@ ObjectName NameOf(const QString& procedure)
 EmbeddedConnection::EmbeddedConnection(const QString& path, const EmbeddedOptions& options)
     : m_catalog(std::make_unique<Catalog>(options.Scripts))
 {
-    const QStringList schema = SchemaStatements(*m_catalog);
+    const int version = VersionOf(*m_catalog);
     RefuseStrayLog(path);
     if (!QFile::exists(path))
-        Create(path, *m_catalog, schema, options.Clock);
+        Create(path, *m_catalog, version, options.Clock);
     m_engine = std::make_unique<Engine>(path, *m_catalog, options.Clock);
-    CheckVersion(m_engine->File(), path, schema);
+    CheckVersion(m_engine->File(), path, version);
     m_engine->File().Run("PRAGMA synchronous = FULL");
     m_engine->File().Run("PRAGMA cache_size = -65536"); // up to 64 MB, taken only as pages are read
 }
