@@ -161,7 +161,8 @@ TEST_F(Embedded, DamagedOrForeignFileIsNamedAndLeftAlone)
         {sound, "another version"}, {QByteArray(5000, 'x'), "damaged"}, {"", "damaged"}, {sound.left(1000), "damaged"}};
     for (const auto& [bytes, complaint] : cases) {
         Write(Path(), bytes);
-        EXPECT_THAT(ErrorOf([&] { Open(); }), testing::AllOf(HasText(Path()), HasText(complaint)));
+        EXPECT_THAT(ErrorOf([&] { Open(); }),
+                    testing::AllOf(HasText(Path()), HasText(complaint), HasText("start afresh")));
         EXPECT_TRUE(FileBytes() == bytes);
     }
 }
