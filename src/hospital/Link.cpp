@@ -37,8 +37,17 @@ Link Connect(const Folders& folders)
     const QStringList setUp{"SET XACT_ABORT ON", "SET NOCOUNT OFF", "SET DATEFORMAT mdy", "USE HEMODIALYSIS"};
     for (const QString& folder : {folders.Program, folders.Configuration}) {
         // A link to a shared file that is out of reach still says that there is a server.
-        if (const QString path = folder + "/connection.ini"; QFile::exists(path) || QFileInfo(path).isSymbolicLink())
-            return {std::make_unique<db::OdbcConnection>(ReadConnectionString(path), setUp), false};
+        const QString path = folder + "/connection.ini";
+        if (!QFile::exists(path) && !QFileInfo(path).isSymbolicLink())
+            continue;
+        const QString connectionString = ReadConnectionString(path);
+        try {
+            return {std::make_unique<db::OdbcConnection>(connectionString, setUp), false};
+        } catch (const db::Error& failure) {
+            // Whoever mends it needs to know where the server is named.
+            throw db::Error(
+                QString("%1\n\nThe server is named in %2.").arg(failure.Message(), QDir::toNativeSeparators(path)));
+        }
     }
     return {std::make_unique<db::EmbeddedConnection>(folders.Data + "/kidney-service.db"), true};
 }

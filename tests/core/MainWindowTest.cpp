@@ -122,11 +122,13 @@ TEST_F(MainWindow, WorkButtonsTestTheBillAndTheAccount)
     Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET isAllowPostChargePersonalAccount = 1");
     Patient closed = OnHmo;
     closed.BillingDate = "03/11/2025";
+    const Patient noLetter{"100003", "303B", "O'NEILL, PATRICK GOMEZ"};
     const std::tuple<Patient, const char*, const char*, const char*> cases[] = {
         {Personal, "opens", "personal account", "personal account"},
         {OnHmo, "HMO/Company", "opens", "opens"},
         {Admitted, "opens", "opens", "opens"},
-        {closed, "HMO/Company", "opens", "closed . If you have charges"}};
+        {closed, "HMO/Company", "opens", "closed . If you have charges"},
+        {noLetter, "HMO/Company", "opens", "opens"}};
     const auto outcome = [](const std::optional<base::Notice>& refusal) { return refusal ? refusal->Text : "opens"; };
     for (const auto& [patient, cash, chart, charge] : cases) {
         Session().SelectPatient(patient);
@@ -136,6 +138,7 @@ TEST_F(MainWindow, WorkButtonsTestTheBillAndTheAccount)
         EXPECT_THAT(outcome(checks.PostCharge(true)), HasText(charge));
         EXPECT_THAT(outcome(checks.PostCharge(false)), HasText("enough rights"));
         EXPECT_EQ(checks.ChargePatient().RoomClassID, patient.IsInPatient() ? "B" : "A");
+        EXPECT_EQ(LetterOf(checks.WorkPatient().Type), patient.IsInPatient() ? "I" : "O") << "whatever the box held";
     }
 }
 

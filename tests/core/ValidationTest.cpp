@@ -74,8 +74,13 @@ TEST_F(UserValidation, ReturnNeedsAReasonOfSixLettersAndARefusalCloses)
     EXPECT_EQ(validation.Reason, "abc12  deñ, " + remark);
     EXPECT_EQ(Db().CallsOf("sp_Check_User_Department_Access").last()[2], "KS");
 
-    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) { dialog.Type("1002\nwrong\n"); });
-    ExpectMessage("Unauthorized user for this department(KS-Visual Korvan - Kidney Service)");
+    ExpectDialog("frmTransaction_UserValidation", [&](Driver& dialog) {
+        ExpectDialog("frmCMRemarks", [](Driver& list) { list.Press(Qt::Key_Escape); });
+        dialog.Click("Command1");
+        EXPECT_EQ(dialog.Text("txtRemarks"), "") << "leaving the list hands back no earlier remark";
+        ExpectMessage("Unauthorized user for this department(KS-Visual Korvan - Kidney Service)");
+        dialog.Fill("txtUserID", "1002\nwrong\n");
+    });
     EXPECT_FALSE(ValidateTransaction(nullptr, Session()));
 }
 

@@ -1,4 +1,5 @@
 #include "db/embedded/EmbeddedConnection.h"
+#include "db/embedded/Sqlite.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 
@@ -143,9 +144,12 @@ TEST_F(Embedded, FileIsPrivateAndCreatedWholeOrNotAtAll)
     EXPECT_EQ(QDir(m_folder.filePath("data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
 
     Script("sample/2.sql", "");
-    Open();
+    auto db = Open();
     EXPECT_FALSE(QFile::permissions(Path()) & (QFile::ReadGroup | QFile::ReadOther));
     EXPECT_EQ(FileBytes().at(18), 2) << "the header's mark of a write-ahead log";
+    const auto pragma = [&](const char* name) { return db.File().Run(QString("PRAGMA ") + name).Cell(0, 0).toInt(); };
+    EXPECT_EQ(pragma("synchronous"), 2) << "full: a commit is on the disk before it is announced";
+    EXPECT_EQ(pragma("busy_timeout"), 120000) << "another workstation's save is waited for";
 }
 
 TEST_F(Embedded, DamagedOrForeignFileIsNamedAndLeftAlone)
@@ -157,7 +161,8 @@ TEST_F(Embedded, DamagedOrForeignFileIsNamedAndLeftAlone)
         {sound, "another version"}, {QByteArray(5000, 'x'), "damaged"}, {"", "damaged"}, {sound.left(1000), "damaged"}};
     for (const auto& [bytes, complaint] : cases) {
         Write(Path(), bytes);
-        EXPECT_THAT(ErrorOf([&] { Open(); }), testing::AllOf(HasText(Path()), HasText(complaint)));
+        EXPECT_THAT(ErrorOf([&] { Open(); }),
+                    testing::AllOf(HasText(Path()), HasText(complaint), HasText("start afresh")));
         EXPECT_TRUE(FileBytes() == bytes);
     }
 }

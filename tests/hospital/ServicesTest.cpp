@@ -43,7 +43,9 @@ TEST(Link, ConfiguredServerNeverFallsBackToTheSample)
     EXPECT_THAT(ErrorOf([&] { Connect(folders); }), HasText("connection.ini has no line"));
     configure(program, "; the unit's server\r\nConnectionString = Driver=NoSuchDriver;Server=db,1433;PWD=secret\r\n");
     EXPECT_THAT(ErrorOf([&] { Connect(folders); }),
-                testing::AllOf(HasText("can't be reached"), HasText("NoSuchDriver")));
+                testing::AllOf(HasText("can't be reached"), HasText("NoSuchDriver"),
+                               HasText(QDir::toNativeSeparators(program.filePath("connection.ini"))),
+                               testing::Not(HasText("secret"))));
     EXPECT_TRUE(QDir(data.path()).isEmpty());
 
     EXPECT_TRUE(Connect({data.path(), data.path(), data.path()}).IsSample);

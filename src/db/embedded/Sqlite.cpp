@@ -143,7 +143,9 @@ void Sqlite::Fail() const
     switch (sqlite3_errcode(Handle())) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        throw Error(QString("The database file %1 is damaged (%2). It has not been changed.").arg(file, reason));
+        throw Error(
+            QString("The database file %1 is damaged (%2). It has not been changed; move it away to start afresh.")
+                .arg(file, reason));
     case SQLITE_BUSY:
     case SQLITE_CANTOPEN:
     case SQLITE_FULL:
