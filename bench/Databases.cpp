@@ -24,10 +24,7 @@ QString VersionOfScripts()
 {
     const db::embedded::Catalog catalog(db::EmbeddedOptions().Scripts);
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const std::vector<db::embedded::Token>& tables : catalog.TableScripts()) {
-        for (const db::embedded::Token& token : tables)
-            hash.addData(token.Value.toUtf8());
-    }
+    hash.addData(catalog.TableSources());
     for (const QString& script : catalog.SampleScripts() + QStringList(HospitalScript))
         hash.addData(Contents(script));
     return hash.result().toHex().left(12);
