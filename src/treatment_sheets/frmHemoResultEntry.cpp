@@ -163,6 +163,7 @@ void frmHemoResultEntry::EnterSheet(const db::Row& treatment)
     // Emptied first: should the search fail, the treatment must not stay there to be recorded again.
     Fill(m_ui->MSHKidneyPatient, {});
     Fill(m_ui->MSHKidneyPatient, m_lists.ListKidneyPatients(m_lastSearch), NoTreatments);
+    m_ui->MSHKidneyPatient->TakeFocus(); // so that Enter opens the next treatment at once
 }
 
 void frmHemoResultEntry::ListResults(const db::Row& patient)

@@ -134,6 +134,11 @@ protected:
             });
             list.Type("\n");
             EXPECT_EQ(list.Column("MSHKidneyPatient", "ChargeSlip"), QStringList{"C1010K"});
+
+            // Enter at once opens the treatment that still awaits its sheet; closed unsaved, it stays listed.
+            ExpectDialog("frmTreatmentSheet", [](Driver& sheet) { sheet.Window().close(); });
+            list.Type("\n");
+            EXPECT_EQ(list.Column("MSHKidneyPatient", "ChargeSlip"), QStringList{"C1010K"});
             Alt(list, Qt::Key_E);
         });
         Main().Press(Qt::Key_E, Qt::ControlModifier);
