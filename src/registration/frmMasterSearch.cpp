@@ -3,7 +3,6 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "core/Accounts.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "registration/LeaveChecks.h"
@@ -228,7 +227,7 @@ private:
 
     void TakeKnownPerson(const Request& request)
     {
-        m_hasUnpaidBill = core::Accounts(m_db).GetOldAccountsAmount(request.Patient.HospNum) > 0;
+        m_hasUnpaidBill = m_master.HasUnpaidBill(request.Patient.HospNum);
         m_chosen = request;
         accept();
     }
