@@ -128,6 +128,7 @@ private:
 
     Verdict CheckBirthYear()
     {
+        // The workstation's year, not the server's: a search stamps nothing, and the unit's rule names this clock.
         if (base::LeadingNumber(m_ui.txtBirthYear->text()) <= QDate::currentDate().year())
             return {true, m_ui.cboBirthMonth};
         ui::Show(this, base::Critical("Invalid year of birth..."));
