@@ -137,7 +137,7 @@ void ChargesPanel::LoadSettings()
 
 void ChargesPanel::LoadCancelChargesRight()
 {
-    if (const auto rights = core::RightsStore(m_session->Db()).LoadUserSetting(m_session->User().EmployeeCode))
+    if (const auto rights = m_session->ReadRightsRow())
         m_ui->vkcmdOption_1->setEnabled(rights->Has(core::Right::CancelCharges));
 }
 
