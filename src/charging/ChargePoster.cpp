@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
+#include "core/Accounts.h"
 #include "core/UserLog.h"
 #include "db/Transaction.h"
 #include "treatment_record/clsHemoMain.h"
@@ -65,6 +66,40 @@ std::optional<QString> ChargePoster::Post(const ChargeSlip& slip, const QString&
     }
     transaction.Commit();
     return posting.Slip;
+}
+
+SaveOutcome ChargePoster::Save(const ChargeSlip& slip, const QString& userId, const SaveRecords& records)
+{
+    core::UserLog log(m_session);
+    const auto writeRemark = [&] {
+        if (!records.Remark.isEmpty())
+            log.Remark(records.Remark);
+    };
+
+    db::Transaction transaction(m_db);
+    if (auto refusal = CheckForPosting(slip)) {
+        writeRemark();
+        transaction.Commit();
+        return {.Refusal = std::move(refusal), .Slip = std::nullopt};
+    }
+    const auto number = Post(slip, userId);
+    if (number && records.AuditsSlip) {
+        log.SaveAuditTrail_UserLogFile(
+            userId, QString("Save / Print Charges for Patient: %1 ( %2 ) ").arg(slip.Patient.Name, *number));
+    }
+    log.Update_LogFile(OpenRemark);
+    writeRemark();
+    transaction.Commit();
+    return {.Refusal = std::nullopt, .Slip = number};
+}
+
+std::optional<base::Notice> ChargePoster::CheckForPosting(const ChargeSlip& slip) const
+{
+    const core::Accounts accounts(m_db);
+    const QString idNum = slip.Patient.IdNum.trimmed();
+    if (accounts.HasLeftTheUnit(idNum))
+        return base::Information("This patient has been discharged or revoked. Nothing was posted.", "MESSAGE");
+    return CheckSlip(slip, accounts.IsBillClosed(idNum));
 }
 
 void ChargePoster::PostStockLine(const Posting& posting, const ChargeLine& line, const QString& location)

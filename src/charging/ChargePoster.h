@@ -1,4 +1,5 @@
-// Posts a slip: each complete line to the unit's record or the stock card, and to the department that performs it.
+// Posts a slip, checked again and logged as one save: each complete line to the unit's record or the stock card, and to
+// the department that performs it.
 #pragma once
 
 #include "charging/Posting.h"
@@ -6,6 +7,22 @@
 #include "core/Session.h"
 
 namespace charging {
+
+// What opening a slip adds to the user's log-in row, and what each save adds again.
+inline constexpr char OpenRemark[] = "Open Charge Entry; ";
+
+// What a save records beside the lines, in the same transaction.
+struct SaveRecords
+{
+    QString Remark = {};     // for the user's log-in row, refused or not
+    bool AuditsSlip = false; // one audit row for the whole slip
+};
+
+struct SaveOutcome
+{
+    std::optional<base::Notice> Refusal; // nothing was posted
+    std::optional<QString> Slip;         // nothing when no line was complete
+};
 
 class ChargePoster
 {
@@ -15,7 +32,12 @@ public:
     // All or nothing. Returns the slip's number; nothing, with no number drawn, when no line is complete.
     std::optional<QString> Post(const ChargeSlip& slip, const QString& userId);
 
+    // A save as the commands make it: the checks, the lines and the user's log rows in one transaction. The checks are
+    // made inside it, since another workstation may close the bill, discharge or revoke at any moment.
+    SaveOutcome Save(const ChargeSlip& slip, const QString& userId, const SaveRecords& records);
+
 private:
+    std::optional<base::Notice> CheckForPosting(const ChargeSlip& slip) const;
     void PostStockLine(const Posting& posting, const ChargeLine& line, const QString& location);
     void PostServiceLine(const Posting& posting, const ChargeLine& line, const QString& secondDoctorCode);
     void RequestLaboratory(const Posting& posting, const ChargeLine& line);

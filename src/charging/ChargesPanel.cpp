@@ -39,7 +39,9 @@ std::vector<ui::ListColumn> PackageItemColumns()
     return columns;
 }
 
-bool IsCancellation(const db::Row& row)
+// The lists mark a row by its amount alone: a free item's reversal, which PostedCharge::IsCancellation knows by its
+// quantity, stays unmarked.
+bool HasNegativeAmount(const db::Row& row)
 {
     return row.Number(charge_column::Amount) < 0;
 }
@@ -48,7 +50,7 @@ bool IsCancellation(const db::Row& row)
 void ShowMarked(ui::ListGrid& list, const db::Rows& rows)
 {
     const QSignalBlocker silence(list);
-    list.SetMarking(IsCancellation);
+    list.SetMarking(HasNegativeAmount);
     list.SetRows(rows);
     list.setEnabled(true);
     list.SetCurrentPosition(list.RowCount() - 1);
@@ -137,7 +139,7 @@ void ChargesPanel::LoadSettings()
 
 void ChargesPanel::LoadCancelChargesRight()
 {
-    if (const auto rights = core::RightsStore(m_session->Db()).LoadUserSetting(m_session->User().EmployeeCode))
+    if (const auto rights = m_session->ReadRightsRow())
         m_ui->vkcmdOption_1->setEnabled(rights->Has(core::Right::CancelCharges));
 }
 

@@ -5,9 +5,7 @@
 #include "charging/EntryPanel.h"
 #include "charging/SlipReport.h"
 #include "core/Accounts.h"
-#include "core/UserLog.h"
 #include "core/frmUserValidation.h"
-#include "db/Transaction.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 
@@ -76,13 +74,6 @@ bool SlipCommands::IsBillClosed(const ChargeSlip& slip) const
     return core::Accounts(m_session.Db()).IsBillClosed(slip.Patient.IdNum.trimmed());
 }
 
-std::optional<base::Notice> SlipCommands::CheckForPosting(const ChargeSlip& slip) const
-{
-    if (core::Accounts(m_session.Db()).HasLeftTheUnit(slip.Patient.IdNum.trimmed()))
-        return base::Information("This patient has been discharged or revoked. Nothing was posted.", "MESSAGE");
-    return CheckSlip(slip, IsBillClosed(slip));
-}
-
 bool SlipCommands::Passes(const std::optional<base::Notice>& refusal) const
 {
     if (!refusal)
@@ -98,36 +89,17 @@ std::optional<core::Validation> SlipCommands::ValidateUser() const
     return core::ValidateUser(&m_window.Entry, m_session);
 }
 
-std::optional<SlipCommands::Saved> SlipCommands::SaveCharges(const core::Validation& user, const Records& records)
+std::optional<SlipCommands::Saved> SlipCommands::SaveCharges(const core::Validation& user, const SaveRecords& records)
 {
     // Read after every dialog, so that lines which were saved meanwhile are not saved again.
     const ChargeSlip slip = Slip();
-    core::UserLog log(m_session);
-    const auto writeRemark = [&] {
-        if (!records.Remark.isEmpty())
-            log.Remark(records.Remark);
-    };
-
-    // Checked inside the transaction: another workstation may close the bill, discharge or revoke at any moment.
-    db::Transaction transaction(m_session.Db());
-    if (const auto refusal = CheckForPosting(slip)) {
-        writeRemark();
-        transaction.Commit();
-        Passes(refusal);
+    const SaveOutcome outcome = ChargePoster(m_session).Save(slip, user.UserID, records);
+    if (!Passes(outcome.Refusal))
         return std::nullopt;
-    }
-    const auto number = ChargePoster(m_session).Post(slip, user.UserID);
-    if (number && records.AuditsSlip) {
-        log.SaveAuditTrail_UserLogFile(
-            user.UserID, QString("Save / Print Charges for Patient: %1 ( %2 ) ").arg(slip.Patient.Name, *number));
-    }
-    log.Update_LogFile(OpenRemark);
-    writeRemark();
-    transaction.Commit();
 
     // Whatever fails from here on, the slip is saved and is still to be printed.
     ui::Guard(&m_window.Entry, m_window.StartNewSlip);
-    return Saved{number.value_or(QString()), slip.Patient.IdNum};
+    return Saved{outcome.Slip.value_or(QString()), slip.Patient.IdNum};
 }
 
 } // namespace charging

@@ -1,7 +1,7 @@
 // The commands that finish a slip, for any window made of an entry panel and a charges panel.
 #pragma once
 
-#include "charging/ChargeSlip.h"
+#include "charging/ChargePoster.h"
 #include "core/Validation.h"
 
 #include <functional>
@@ -16,9 +16,6 @@ namespace charging {
 
 class ChargesPanel;
 class EntryPanel;
-
-// What opening a slip adds to the user's log-in row.
-inline constexpr char OpenRemark[] = "Open Charge Entry; ";
 
 class SlipCommands
 {
@@ -43,13 +40,6 @@ public:
     void OlderPrintSave();
 
 private:
-    // What a command records beside the lines, in the same transaction.
-    struct Records
-    {
-        QString Remark = {};
-        bool AuditsSlip = false;
-    };
-
     struct Saved
     {
         QString Slip; // empty when no line was one to post
@@ -58,11 +48,10 @@ private:
 
     ChargeSlip Slip() const;
     bool IsBillClosed(const ChargeSlip& slip) const;
-    std::optional<base::Notice> CheckForPosting(const ChargeSlip& slip) const;
     bool Passes(const std::optional<base::Notice>& refusal) const;
     std::optional<core::Validation> ValidateUser() const;
     // Nothing after a refusal, which leaves the grid as it is.
-    std::optional<Saved> SaveCharges(const core::Validation& user, const Records& records);
+    std::optional<Saved> SaveCharges(const core::Validation& user, const SaveRecords& records);
 
     core::Session& m_session;
     Window m_window;

@@ -12,9 +12,9 @@ std::optional<hospital::Employee> Session::AskSignIn(QWidget* parent) const
     return hospital::clsCurrentUser(m_db, IsSample()).ShowMain(parent);
 }
 
-Rights Session::ReadRights() const
+std::optional<Rights> Session::ReadRightsRow() const
 {
-    return RightsStore(m_db).LoadUserSetting(m_user.EmployeeCode).value_or(Rights());
+    return RightsStore(m_db).LoadUserSetting(m_user.EmployeeCode);
 }
 
 void Session::ApplyUserRights()

@@ -41,8 +41,10 @@ public:
     std::optional<hospital::Employee> AskSignIn(QWidget* parent) const;
     void SetUser(const hospital::Employee& user) { m_user = user; }
 
-    // The user's rights as they stand now; none without a rights row.
-    Rights ReadRights() const;
+    // The user's rights row as it stands now, read afresh at each use; nothing when the user has none.
+    std::optional<Rights> ReadRightsRow() const;
+    // The same, with no rights for a user without a row.
+    Rights ReadRights() const { return ReadRightsRow().value_or(Rights()); }
     // Has the main window enable its buttons and menus by the user's rights again.
     void ApplyUserRights();
 

@@ -1,6 +1,7 @@
 #include "core/frmUserValidation.h"
 
 #include "core/Session.h"
+#include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
@@ -38,7 +39,7 @@ private:
     void EnterInReason()
     {
         if (!HasReason())
-            focusNextChild();
+            ui::FocusNext(m_ui.txtReason);
         else if (IsAdmitted())
             accept();
     }

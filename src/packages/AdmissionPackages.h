@@ -28,6 +28,9 @@ struct PackageItem
     // specimen and the laboratory section, until it has asked for better.
     QString LocationOrSpecimen = {};
     QString DosageOrSection = {};
+
+    // A laboratory exam is done on a specimen, which the generic picker asks for.
+    bool IsLaboratoryExam() const { return RevenueID == "LB"; }
 };
 
 std::vector<PackageItem> ItemsOf(const db::Rows& rows);

@@ -129,7 +129,7 @@ void frmListPackage::ShowCurrentPackage()
 void frmListPackage::AskSpecimens(std::vector<PackageItem>& items)
 {
     for (PackageItem& item : items) {
-        if (item.RevenueID != "LB")
+        if (!item.IsLaboratoryExam())
             continue;
         item.LocationOrSpecimen = PickSpecimen(this, m_session.Db(), item.ItemID, item.Description).SpecimenID;
         item.DosageOrSection = core::ItemChecks(m_session.Db()).GetLabSectionID(item.ItemID);

@@ -189,7 +189,7 @@ void frmHemoPatients::PopUpDataEntries(const QModelIndex& cell, QPoint inList)
 
 core::Rights frmHemoPatients::ApplyListRights()
 {
-    const auto rights = core::RightsStore(m_session.Db()).LoadUserSetting(m_session.User().EmployeeCode);
+    const auto rights = m_session.ReadRightsRow();
     if (!rights)
         return {};
     m_ui->lblEdit->setVisible(m_session.Kidney().AllowRegisterPatient && rights->Has(Right::EditRegister));

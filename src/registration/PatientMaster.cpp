@@ -1,6 +1,7 @@
 #include "registration/PatientMaster.h"
 
 #include "base/Text.h"
+#include "core/Accounts.h"
 #include "core/Settings.h"
 
 namespace registration {
@@ -52,6 +53,11 @@ bool PatientMaster::CheckCardNumber(const QString& hospNum) const
     const db::Rows person =
         m_db.Query("SELECT CardNumber FROM PATIENT_DATA..tbMaster WHERE HospNum = ?", {hospNum.trimmed()});
     return !base::IsBlank(person.FirstOrNulls().Text("CardNumber"));
+}
+
+bool PatientMaster::HasUnpaidBill(const QString& hospNum) const
+{
+    return core::Accounts(m_db).GetOldAccountsAmount(hospNum) > 0;
 }
 
 void PatientMaster::RecordAdmitWithBalance(const QString& hospNum, const QString& userId)

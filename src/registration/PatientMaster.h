@@ -30,6 +30,8 @@ public:
     // Any admission or visit that is neither revoked nor discharged.
     bool HasOpenVisit(const QString& hospNum) const;
     bool CheckCardNumber(const QString& hospNum) const;
+    // Earlier visits left a balance, so that somebody must answer for registering the person again.
+    bool HasUnpaidBill(const QString& hospNum) const;
     void RecordAdmitWithBalance(const QString& hospNum, const QString& userId);
 
     // Today's open visit or else the open admission; without either, a new visit after the latest one.

@@ -3,7 +3,6 @@
 #include "base/Dates.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
-#include "core/Accounts.h"
 #include "core/Prompts.h"
 #include "core/Session.h"
 #include "registration/LeaveChecks.h"
@@ -129,6 +128,7 @@ private:
 
     Verdict CheckBirthYear()
     {
+        // The workstation's year, not the server's: a search stamps nothing, and the unit's rule names this clock.
         if (base::LeadingNumber(m_ui.txtBirthYear->text()) <= QDate::currentDate().year())
             return {true, m_ui.cboBirthMonth};
         ui::Show(this, base::Critical("Invalid year of birth..."));
@@ -228,7 +228,7 @@ private:
 
     void TakeKnownPerson(const Request& request)
     {
-        m_hasUnpaidBill = core::Accounts(m_db).GetOldAccountsAmount(request.Patient.HospNum) > 0;
+        m_hasUnpaidBill = m_master.HasUnpaidBill(request.Patient.HospNum);
         m_chosen = request;
         accept();
     }

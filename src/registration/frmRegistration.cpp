@@ -95,7 +95,7 @@ void frmRegistration::Load(const Request& request)
 void frmRegistration::LoadRevokeRight()
 {
     const bool isRegistered = !m_opened.Number.IsNewRegistration();
-    const auto rights = core::RightsStore(m_session.Db()).LoadUserSetting(m_session.User().EmployeeCode);
+    const auto rights = m_session.ReadRightsRow();
     m_ui->vkRevoke->setVisible(rights ? rights->Has(core::Right::RevokeRegister) : isRegistered);
     m_ui->vkRevoke->setEnabled(isRegistered);
 }

@@ -33,6 +33,7 @@ TEST_F(UserValidation, AnyWayOutButSuccessValidatesNobody)
         dialog.Type("1001\tkidney\n");
         ExpectMessage("Please Enter Reason for Cancellation");
         dialog.Type("  \n");
+        EXPECT_EQ(dialog.Focus(), "txtUserID"); // as Tab would, round to the first box
         dialog.Window().close();
     });
     EXPECT_FALSE(ValidateUser(nullptr, Session(), Reason::Required));
