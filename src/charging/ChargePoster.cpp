@@ -12,9 +12,8 @@ namespace charging {
 namespace {
 
 // The charge record and the logbook take the same arguments.
-db::Arguments ChargeRow(const Posting& posting, const ChargeLine& line)
+db::Arguments ChargeRow(const Posting& posting, const ChargeLine& line, const QString& type)
 {
-    const QString type = line.IsDoctorsFee() ? charge_type::ProfessionalFee : charge_type::Debit;
     const QString deptLabel;
     const QString requestNum = treatment_record::clsHemoMain::strHnumber();
     return {posting.Patient.HospNum,
@@ -112,13 +111,15 @@ void ChargePoster::PostStockLine(const Posting& posting, const ChargeLine& line,
     entry.PackageID = line.PackageCode;
     hospital::clsDrug(m_db).AppendStockCard(entry);
     SavePrintRow(line);
-    m_db.Call("HEMODIALYSIS..spkidney_Append_LogBook", ChargeRow(posting, line));
+    // A stock line is a debit whatever its department.
+    m_db.Call("HEMODIALYSIS..spkidney_Append_LogBook", ChargeRow(posting, line, charge_type::Debit));
     m_stock.TagPackage(entry);
 }
 
 void ChargePoster::PostServiceLine(const Posting& posting, const ChargeLine& line, const QString& secondDoctorCode)
 {
-    db::Arguments charge = ChargeRow(posting, line);
+    db::Arguments charge =
+        ChargeRow(posting, line, line.IsDoctorsFee() ? charge_type::ProfessionalFee : charge_type::Debit);
     if (line.Department == department::Laboratory)
         RequestLaboratory(posting, line);
     else if (department::IsRadiology(line.Department))

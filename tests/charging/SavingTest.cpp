@@ -1,4 +1,5 @@
 #include "ChargeWindow.h"
+#include "charging/ChargePoster.h"
 #include "charging/SlipSequence.h"
 #include "support/Reports.h"
 
@@ -218,6 +219,17 @@ TEST_F(ChargeSaving, APickedPackageIsPostedUnderItsCodeWithoutItsFreeItems)
     Save();
     EXPECT_EQ(Db().Count("BILLING..vwPatientCharges WHERE RefNum = 'C1009K'"), 1);
     EXPECT_EQ(Db().Value("SELECT PackageID FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C1009K'"), "AP02");
+}
+
+TEST_F(ChargeSaving, AStockTrackedLineIsLoggedAsADebitWhateverItsDepartment)
+{
+    Db().Execute("UPDATE BUILD_FILE..tbCoRevenueCode SET LocationID = '199', StockCardRevenueID = 'PH' "
+                 "WHERE RevenueID = 'MD'");
+    ChargeSlip slip{.Patient = HmoMember, .RequestingDoctor = {"102", "DR. ALMEDA"}};
+    slip.Lines.Append({{.Department = "MD", .ItemCode = "7001", .Quantity = "1", .UnitPrice = "500", .Amount = "500"}});
+    ASSERT_TRUE(ChargePoster(Session()).Post(slip, "1002"));
+    EXPECT_EQ(Db().CallsOf("spkidney_Append_LogBook").value(0).value(11), "D");
+    EXPECT_TRUE(Db().CallsOf("spKidney_Append_Charging").isEmpty());
 }
 
 TEST_F(ChargeSaving, OlderCommandsValidateTooAndPrintNoCopyLabel)
