@@ -2,6 +2,7 @@
 
 #include "ChargeWindow.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 
 namespace charging {

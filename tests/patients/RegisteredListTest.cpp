@@ -170,8 +170,10 @@ TEST_F(RegisteredList, EditChangesOnlyARegisteredVisit)
         main.ClickRow("ListView1", idNum);
         if (*change)
             Db().Execute(change);
+        const bool expected = isEditable;
+        const QString shown = QString("%1 %2").arg(idNum, change);
         ExpectDialog("frmRegistration", [&](Driver& form) {
-            EXPECT_EQ(form.IsEnabled("Frame5"), isEditable) << idNum << ' ' << change;
+            EXPECT_EQ(form.IsEnabled("Frame5"), expected) << shown;
             form.Click("vkCmdClose");
         });
         main.Click("lblEdit");
