@@ -1,5 +1,6 @@
 #include "ui/Messages.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -31,10 +32,23 @@ QMessageBox::Icon IconOf(base::Icon icon)
     }
 }
 
+// A short text would make the box too narrow for its title, which the window manager then cuts.
+void MakeRoomForTheTitle(QMessageBox& box)
+{
+    constexpr int TitleBarButtons = 120;
+    auto* layout = qobject_cast<QGridLayout*>(box.layout());
+    if (!layout)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + TitleBarButtons;
+    layout->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), layout->rowCount(), 0, 1,
+                    layout->columnCount());
+}
+
 int Ask(QWidget* parent, const base::Notice& notice, QMessageBox::StandardButtons buttons)
 {
     const QString text = Fitted(notice.Text);
     QMessageBox box(IconOf(notice.Symbol), notice.Title.isEmpty() ? ProgramTitle : notice.Title, text, buttons, parent);
+    MakeRoomForTheTitle(box);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
     if (buttons.testFlags(QMessageBox::Yes | QMessageBox::Cancel))
