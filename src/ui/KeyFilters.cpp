@@ -2,7 +2,7 @@
 
 #include "ui/Guard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace ui {
@@ -12,11 +12,9 @@ void FilterKeys(QWidget* box, KeyFilter filter)
     OnEvent(box, QEvent::KeyPress, [box, filter = std::move(filter)](QEvent* event) {
         const auto* press = static_cast<QKeyEvent*>(event);
         const QString typed = press->text();
-        if (typed.size() != 1 || !typed.front().isPrint() || press->modifiers() == Qt::ControlModifier)
+        const bool isCommand = press->modifiers() == Qt::ControlModifier || press->modifiers() == Qt::AltModifier;
+        if (typed.size() != 1 || !typed.front().isPrint() || isCommand)
             return false;
-        // An access key that no control took would be typed as it stands, past the filter.
-        if (press->modifiers() == Qt::AltModifier)
-            return true;
 
         const QChar entered = filter(typed.front());
         if (entered == typed.front())
@@ -27,6 +25,26 @@ void FilterKeys(QWidget* box, KeyFilter filter)
         }
         return true;
     });
+}
+
+void TypeNothingForUnansweredAccessKeys(QApplication& application)
+{
+    class AccessKeys : public QObject
+    {
+    public:
+        using QObject::QObject;
+
+    private:
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return QObject::eventFilter(target, event);
+            const auto* press = static_cast<QKeyEvent*>(event);
+            const QString typed = press->text();
+            return press->modifiers() == Qt::AltModifier && typed.size() == 1 && typed.front().isPrint();
+        }
+    };
+    application.installEventFilter(new AccessKeys(&application));
 }
 
 QChar UpperCaseKey(QChar key)

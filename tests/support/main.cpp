@@ -1,4 +1,5 @@
 #include "support/Workstation.h"
+#include "ui/KeyFilters.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -39,5 +40,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
+    ui::TypeNothingForUnansweredAccessKeys(application);
     return RUN_ALL_TESTS();
 }

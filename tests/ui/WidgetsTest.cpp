@@ -86,14 +86,18 @@ TEST_F(Widgets, LeavingABoxIsNotSwitchingToAnotherWindow)
 TEST_F(Widgets, KeyFiltersAndMasks)
 {
     FilterKeys(Add<QLineEdit>("txtName"), FilterNameKey);
+    Add<QLineEdit>("txtRemarks");
     const auto* date = Add<DateBox>("txtBorn");
     Driver window(m_dialog);
     window.Fill("txtName", "de la peña-o'neil, 3rd.x");
     window.Press(Qt::Key_Backspace);
     EXPECT_EQ(window.Text("txtName"), "DE LA PEÑA-ONEIL, RD");
-    // An access key that no control answers types nothing, past the filter or not.
+    // An access key that no control answers types nothing, in a filtered box or any other.
     window.Press(Qt::Key_Q, Qt::AltModifier);
     EXPECT_EQ(window.Text("txtName"), "DE LA PEÑA-ONEIL, RD");
+    window.Fill("txtRemarks", "seen");
+    window.Press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(window.Text("txtRemarks"), "seen");
 
     EXPECT_TRUE(date->IsEmpty());
     window.Type("\t0230");
