@@ -1,6 +1,7 @@
 #include "charging/LineEntry.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "charging/PackageLines.h"
 
 namespace charging {
@@ -62,7 +63,9 @@ void LineEntry::StartSlip(const core::Patient& patient)
 
 bool LineEntry::IsUnconfirmed(base::Cell cell, const QString& typed) const
 {
-    return m_lines[cell.Row].HasItem() && typed != Text(cell);
+    // An item code typed on a new line, not yet looked up, is a charge meant as much as a change to a finished one.
+    const bool isItemTyped = cell.Column == entry_column::ItemCode && !base::IsBlank(typed);
+    return (m_lines[cell.Row].HasItem() || isItemTyped) && typed != Text(cell);
 }
 
 void LineEntry::DeleteRow(int row)

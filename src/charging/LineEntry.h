@@ -28,7 +28,7 @@ public:
     // What to type next.
     const QString& Help() const { return m_help; }
     base::Cell StartOfEntryLine() const { return {m_lines.Count() - 1, entry_column::Department}; }
-    // True when the editor shows another charge than the one that a save would post.
+    // True when the editor shows another charge than the one that a save would post, or one that it would drop.
     bool IsUnconfirmed(base::Cell cell, const QString& typed) const;
 
     void AddPackage(const std::vector<ChargeLine>& lines) { m_lines.Append(lines); }

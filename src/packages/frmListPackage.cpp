@@ -64,7 +64,10 @@ void frmListPackage::ConnectControls()
     // lest Accept copy another package than the one highlighted.
     ui::Connect(m_ui->mshflexPackage, &ui::ListGrid::CurrentRowChanged, this, [this] { ClearPackage(); });
     ui::Connect(m_ui->mshflexPackage, &ui::ListGrid::clicked, this, [this] { ShowCurrentPackage(); });
+    // Before any row is highlighted, Enter takes the first one, where the list shows its focus.
     ui::OnEnter(m_ui->mshflexPackage, [this] {
+        if (!m_ui->mshflexPackage->CurrentRow())
+            m_ui->mshflexPackage->SetCurrentPosition(0);
         ShowCurrentPackage();
         if (m_choice) {
             m_ui->mshflexPackageItems->setFocus();

@@ -168,6 +168,19 @@ TEST_F(ChargeEntry, PackagesFillFromTheEntryLineAndLeaveANewOne)
     EXPECT_EQ(LineCount(), 6);
 }
 
+TEST_F(ChargeEntry, AnAdmissionPackageIsPickedByEnterAlone)
+{
+    Driver& window = Open(SeniorInPatient);
+    window.Type("ks\n202\n\n\n");
+    // Enter opens the first package, goes on to Accept and accepts.
+    ExpectDialog("frmListPackage", [](Driver& picker) { picker.Type("\n\n\n"); });
+    window.Press(Qt::Key_M, Qt::AltModifier);
+    EXPECT_THAT(Line(1), HasText("HD|101|HEMODIALYSIS, NEW DIALYZER"));
+    EXPECT_THAT(Line(4), HasText("LB|301|COMPLETE BLOOD COUNT"));
+    EXPECT_EQ(Line(5), Empty);
+    EXPECT_EQ(window.Text("txtTotal"), "4265.00");
+}
+
 TEST_F(ChargeEntry, DeleteAlwaysLeavesAnEntryLine)
 {
     Driver& window = Open();

@@ -144,6 +144,8 @@ TEST_F(ChargeSaving, RefusalsKeepTheGridAndPrintNothing)
     window.Type("\n\n\nmd\n101\n\n\n");
     refused(ZeroAmount, true); // no fee
     window.Type("500\n");
+    window.Type("ks\n202");
+    refused(ZeroAmount, true); // an item typed, but not yet looked up
 
     ExpectDialog("frmUserValidation", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
     window.Click("vkCommand1_0");
