@@ -1,5 +1,7 @@
 #include "app/Windows.h"
 
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
@@ -118,6 +120,16 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+void Windows::OpenAssessment(const core::Patient& patient)
+{
+    assessment::frmAssessmentEntry(&m_main, m_session, patient).exec();
+}
+
+void Windows::OpenAssessmentStatus()
+{
+    assessment::frmAssessStatus(&m_main, m_session).exec();
 }
 
 void Windows::SayNotAvailable()
