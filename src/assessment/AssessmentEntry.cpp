@@ -14,8 +14,7 @@ constexpr char Assessment[] = "Assessment";
 constexpr char InvalidCode[] = "Invalid Code";
 
 // Departments whose lines are neither a plain charge nor typed by amount.
-const QStringList ListedDepartments{"LB", "XR", "CT", "US", "HS", "AU", "PA",
-                                    "NU", "PT", "DA", "DZ", "MN", "UR", "HQ"};
+const QStringList ListedDepartments{"LB", "XR", "CT", "US", "HS", "AU", "PA", "NU", "PT", "DA", "DZ", "MN", "UR", "HQ"};
 // Departments that search no master: only their stock, if they keep any.
 const QStringList UnsearchedDepartments{"PH", "DA", "MN", "EM", "LM", "LC", "RS", "UR"};
 // Medicines and supplies, found in the inventory once more after the exam look-up.
@@ -121,10 +120,9 @@ void AssessmentEntry::ApplyStatRates()
                 surchargeCode = surcharges.GetSurchargeCode();
             const StatMarkup markup = StatMarkupOf(*surchargeCode, rates);
             // An item without a first rate keeps its own price, rather than being marked up from nothing.
-            const double base =
-                markup.UsesFirstRate
-                    ? surcharges.FindOPDFirstRate(line.Department, line.Code, m_flags).value_or(price)
-                    : price;
+            const double base = markup.UsesFirstRate
+                                    ? surcharges.FindOPDFirstRate(line.Department, line.Code, m_flags).value_or(price)
+                                    : price;
             line.Amount = FormatAmount(quantity * base + base * quantity * markup.Percent / 100);
             line.Stat = Yes;
         } else {
@@ -181,7 +179,12 @@ QString AssessmentEntry::Text(base::Cell cell) const
 
 bool AssessmentEntry::IsEditable(base::Cell cell) const
 {
-    return !m_skip.at(m_profile.Columns.at(cell.Column)) || m_heldOpen == cell;
+    const int lineColumn = m_profile.Columns.at(cell.Column);
+    if (!m_skip.at(lineColumn) || m_heldOpen == cell)
+        return true;
+    // The editor stays on the price of an item that may be re-priced, or that has none yet, when it is put there.
+    const AssessmentLine& line = m_lines.at(cell.Row);
+    return lineColumn == column::Price && !line.Code.isEmpty() && (line.IsRateAdjustable || line.ZeroPrice != No);
 }
 
 std::optional<base::Cell> AssessmentEntry::Enter(base::Cell cell, const QString& typed)
@@ -336,6 +339,7 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     }
     if (!found) {
         if (isStockFilled) {
+            changed.IsRateAdjustable = IsRateAdjustable(changed);
             Recompute(changed);
             Line(row) = changed;
             return Found::ByStockStep;
@@ -354,13 +358,14 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     changed.Quantity = "1";
     if (department == "LB" && m_settings.AllowOPDShowLabSpecimen)
         changed.Specimen = m_dialogs.PickSpecimen(code);
+    changed.IsRateAdjustable = IsRateAdjustable(changed);
     Recompute(changed);
     Line(row) = changed;
     return Found::Item;
 }
 
-AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QString& typed,
-                                                  const QString& location, int row)
+AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QString& typed, const QString& location,
+                                                  int row)
 {
     const QString picked = m_dialogs.PickDrug(location, typed).value_or(QString());
     const auto item = m_stock.FindItem(location, picked, m_drugSearchByIdNum ? m_patient.IdNum : QString());
@@ -369,8 +374,8 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
         return Found::Nothing;
     }
     if (ChecksStock() && m_checks.GetStockOnHand(item->DrugCode, location) <= 0) {
-        m_dialogs.Show(base::Information(item->DrugName +
-                                         " has no stocks left. The system can't process the specified item."));
+        m_dialogs.Show(
+            base::Information(item->DrugName + " has no stocks left. The system can't process the specified item."));
         return Found::Refused;
     }
     if (Check_Code(row, item->DrugCode)) {
@@ -405,15 +410,16 @@ bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
     line.Particular = item->DrugName;
     line.Price = FormatAmount(price);
     line.ZeroPrice = price == 0 ? Yes : No;
+    line.IsRateAdjustable = IsRateAdjustable(line);
     Recompute(line);
     return true;
 }
 
 double AssessmentEntry::ServicePrice(const hospital::OtherRevenueRecord& service) const
 {
-    return OtherRevenuePrice(service, m_store.ClassOf(m_patient.IdNum, m_patient.HospNum),
-                             {.IsSocialized = m_flags.AllowHmoSocializedPricing,
-                              .IsRateG = m_flags.IsAllowAssessmentRateG});
+    return OtherRevenuePrice(
+        service, m_store.ClassOf(m_patient.IdNum, m_patient.HospNum),
+        {.IsSocialized = m_flags.AllowHmoSocializedPricing, .IsRateG = m_flags.IsAllowAssessmentRateG});
 }
 
 bool AssessmentEntry::IsExamSelected(int row, const QString& department, const QString& code) const
@@ -467,8 +473,8 @@ AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& 
     }
     if (m_profile.HasStat)
         m_skip[column::Stat] = false;
-    m_skip[column::Price] = !core::Surcharges(m_session.Db(), m_settings).IsItemRateAdjustable(line.Department,
-                                                                                                 line.Code);
+    line.IsRateAdjustable = IsRateAdjustable(line);
+    m_skip[column::Price] = !line.IsRateAdjustable;
     line.Quantity = typed;
     ApplyStatRates();
     return Outcome::NextCell;
@@ -506,8 +512,7 @@ base::Cell AssessmentEntry::Land(int row, int lineColumn)
     const AssessmentLine& line = Line(row);
     const base::Cell cell{row, GridColumn(lineColumn)};
     if (lineColumn == column::Price) {
-        const bool isAdjustable =
-            core::Surcharges(m_session.Db(), m_settings).IsItemRateAdjustable(line.Department, line.Code);
+        const bool isAdjustable = IsRateAdjustable(line);
         m_skip[column::Price] = !isAdjustable;
         if (!isAdjustable && line.ZeroPrice == No)
             return MoveToNextCell(row, lineColumn);
@@ -517,6 +522,11 @@ base::Cell AssessmentEntry::Land(int row, int lineColumn)
         return MoveToNextCell(row, lineColumn);
     }
     return cell;
+}
+
+bool AssessmentEntry::IsRateAdjustable(const AssessmentLine& line) const
+{
+    return core::Surcharges(m_session.Db(), m_settings).IsItemRateAdjustable(line.Department, line.Code);
 }
 
 void AssessmentEntry::Recompute(AssessmentLine& line)

@@ -87,6 +87,7 @@ private:
     Found StockStep(AssessmentLine& line, const QString& typed, const QString& location, int row);
     bool LookupDrugSupply(int row, const QString& typed);
     double ServicePrice(const hospital::OtherRevenueRecord& service) const;
+    bool IsRateAdjustable(const AssessmentLine& line) const;
 
     bool IsExamSelected(int row, const QString& department, const QString& code) const;
     bool Check_Code(int row, const QString& code) const;

@@ -7,21 +7,20 @@ namespace assessment {
 namespace {
 
 // By column; the line number has no cell.
-constexpr std::array<QString AssessmentLine::*, column::Count> Cells{
-    nullptr,
-    &AssessmentLine::Department,
-    &AssessmentLine::Code,
-    &AssessmentLine::Particular,
-    &AssessmentLine::Price,
-    &AssessmentLine::Quantity,
-    &AssessmentLine::Amount,
-    &AssessmentLine::WithItems,
-    &AssessmentLine::ZeroPrice,
-    &AssessmentLine::SearchInventory,
-    &AssessmentLine::Location,
-    &AssessmentLine::Stat,
-    &AssessmentLine::Specimen,
-    &AssessmentLine::LabSection};
+constexpr std::array<QString AssessmentLine::*, column::Count> Cells{nullptr,
+                                                                     &AssessmentLine::Department,
+                                                                     &AssessmentLine::Code,
+                                                                     &AssessmentLine::Particular,
+                                                                     &AssessmentLine::Price,
+                                                                     &AssessmentLine::Quantity,
+                                                                     &AssessmentLine::Amount,
+                                                                     &AssessmentLine::WithItems,
+                                                                     &AssessmentLine::ZeroPrice,
+                                                                     &AssessmentLine::SearchInventory,
+                                                                     &AssessmentLine::Location,
+                                                                     &AssessmentLine::Stat,
+                                                                     &AssessmentLine::Specimen,
+                                                                     &AssessmentLine::LabSection};
 
 } // namespace
 

@@ -46,7 +46,8 @@ struct AssessmentLine
     QString Stat = {};
     QString Specimen = {};
     QString LabSection = {};
-    bool IsFromPackage = false; // a package picker brought it, and Location holds the package's code
+    bool IsFromPackage = false;    // a package picker brought it, and Location holds the package's code
+    bool IsRateAdjustable = false; // its price may be typed over, as the billing's exam listing says
 
     // Any cell holds more than blanks.
     bool HasText() const;

@@ -25,8 +25,8 @@ QString AssessmentPoster::Save(const Assessment& assessment, const QString& user
     core::UserLog log(m_session);
 
     db::Transaction transaction(m_db);
-    const QString number = core::LoadHemoFlags(m_db).IsForBIR ? charging::DrawHospitalNumber(m_db, patient.IdNum)
-                                                               : DrawAssessmentNumber();
+    const QString number =
+        core::LoadHemoFlags(m_db).IsForBIR ? charging::DrawHospitalNumber(m_db, patient.IdNum) : DrawAssessmentNumber();
     for (const AssessmentLine& line : assessment.Lines) {
         if (line.Department.isEmpty())
             continue;

@@ -1,7 +1,6 @@
 #include "assessment/AssessmentStore.h"
 
 #include "assessment/AssessmentLine.h"
-
 #include "base/Numbers.h"
 #include "hospital/clsPatientSearch.h"
 
@@ -9,8 +8,7 @@ namespace assessment {
 
 bool AssessmentStore::Check_IfERRate(const QString& idNum) const
 {
-    return m_db
-               .Query("SELECT CASE WHEN ISNULL(ERNUM, '') <> '' THEN 'Y' ELSE 'N' END AS ERNUM "
+    return m_db.Query("SELECT CASE WHEN ISNULL(ERNUM, '') <> '' THEN 'Y' ELSE 'N' END AS ERNUM "
                       "FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?",
                       {idNum})
                .FirstOrNulls()
@@ -19,8 +17,7 @@ bool AssessmentStore::Check_IfERRate(const QString& idNum) const
 
 bool AssessmentStore::Check_IfICURate(const QString& idNum) const
 {
-    const QString station = m_db
-                                .Query("SELECT B.StationID FROM PATIENT_DATA..tbPatient A "
+    const QString station = m_db.Query("SELECT B.StationID FROM PATIENT_DATA..tbPatient A "
                                        "INNER JOIN BUILD_FILE..TbCoRoom B ON A.RoomID = B.RoomID WHERE A.IdNum = ?",
                                        {idNum})
                                 .FirstOrNulls()

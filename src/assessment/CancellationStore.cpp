@@ -1,8 +1,8 @@
 #include "assessment/CancellationStore.h"
 
 #include "base/Numbers.h"
-#include "hospital/clsPatientSearch.h"
 #include "db/Transaction.h"
+#include "hospital/clsPatientSearch.h"
 
 namespace assessment {
 
@@ -17,15 +17,9 @@ std::optional<ChargeRequest> CancellationStore::LoadRequest(const QString& reque
     const auto row = m_session.Db().Call("HEMODIALYSIS..spKidney_LoadRequest", {requestNum}).First();
     if (!row)
         return std::nullopt;
-    ChargeRequest request{requestNum,
-                          row->Text("PatientType"),
-                          row->Text("IdNum"),
-                          row->Text("HospNum"),
-                          row->Text("RefNum"),
-                          row->Text("RevenueID"),
-                          row->Text("ItemID"),
-                          row->Text("Exam"),
-                          base::FormatAmount(row->Number("Amount"))};
+    ChargeRequest request{requestNum,           row->Text("PatientType"), row->Text("IdNum"),
+                          row->Text("HospNum"), row->Text("RefNum"),      row->Text("RevenueID"),
+                          row->Text("ItemID"),  row->Text("Exam"),        base::FormatAmount(row->Number("Amount"))};
     if (request.RefNum.startsWith("OR"))
         request.PatientType = "C";
     return request;

@@ -9,12 +9,12 @@ void PrintAssessmentSlip(QWidget* parent, core::Session& session, const SlipCopy
 {
     const QString heading = copy.Heading.isEmpty() ? " Assessment Slip :" + copy.Number : copy.Heading;
     const core::HospitalRecord& hospital = session.Hospital();
-    core::ShowReport(parent, session,
-                     {.Template = "Chargeslip.RPT",
-                      .Values = {heading, copy.Number, copy.IdNum, session.Kidney().HemoRevenueID,
-                                 hospital.HospitalName, hospital.HospitalAddress,
-                                 copy.IsReprint ? "REPRINT COPY" : "ORIGINAL COPY"},
-                      .Caption = "Print ChargeSlip"});
+    core::ShowReport(
+        parent, session,
+        {.Template = "Chargeslip.RPT",
+         .Values = {heading, copy.Number, copy.IdNum, session.Kidney().HemoRevenueID, hospital.HospitalName,
+                    hospital.HospitalAddress, copy.IsReprint ? "REPRINT COPY" : "ORIGINAL COPY"},
+         .Caption = "Print ChargeSlip"});
 }
 
 } // namespace assessment

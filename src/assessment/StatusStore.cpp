@@ -15,11 +15,11 @@ std::optional<QString> StatusStore::Revoke(const db::Row& assessment, const QStr
     using namespace status_column;
     db::Connection& db = m_session.Db();
     db::Transaction transaction(db);
-    const QString receipt = db.Call("HEMODIALYSIS..spKidney_AssessRevoke",
-                                    {assessment.Text(Key), assessment.Text(Number), assessment.Text(RevokeArgument),
-                                     userId.trimmed()})
-                                .FirstOrNulls()
-                                .Text("ORNumber");
+    const QString receipt =
+        db.Call("HEMODIALYSIS..spKidney_AssessRevoke",
+                {assessment.Text(Key), assessment.Text(Number), assessment.Text(RevokeArgument), userId.trimmed()})
+            .FirstOrNulls()
+            .Text("ORNumber");
     if (!receipt.isEmpty())
         return receipt;
     core::UserLog(m_session).SaveAuditTrail_UserLogFile(userId, "Cancel Assessment : " + assessment.Text(Key) + ";");

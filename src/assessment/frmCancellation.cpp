@@ -65,8 +65,7 @@ void frmCancellation::CancelRequest()
 
 void frmCancellation::closeEvent(QCloseEvent* event)
 {
-    if (!m_ui->txtSname->text().isEmpty() &&
-        !ui::Confirm(this, base::Question("Abandon current entry?"))) {
+    if (!m_ui->txtSname->text().isEmpty() && !ui::Confirm(this, base::Question("Abandon current entry?"))) {
         event->ignore();
         return;
     }

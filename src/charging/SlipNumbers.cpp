@@ -26,7 +26,6 @@ QString DrawUnitNumber(db::Connection& db, const QString& suffix)
     return slip;
 }
 
-
 } // namespace
 
 QString DrawHospitalNumber(db::Connection& db, const QString& idNum)

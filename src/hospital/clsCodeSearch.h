@@ -46,7 +46,17 @@ struct OtherRevenueRecord
 };
 
 // The exams that the code search finds, each kind in its own master.
-enum class ExamKind { Laboratory, Pulmonary, Rehabilitation, XRay, CTScan, Ultrasound, Audiometry, Nuclear, HeartStation };
+enum class ExamKind {
+    Laboratory,
+    Pulmonary,
+    Rehabilitation,
+    XRay,
+    CTScan,
+    Ultrasound,
+    Audiometry,
+    Nuclear,
+    HeartStation
+};
 
 struct ExamRecord
 {
