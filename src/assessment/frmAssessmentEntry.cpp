@@ -301,7 +301,8 @@ void frmAssessmentEntry::ShowLines()
 // The banner types its text one character a tick, shows it whole for a tick, and blanks for one.
 void frmAssessmentEntry::TickBanner()
 {
-    if (QApplication::activeModalWidget() != this)
+    // Not while a dialog over the window waits for the user.
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != this)
         return;
     if (!m_surchargeRead.isValid() || m_surchargeRead.elapsed() >= 1000) {
         m_surchargeCode = core::Surcharges(m_session.Db(), m_settings).GetSurchargeCode();
