@@ -84,7 +84,12 @@ void OpenCancellation(QWidget* parent, core::Session& session)
     const auto requestNum = PickRequestToCancel(parent, session);
     if (!requestNum)
         return;
-    auto* window = parent->findChild<frmCancellation*>();
+    // One that was closed may wait to be deleted.
+    frmCancellation* window = nullptr;
+    for (frmCancellation* open : parent->findChildren<frmCancellation*>()) {
+        if (open->isVisible())
+            window = open;
+    }
     if (!window) {
         window = new frmCancellation(parent, session);
         window->setAttribute(Qt::WA_DeleteOnClose);

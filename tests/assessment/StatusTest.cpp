@@ -19,10 +19,7 @@ protected:
 
     QStringList Statuses() { return m_driver->Column("grdTable", "Status"); }
 
-    void Search(const QString& name)
-    {
-        m_driver->Fill("txtEntry", name + "\n");
-    }
+    void Search(const QString& name) { m_driver->Fill("txtEntry", name + "\n"); }
 
     QString StatusOf(const QString& number)
     {
@@ -54,8 +51,9 @@ TEST_F(AssessmentStatus, ListsEachAssessmentOnceWithWhetherItIsPaid)
     // Today's and the unpaid ones: the paid one of five days ago only with the older ones.
     EXPECT_EQ(window.Column("grdTable", "Assessment No."), QStringList({"KS1204"}));
     EXPECT_EQ(Statuses(), QStringList({"UNPAID"}));
-    EXPECT_EQ(window.Row("grdTable", 0).join('|'), "DELA CRUZ, JUAN SANTOS|DR. ALMEDA, RICARDO TAN|KS1204|800.00|UNPAID|"
-                                                   "100001|301B");
+    EXPECT_EQ(window.Row("grdTable", 0).join('|'),
+              "DELA CRUZ, JUAN SANTOS|DR. ALMEDA, RICARDO TAN|KS1204|800.00|UNPAID|"
+              "100001|301B");
     ExpectMessage(base::Information("Please enter a search text."));
     window.Click("chkShowPrevious");
     EXPECT_EQ(window.RowCount("grdTable"), 1); // the new choice waits for the next search
@@ -109,8 +107,8 @@ TEST_F(AssessmentStatus, ARevokeAsksValidatesAndLosesToAPaymentMadeMeanwhile)
         window.Click("cmdRevoke");
     };
 
-    ExpectMessage(base::Exclamation("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..",
-                                    "Message"));
+    ExpectMessage(
+        base::Exclamation("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..", "Message"));
     revoke("KS1205");
     ExpectMessage(base::Information("This assessment has been revoked already."));
     revoke("KS1206");
@@ -126,8 +124,8 @@ TEST_F(AssessmentStatus, ARevokeAsksValidatesAndLosesToAPaymentMadeMeanwhile)
     Db().Execute("UPDATE BILLING..tbCashAssessment SET ORNumber = 'OR5011' WHERE Refnum = 'KS1204'");
     ExpectMessage(base::Question("Are you sure to revoke?"), QMessageBox::Yes);
     ExpectValidation(Nurse);
-    ExpectMessage(base::Exclamation("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..",
-                                    "Message"));
+    ExpectMessage(
+        base::Exclamation("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..", "Message"));
     revoke("KS1204");
     EXPECT_EQ(StatusOf("KS1204"), "OR5011");
     EXPECT_TRUE(AuditTrail().isEmpty());
