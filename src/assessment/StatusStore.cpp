@@ -10,21 +10,22 @@ db::Rows StatusStore::LoadAssessmentStatus(const QString& lastName, bool showPre
     return m_session.Db().Call("HEMODIALYSIS..spKidney_AssessmentStatusNew", {lastName, showPrevious ? "Y" : "N"});
 }
 
-std::optional<QString> StatusStore::Revoke(const db::Row& assessment, const QString& userId)
+StatusStore::Revoke StatusStore::RevokeAssessment(const db::Row& assessment, const QString& userId)
 {
     using namespace status_column;
     db::Connection& db = m_session.Db();
     db::Transaction transaction(db);
-    const QString receipt =
+    const db::Row outcome =
         db.Call("HEMODIALYSIS..spKidney_AssessRevoke",
                 {assessment.Text(Key), assessment.Text(Number), assessment.Text(RevokeArgument), userId.trimmed()})
-            .FirstOrNulls()
-            .Text("ORNumber");
-    if (!receipt.isEmpty())
-        return receipt;
+            .FirstOrNulls();
+    if (!outcome.Text("ORNumber").isEmpty())
+        return Revoke::WasPaid;
+    if (!outcome.Flag("IsRevoked"))
+        return Revoke::WasRevoked;
     core::UserLog(m_session).SaveAuditTrail_UserLogFile(userId, "Cancel Assessment : " + assessment.Text(Key) + ";");
     transaction.Commit();
-    return std::nullopt;
+    return Revoke::Done;
 }
 
 void StatusStore::AuditReprint(const QString& number)

@@ -25,9 +25,10 @@ public:
 
     db::Rows LoadAssessmentStatus(const QString& lastName, bool showPrevious) const;
 
-    // The revoke and its audit row, as one. Returns the cashier's receipt number when the assessment was paid
-    // meanwhile, and then nothing was changed.
-    std::optional<QString> Revoke(const db::Row& assessment, const QString& userId);
+    enum class Revoke { Done, WasPaid, WasRevoked };
+
+    // The revoke and its audit row, as one. An assessment paid or revoked meanwhile stays as it is.
+    Revoke RevokeAssessment(const db::Row& assessment, const QString& userId);
     void AuditReprint(const QString& number);
 
 private:

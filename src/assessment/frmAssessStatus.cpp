@@ -63,8 +63,10 @@ void frmAssessStatus::done(int result)
         Dialog::done(result);
 }
 
+// Emptied first, so that a list which failed to load never shows statuses that may have changed.
 void frmAssessStatus::LoadAssessmentStatus()
 {
+    m_ui->grdTable->Clear();
     const db::Rows rows = m_store.LoadAssessmentStatus(m_ui->txtEntry->text(), m_ui->chkShowPrevious->isChecked());
     m_ui->grdTable->SetRows(rows);
     const bool hasRows = !rows.IsEmpty();
@@ -103,8 +105,11 @@ void frmAssessStatus::Revoke()
         ui::Show(this, base::Exclamation("Can't Revoke this Assessment! It is already been PROCESSED BY the CASHIER..",
                                          "Message"));
     };
+    const auto refuseRevoked = [this] {
+        ui::Show(this, base::Information("This assessment has been revoked already."));
+    };
     if (status == Revoked)
-        return ui::Show(this, base::Information("This assessment has been revoked already."));
+        return refuseRevoked();
     if (IsPaid(status))
         return refusePaid();
     if (!ui::Confirm(this, base::Question("Are you sure to revoke?")))
@@ -113,10 +118,17 @@ void frmAssessStatus::Revoke()
     if (!user)
         return;
 
-    if (m_store.Revoke(*row, user->UserID))
+    switch (m_store.RevokeAssessment(*row, user->UserID)) {
+    case StatusStore::Revoke::WasPaid:
         refusePaid();
-    else
+        break;
+    case StatusStore::Revoke::WasRevoked:
+        refuseRevoked();
+        break;
+    case StatusStore::Revoke::Done:
         ui::Show(this, base::Information("Assessment has been revoked."));
+        break;
+    }
     LoadAssessmentStatus();
 }
 

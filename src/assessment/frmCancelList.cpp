@@ -40,6 +40,8 @@ private:
         const db::Rows rows = m_store.SearchRequests(kind, m_ui.txtSearch->text());
         m_ui.grdTable->SetRows(rows);
         m_ui.cmdSelect->setEnabled(!rows.IsEmpty());
+        if (!rows.IsEmpty())
+            m_ui.grdTable->SetCurrentPosition(0); // as the first row stands ready to be chosen
     }
 
     void Choose()
