@@ -35,6 +35,14 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // The cash assessment: its window, a line of each kind, its save and its status list.
+    Cost OpenAssessmentWindow();
+    Cost AssessExam();
+    Cost AssessDrug();
+    Cost SaveAssessment();
+    Cost SaveAssessmentBare();
+    Cost ListAssessments();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
@@ -42,6 +50,8 @@ private:
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
     Cost MeasureOnScreen(const std::function<void()>& action);
+    Cost AssessLine(const char* keys);
+    void RehearseAssessment();
 
     Database m_db;
     BareSql m_bare;
