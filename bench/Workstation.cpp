@@ -82,7 +82,9 @@ void Show(QWidget& window)
 // Twenty priced lines of every kind that an assessment takes.
 assessment::Assessment TwentyAssessedLines()
 {
-    assessment::Assessment assessed{.Patient = DelaCruz(), .RequestingDoctor = {"101", "DR. ALMEDA, RICARDO TAN"}};
+    // Another patient than the one whose assessments are listed, so that both databases list the same.
+    assessment::Assessment assessed{.Patient = {"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out},
+                                    .RequestingDoctor = {"101", "DR. ALMEDA, RICARDO TAN"}};
     const std::pair<const char*, QStringList> departments[] = {{"XR", {"401"}},
                                                                {"US", {"501"}},
                                                                {"CT", {"551"}},

@@ -10,6 +10,23 @@ using AssessmentEntry = AssessmentWindow;
 
 constexpr char Empty[] = "||||||";
 
+TEST_F(AssessmentEntry, TheMainWindowOpensItAndTheStatusListForThePatientInTheBox)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "302B");
+    ExpectDialog("frmAssessmentEntry", [](Driver& window) {
+        EXPECT_EQ(window.Text("txtSname"), "PEÑA, MARIA LUISA ROBLES");
+        EXPECT_EQ(window.Text("txtIdnum"), "302B");
+        window.Click("cmdExit");
+    });
+    main.Click("cmdCash");
+    ExpectDialog("frmAssessStatus", [this](Driver& status) {
+        ExpectMessage(base::Question("Are you sure to close this program?", "OPD Registration System"));
+        status.Press(Qt::Key_Escape);
+    });
+    main.Click("mnuReportStatus");
+}
+
 TEST_F(AssessmentEntry, EveryKindOfLineIsTypedByKeyboardAndPricedForThePatient)
 {
     Driver& window = Open();
