@@ -3,6 +3,8 @@
 #include "charging/ChargeCanceller.h"
 #include "support/Reports.h"
 
+#include <QAbstractItemView>
+
 namespace charging {
 namespace {
 
@@ -315,6 +317,16 @@ TEST_F(ChargeCancelling, AnotherWorkstationsCancellationIsSeenAfterTheQuestions)
     });
     ExpectMessage(AlreadyZero);
     window.Click("vkcmdOption_1");
+    EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+TEST_F(ChargeCancelling, APackageListReachedByKeyboardActsOnItsOnlyRowAtOnce)
+{
+    Driver& window = Post("hp\nhd02\n\n\n");
+    window.Choose("SSTab1", "Pac&kage Charges");
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    window.Type("\n");
     EXPECT_EQ(Billed("C1009K"), "0");
 }
 

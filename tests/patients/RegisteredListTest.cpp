@@ -275,5 +275,16 @@ TEST_F(SearchingWindow, ListsByTypeRefusesTheRegisteredAndGivesBackOnlyTheUsersR
     EXPECT_EQ(Db().CallsOf("spKidney_GetPatient").last(), QStringList({"I", "", "", ""}));
 }
 
+TEST_F(SearchingWindow, ADoubleClickOnAnEmptyListSaysThatNoPatientIsFound)
+{
+    Driver& main = Start();
+    main.Click("cmdRegister");
+    main.Click("optPatientType1");
+    main.Fill("txtSearch0", "NOBODY\n");
+    EXPECT_EQ(main.RowCount("ListView1"), 0);
+    ExpectMessage("No patient found.");
+    QTest::mouseDClick(main.Find<QAbstractItemView>("ListView1").viewport(), Qt::LeftButton);
+}
+
 } // namespace
 } // namespace patients
