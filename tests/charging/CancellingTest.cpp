@@ -330,5 +330,24 @@ TEST_F(ChargeCancelling, APackageListReachedByKeyboardActsOnItsOnlyRowAtOnce)
     EXPECT_EQ(Billed("C1009K"), "0");
 }
 
+TEST_F(ChargeCancelling, ACancellationIsMarkedYellowGreenWithNavyTextAcrossItsRow)
+{
+    Driver& window = Post("ks\n202\n\n\nlb\n301\n\n\n");
+    Cancel("mshflexList", "202");
+    const QAbstractItemModel& list = *window.Find<QAbstractItemView>("mshflexList").model();
+    QStringList looks;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        for (int column = 0; column < list.columnCount(); ++column) {
+            const QModelIndex cell = list.index(row, column);
+            looks << QString("%1 %2 %3")
+                         .arg(list.index(row, 1).data().toString(),
+                              cell.data(Qt::BackgroundRole).value<QColor>().name(),
+                              cell.data(Qt::ForegroundRole).value<QColor>().name());
+        }
+    }
+    looks.removeDuplicates();
+    EXPECT_EQ(looks, QStringList({"202 #000000 #000000", "301 #000000 #000000", "202 #ddf728 #000080"}));
+}
+
 } // namespace
 } // namespace charging
