@@ -289,7 +289,8 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
             single.Quantity = "1";
             Replace(line, single);
             return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
-                                            ") \n Please enter quantity not greater than the stock onhand"));
+                                            ") \n Please enter quantity not greater than the stock onhand"),
+                          Outcome::Restored);
         }
     }
     if (!line.IsDoctorsFee() && LeadingNumber(line.UnitPrice) == 0) {
@@ -322,7 +323,8 @@ LineEntry::Outcome LineEntry::EnterStat(ChargeLine& line, const QString& typed)
     line.Stat = typed == StatYes ? StatYes : StatNo;
     if (changesAmounts)
         m_lines.ApplyStatRate(percent);
-    return typed == line.Stat ? Outcome::NextLine : Refuse(base::Question("Invalid Stat Code!", "Information"));
+    return typed == line.Stat ? Outcome::NextLine
+                              : Refuse(base::Question("Invalid Stat Code!", "Information"), Outcome::Restored);
 }
 
 LineEntry::Outcome LineEntry::Refuse(const base::Notice& notice, Outcome outcome)
