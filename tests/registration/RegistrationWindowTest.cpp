@@ -276,5 +276,20 @@ TEST_F(RegistrationWindow, DigitsTypedWhereARefusalSentTheFocusFillTheDateFromIt
     EXPECT_EQ(form.Text("txtBirthDate"), "12/05/1988");
 }
 
+TEST_F(RegistrationWindow, AMissingNationalityOpensItsBoxEvenOnAnAdmission)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster2 SET NationalityID = NULL WHERE HospNum = '100011'");
+    frmRegistration window(nullptr, Session(), {.How = Mode::CurrentVisit, .Patient = Tolentino});
+    Driver form(window);
+    EXPECT_EQ(form.Focus(), "txtDoctorID");
+    EXPECT_FALSE(form.IsEnabled("txtNationalityID"));
+    ExpectMessage("Nationality is required.");
+    form.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(form.Focus(), "txtNationalityID");
+    form.Type("1\n");
+    EXPECT_NE(form.Text("txtNationality"), "");
+    form.Click("vkCmdClose");
+}
+
 } // namespace
 } // namespace registration
