@@ -81,6 +81,8 @@ void ChargesPanel::SetUp(core::Session& session, std::function<ChargeSlip()> hea
     m_profile = &profile;
     // Where packages are not listed, their page is what shows first, and it stays empty.
     m_ui->SSTab1->setCurrentWidget(profile.ListsPackages ? m_ui->tabCharges : m_ui->tabPackages);
+    if (!profile.ListsPackages)
+        m_ui->mshflexPackageList->SetEmptyText({});
     ConnectLists();
     ui::OnClick(m_ui->vkcmdOption_0, [this] { Reprint(); });
     ui::OnClick(m_ui->vkcmdOption_1, [this] { CancelCurrentLine(); });
