@@ -7,9 +7,11 @@ GO
 CREATE PROCEDURE spKidney_SearchPatient @PatientType varchar(1), @SearchText varchar(200) AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT v.HospNum AS [Hospital Num], v.IdNum AS [Adm. Num],
-        RTRIM(CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName)) AS [Patient Name], v.AdmDate AS [Adm. Date],
-        CASE WHEN v.Latecharges = 0 THEN 'CLOSED' ELSE 'OPEN' END AS [Charging Status], v.DcrDate AS [Discharge Date]
+    SELECT m.HospNum AS [Hospital Num], ISNULL(p.IdNum, o.IdNum) AS [Adm. Num],
+        RTRIM(CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName)) AS [Patient Name],
+        ISNULL(p.AdmDate, o.AdmDate) AS [Adm. Date],
+        CASE WHEN ISNULL(p.Latecharges, o.Latecharges) = 0 THEN 'CLOSED' ELSE 'OPEN' END AS [Charging Status],
+        ISNULL(p.DcrDate, o.DcrDate) AS [Discharge Date]
     FROM (
         -- One branch for each way of matching, so that each finds its persons through an index.
         SELECT DISTINCT candidate.HospNum
@@ -23,15 +25,13 @@ BEGIN
             SELECT HospNum FROM PATIENT_DATA..tbOutPatient WHERE @PatientType = 'O' AND IdNum = @SearchText
         ) AS candidate
     ) AS found
-    INNER JOIN (
-        SELECT IdNum, HospNum, AdmDate, DcrDate, Latecharges FROM PATIENT_DATA..tbPatient
-        WHERE @PatientType = 'I' AND Recordstatus <> 'R'
-        UNION ALL
-        SELECT IdNum, HospNum, AdmDate, DcrDate, Latecharges FROM PATIENT_DATA..tbOutPatient
-        WHERE @PatientType = 'O' AND OPDStatus <> 'R'
-    ) AS v ON v.HospNum = found.HospNum
-    INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = v.HospNum
-    WHERE m.LastName LIKE CONCAT(@SearchText, '%') OR m.HospNum = @SearchText OR v.IdNum = @SearchText
-    ORDER BY m.LastName, m.FirstName, v.AdmDate DESC;
+    INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = found.HospNum
+    LEFT JOIN PATIENT_DATA..tbPatient AS p ON @PatientType = 'I' AND p.HospNum = found.HospNum AND p.Recordstatus <> 'R'
+    LEFT JOIN PATIENT_DATA..tbOutPatient AS o
+        ON @PatientType = 'O' AND o.HospNum = found.HospNum AND o.OPDStatus <> 'R'
+    WHERE ISNULL(p.IdNum, o.IdNum) IS NOT NULL
+        AND (m.LastName LIKE CONCAT(@SearchText, '%') OR m.HospNum = @SearchText OR p.IdNum = @SearchText
+            OR o.IdNum = @SearchText)
+    ORDER BY m.LastName, m.FirstName, ISNULL(p.AdmDate, o.AdmDate) DESC;
 END;
 GO
