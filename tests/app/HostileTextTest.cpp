@@ -276,6 +276,14 @@ TEST_P(HostileText, AsAPatientsNameFitsEveryWindowAndPage)
         main.Click(command);
     patients::frmHBPS(nullptr, Session(), Session().BoxPatient()).exec();
     patients::frmClearPatient(nullptr, Session(), "305B").exec();
+    ExpectDialog("frmPostReceivable", [&](Driver& window) {
+        window.Click("optType_0");
+        ExpectDialog("frmARPatients", [](Driver& search) { search.DoubleClickRow("grdTable", "302B"); });
+        window.Fill("txtPxName", "100002\n");
+        EXPECT_TRUE(window.Text("txtPxName").startsWith(name + "," + name)) << window.Text("txtPxName").left(60);
+        window.Window().hide();
+    });
+    main.Click("lblReceivableEntry");
     registration::ShowDeceasedNotice(nullptr, {name, name});
     ExpectDialog("frmBalanceCheck", [&](Driver& dialog) {
         ExpectPrinted("Balance Check Report", {name});
