@@ -204,6 +204,7 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
     EXPECT_EQ(reversal.value(5), "-2");
     EXPECT_EQ(reversal.value(8), "");
     EXPECT_EQ(Db().CallsOf("sp_Pars_UpdateReceivableOtherInfo").size(), 1);
+    window.Screenshot("-cancelled");
 }
 
 using ReceivablePatientSearch = ProgramTest;
