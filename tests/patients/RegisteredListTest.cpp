@@ -121,7 +121,7 @@ TEST_F(RegisteredList, ReceivableEntryLeavesTheMainButtonsToTheRights)
     core::RightsStore(Db()).SaveUserSetting(HeadNurse.Code, rights);
     Session().ApplyUserRights();
 
-    ExpectMessageWith("not available");
+    ExpectDialog("frmPostReceivable", [](Driver& window) { window.Window().close(); });
     main.Click("lblReceivableEntry");
     EXPECT_FALSE(main.IsEnabled("cmdResultEntry"));
     EXPECT_THAT(LogRemarks(), HasText("Click Receivable Button Entry;"));
