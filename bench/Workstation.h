@@ -35,6 +35,12 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // Receivable entry.
+    Cost PickReceivablePatient();
+    Cost PriceReceivableLine();
+    Cost SaveReceivableSlip();
+    Cost SaveReceivableSlipBare();
+
     // The cash assessment: its window, a line of each kind, its save and its status list.
     Cost OpenAssessmentWindow();
     Cost AssessExam();
@@ -49,6 +55,8 @@ private:
     void RehearseSlip();
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
+    void RehearseReceivable();
+    void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
     Cost AssessLine(const char* keys);
     void RehearseAssessment();

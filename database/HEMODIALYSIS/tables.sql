@@ -426,6 +426,12 @@ CREATE TABLE tbHemoSummaryMeds (
 CREATE INDEX ix_tbHemoSummaryMeds_IdNum ON tbHemoSummaryMeds (IdNum);
 GO
 
+-- The unit's one counter of supply, medicine and exam request numbers: a single row.
+CREATE TABLE tbNurseHemoSlip (
+    RequestNum int NULL
+);
+GO
+
 -- Charge requests that may still be cancelled: one for each charged exam or service, under its slip (a cash slip
 -- begins with "OR"). A cancelled one has a CancelDate.
 CREATE TABLE tbKidneyRequest (

@@ -10,6 +10,7 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "patients/frmSearchPatient.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
@@ -130,6 +131,11 @@ void Windows::OpenAssessment(const core::Patient& patient)
 void Windows::OpenAssessmentStatus()
 {
     assessment::frmAssessStatus(&m_main, m_session).exec();
+}
+
+void Windows::OpenReceivables()
+{
+    receivables::frmPostReceivable(&m_main, m_session).exec();
 }
 
 void Windows::SayNotAvailable()

@@ -45,8 +45,14 @@ public:
 
     void OpenAssessment(const core::Patient& patient) override;
     void OpenAssessmentStatus() override;
-    void OpenReceivables() override { SayNotAvailable(); }
+    void OpenReceivables() override;
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
+    {
+        return nullptr;
+    }
+    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
+    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
