@@ -1,6 +1,7 @@
 #include "AssessmentWindow.h"
 #include "assessment/AssessmentRates.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace assessment {
@@ -115,13 +116,18 @@ TEST_F(SpecialRates, TheBannerTypesWhatRatesAreInForce)
 {
     Db().SetClock({QDate(2025, 3, 15), QTime(7, 0)}); // a Saturday morning, in the weekend hours
     Driver& window = OpenWithDoctor();
+    // Each text stands for a tick of a tenth of a second, and the whole text comes back every three seconds.
     QStringList shown;
-    for (int tick = 0; tick < 40 && !shown.contains("Weekend Rate is activated."); ++tick) {
-        QTest::qWait(110);
-        shown << window.Text("lblMessageRates");
+    QElapsedTimer waited;
+    waited.start();
+    while (!shown.contains("Weekend Rate is activated.") && waited.elapsed() < 10000) {
+        QTest::qWait(20);
+        if (const QString text = window.Text("lblMessageRates"); shown.value(shown.size() - 1) != text)
+            shown << text;
     }
-    EXPECT_EQ(shown.value(0), "W");
-    EXPECT_EQ(shown.value(1), "We");
+    EXPECT_GT(shown.size(), 3);
+    for (const QString& text : shown)
+        EXPECT_TRUE(QString("Weekend Rate is activated.").startsWith(text)) << text.toStdString();
     EXPECT_TRUE(shown.contains("Weekend Rate is activated."));
 }
 
