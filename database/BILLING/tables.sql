@@ -78,7 +78,7 @@ CREATE TABLE tbCashAssessment (
     IdNum varchar(20) NULL,
     HospNum varchar(20) NULL,
     DoctorID varchar(50) NULL,
-    DoctorName varchar(max) NULL,
+    DoctorName varchar(200) NULL,
     SpecimenID varchar(20) NULL,
     PackageCode varchar(20) NULL,
     TransDate datetime NOT NULL DEFAULT GETDATE(),

@@ -115,6 +115,8 @@ void AssessmentEntry::ApplyStatRates()
         const double quantity = LeadingNumber(line.Quantity);
         if (line.IsDoctorsFee()) {
             line.Amount = FormatAmount(LeadingNumber(line.Amount));
+        } else if (!m_profile.HasStat) {
+            line.Amount = FormatAmount(price * quantity);
         } else if (m_isStat) {
             if (!surchargeCode)
                 surchargeCode = surcharges.GetSurchargeCode();

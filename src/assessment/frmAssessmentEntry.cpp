@@ -125,6 +125,8 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     m_ui->txtSname->setText(m_patient.Name);
     m_ui->txtHospNum->setText(m_patient.HospNum);
     m_ui->txtIdnum->setText(m_patient.IdNum);
+    // The help list floats over the grid's right side, so that the grid keeps its width.
+    m_ui->layMiddle->removeWidget(m_ui->grdRevenue);
     m_ui->grdRevenue->hide();
     m_ui->grdRevenue->SetColumns({{"Code", "RevenueID", 70}, {"Department", "RevenueName"}});
     m_ui->lblMessageRates->hide();
@@ -143,6 +145,10 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     ui::OnClick(m_ui->cmdDoctor, [this] { FindDoctor(); });
     ui::OnEnter(m_ui->txtDoctor, [this] { OpenGrid(); });
     ui::OnEvent(m_ui->lblRevenuecodes, QEvent::MouseButtonPress, [this](QEvent*) {
+        const QRect exams = m_ui->fraExams->geometry();
+        const int width = m_ui->grdRevenue->maximumWidth();
+        m_ui->grdRevenue->setGeometry(exams.right() - width - 8, exams.top() + 24, width, exams.height() - 32);
+        m_ui->grdRevenue->raise();
         m_ui->grdRevenue->show();
         return true;
     });

@@ -65,6 +65,15 @@ TEST_F(AssessmentEntry, EveryKindOfLineIsTypedByKeyboardAndPricedForThePatient)
     EXPECT_EQ(window.Text("txtGross"), "3010.00");
     window.Screenshot("-typed");
 
+    // The departments of the unit, for reading only.
+    window.Click("lblRevenuecodes");
+    EXPECT_TRUE(window.IsVisible("grdRevenue"));
+    const QStringList codes = window.Column("grdRevenue", "Code");
+    EXPECT_TRUE(codes.contains("PH") && !codes.contains("OR")) << codes.join(' ').toStdString();
+    window.Screenshot("-departments");
+    window.ClickRow("grdRevenue", "PH");
+    EXPECT_FALSE(window.IsVisible("grdRevenue"));
+
     window.Fill("txtRemarks", "FASTING SINCE 10 PM");
     ExpectValidation(Nurse);
     ExpectDialog("frmChargeSlipNo", [](Driver& number) {
