@@ -21,8 +21,10 @@ public:
     virtual std::optional<hospital::ExamRecord> FindExam(hospital::ExamKind kind, const QString& typed) = 0;
     virtual std::optional<hospital::OtherRevenueRecord> FindService(const QString& department,
                                                                     const QString& typed) = 0;
-    // The item's code.
+    // The item's code, from the location's pick list by brand; PickMedicine lists by the generic name where the
+    // hospital does.
     virtual std::optional<QString> PickDrug(const QString& location, const QString& typed) = 0;
+    virtual std::optional<QString> PickMedicine(const QString& location, const QString& typed) = 0;
     // Empty for an exam without specimens.
     virtual QString PickSpecimen(const QString& examCode) = 0;
 };

@@ -396,7 +396,7 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
 bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
 {
     AssessmentLine& line = Line(row);
-    const QString code = base::PlainNumber(typed) ? typed : m_dialogs.PickDrug(line.Location, typed).value_or("");
+    const QString code = base::PlainNumber(typed) ? typed : m_dialogs.PickMedicine(line.Location, typed).value_or("");
     const auto item = m_stock.FindItem(line.Location, code, m_drugSearchByIdNum ? m_patient.IdNum : QString());
     if (!item)
         return false;

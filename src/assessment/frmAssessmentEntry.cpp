@@ -75,7 +75,9 @@ class frmAssessmentEntry::Dialogs final : public AssessmentDialogs
 {
 public:
     Dialogs(QWidget* window, const core::Session& session)
-        : m_window(window), m_session(session), m_codes(window, session.Db()), m_drugs(window, session.Db())
+        : m_window(window), m_session(session), m_codes(window, session.Db()), m_drugs(window, session.Db()),
+          m_medicines(window, session.Db(),
+                      session.Hospital().SearchByGeneric ? hospital::DrugNames::Generic : hospital::DrugNames::Brand)
     {}
 
     void Show(const base::Notice& notice) override { ui::Show(m_window, notice); }
@@ -103,6 +105,11 @@ public:
         return m_drugs.ShowList(location, typed);
     }
 
+    std::optional<QString> PickMedicine(const QString& location, const QString& typed) override
+    {
+        return m_medicines.ShowList(location, typed);
+    }
+
     QString PickSpecimen(const QString& examCode) override
     {
         return packages::PickSpecimen(m_window, m_session.Db(), examCode).SpecimenID;
@@ -113,6 +120,7 @@ private:
     const core::Session& m_session;
     hospital::clsCodeSearch m_codes;
     hospital::clsListDrugs m_drugs;
+    hospital::clsListDrugs m_medicines;
 };
 
 frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, core::Patient patient)
@@ -130,9 +138,6 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     m_ui->grdRevenue->hide();
     m_ui->grdRevenue->SetColumns({{"Code", "RevenueID", 70}, {"Department", "RevenueName"}});
     m_ui->lblMessageRates->hide();
-    QSizePolicy bannerSpace = m_ui->lblMessageRates->sizePolicy();
-    bannerSpace.setRetainSizeWhenHidden(true);
-    m_ui->lblMessageRates->setSizePolicy(bannerSpace);
 
     ui::FilterKeys(m_ui->txtDoctorID, ui::UpperCaseKey);
     ui::FilterKeys(m_ui->txtDoctor, ui::UpperCaseKey);
@@ -180,8 +185,13 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
         if (!ui::Guard(this, [this] { TickBanner(); }))
             m_banner.stop();
     });
-    if (m_settings.IsAllowNewHemoStatRate && m_settings.IsAssesmentMarkUp)
+    if (m_settings.IsAllowNewHemoStatRate && m_settings.IsAssesmentMarkUp) {
+        // The banner comes and goes without moving the window's contents.
+        QSizePolicy bannerSpace = m_ui->lblMessageRates->sizePolicy();
+        bannerSpace.setRetainSizeWhenHidden(true);
+        m_ui->lblMessageRates->setSizePolicy(bannerSpace);
         m_banner.start();
+    }
 }
 
 frmAssessmentEntry::~frmAssessmentEntry() = default;
