@@ -48,3 +48,8 @@ VALUES
 ('I', '100004', '20001', 'C1008K', 'LB', '301', 'COMPLETE BLOOD COUNT', 385),
 ('O', '100001', '301B', 'C1007K', 'HD', '102', 'HEMODIALYSIS, RE-USED DIALYZER', 1900),
 ('O', '100008', '305B', 'OR5004', 'HD', '101', 'HEMODIALYSIS, NEW DIALYZER', 3050);
+
+-- An exam of the laboratory's alone, done on serum or on urine.
+INSERT INTO BUILD_FILE..tbCoLabExam (LabExamID, LabExam, LabSectionID, RateA, RateG) VALUES
+('306', 'SERUM ELECTROLYTES', 'CHEM', 600, 540);
+INSERT INTO BUILD_FILE..tbCoLabSpecimenExam (LabExamID, SpecimenID) VALUES ('306', '2'), ('306', '3');

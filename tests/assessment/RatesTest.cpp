@@ -122,8 +122,11 @@ TEST_F(SpecialRates, TheBannerTypesWhatRatesAreInForce)
     waited.start();
     while (!shown.contains("Weekend Rate is activated.") && waited.elapsed() < 10000) {
         QTest::qWait(20);
-        if (const QString text = window.Text("lblMessageRates"); shown.value(shown.size() - 1) != text)
+        if (const QString text = window.Text("lblMessageRates"); shown.value(shown.size() - 1) != text) {
             shown << text;
+            if (text.endsWith('.'))
+                window.Screenshot("-banner");
+        }
     }
     EXPECT_GT(shown.size(), 3);
     for (const QString& text : shown)
