@@ -3,10 +3,10 @@
 USE PATIENT_DATA;
 GO
 
-CREATE PROCEDURE sp_Adm_ValidateLastName @Name varchar(max) AS
+CREATE PROCEDURE sp_Adm_ValidateLastName @Name varchar(200) AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @Letters varchar(max) = REPLACE(@Name, '''', '');
+    DECLARE @Letters varchar(200) = REPLACE(@Name, '''', '');
     SELECT @Name AS LastName
     WHERE EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster WHERE LastName = @Name)
         OR EXISTS (SELECT 1 FROM PATIENT_DATA..tbMaster WHERE MiddleName = @Name)
