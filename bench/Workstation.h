@@ -21,6 +21,7 @@ public:
     Cost SearchRegistered();
     Cost SearchAdmitted();
     Cost SearchMaster();
+    Cost CheckLastNames();
     Cost OpenChargeWindow();
     Cost PriceService();
     Cost PriceDrug();
