@@ -111,6 +111,7 @@ TEST(Odbc, ReadsEveryResultOfAProcedure)
     EXPECT_EQ(server.Call("sp_count_count_rows_count").FirstOrNulls().Integer(0), 120)
         << "the time-out, after row counts";
     EXPECT_EQ(server.Execute("UPDATE_count"), 3);
+    EXPECT_EQ(server.Call("sp_none_count_rows").FirstOrNulls().Integer(0), 120) << "after a first statement of no rows";
     EXPECT_EQ(server.CallForOutput("sp_count_rows").toInt(), 42);
     EXPECT_THAT(ErrorOf([&] { server.Call("sp_count_rows_error"); }), HasText("Raised late"));
     EXPECT_THAT(ErrorOf([&] { server.Call("sp_count_error_rows"); }), HasText("Raised late"));

@@ -2,6 +2,7 @@
 // results in a row, with the SQLSTATE of each kind of failure, and with no cursor but a forward-only one.
 // Words in the statement are its script, in the order of their results:
 //   "_count"    a row count of 3
+//   "_none"     first in a batch: a statement that changed no row, for which the batch's execution says "no data"
 //   "_rows"     one row: the statement's time-out in seconds
 //   "_login"    one row: the connection string as the driver got it, a NUL shown as "\0"
 //   "_link"     one row: the number of the connect, counted from 1 in this process
@@ -21,7 +22,7 @@
 
 namespace {
 
-enum class Result { Count, Rows, Login, Link, Error, Refused, Broken, Silence, Output };
+enum class Result { Count, None, Rows, Login, Link, Error, Refused, Broken, Silence, Output };
 
 struct Word
 {
@@ -29,9 +30,9 @@ struct Word
     Result Means;
 };
 
-constexpr Word Words[] = {{"_count", Result::Count},   {"_rows", Result::Rows},      {"_login", Result::Login},
-                          {"_link", Result::Link},     {"_error", Result::Error},    {"_refused", Result::Refused},
-                          {"_broken", Result::Broken}, {"_silence", Result::Silence}};
+constexpr Word Words[] = {{"_count", Result::Count},     {"_none", Result::None},     {"_rows", Result::Rows},
+                          {"_login", Result::Login},     {"_link", Result::Link},     {"_error", Result::Error},
+                          {"_refused", Result::Refused}, {"_broken", Result::Broken}, {"_silence", Result::Silence}};
 
 struct Diagnosis
 {
@@ -139,7 +140,6 @@ SQLRETURN SQLTables(SQLHSTMT, SQLCHAR*, SQLSMALLINT, SQLCHAR*, SQLSMALLINT, SQLC
 SQLRETURN SQLColumns(SQLHSTMT, SQLCHAR*, SQLSMALLINT, SQLCHAR*, SQLSMALLINT, SQLCHAR*, SQLSMALLINT, SQLCHAR*, SQLSMALLINT) { return SQL_ERROR; }
 SQLRETURN SQLGetStmtAttr(SQLHSTMT, SQLINTEGER, SQLPOINTER, SQLINTEGER, SQLINTEGER*) { return SQL_ERROR; }
 SQLRETURN SQLFreeStmt(SQLHSTMT, SQLUSMALLINT) { return SQL_SUCCESS; }
-SQLRETURN SQLExecute(SQLHSTMT statement) { return Of(statement).Arrive(); }
 SQLRETURN SQLRowCount(SQLHSTMT, SQLLEN* count) { *count = 3; return SQL_SUCCESS; }
 SQLRETURN SQLNumResultCols(SQLHSTMT statement, SQLSMALLINT* count) { *count = Of(statement).HasRows() ? 1 : 0; return SQL_SUCCESS; }
 SQLRETURN SQLBindParameter(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLSMALLINT, SQLULEN, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*) { return SQL_SUCCESS; }
@@ -195,6 +195,12 @@ SQLRETURN SQLPrepare(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length)
 {
     Of(statement).Read(TextOf(text, length));
     return SQL_SUCCESS;
+}
+
+SQLRETURN SQLExecute(SQLHSTMT statement)
+{
+    Handle& handle = Of(statement);
+    return !handle.Results.empty() && handle.Results.front() == Result::None ? SQL_NO_DATA : handle.Arrive();
 }
 
 SQLRETURN SQLExecDirect(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length)

@@ -31,7 +31,8 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "ODBC's wide characters are 
 // For a server that has only to say that it is there.
 constexpr std::chrono::seconds GreetingTimeout{15};
 
-// The largest text and binary values that the server takes as ordinary, not long, parameters.
+// The largest text and binary values that the server takes as ordinary, not long, parameters. Every shorter one is
+// declared as long as that, so that the server keeps one plan for a statement whatever the lengths of its values.
 constexpr qsizetype LongestShortText = 4000;
 constexpr qsizetype LongestShortBinary = 8000;
 
@@ -184,7 +185,7 @@ void Bind(const Statement& statement, SQLUSMALLINT position, const QVariant& val
         parameter.Bytes = value.toByteArray();
         valueType = SQL_C_BINARY;
         serverType = parameter.Bytes.size() > LongestShortBinary ? SQL_LONGVARBINARY : SQL_VARBINARY;
-        size = std::max<SQLULEN>(parameter.Bytes.size(), 1);
+        size = std::max<SQLULEN>(parameter.Bytes.size(), LongestShortBinary);
         data = parameter.Bytes.data();
         bufferLength = parameter.Indicator = parameter.Bytes.size();
         break;
@@ -192,7 +193,7 @@ void Bind(const Statement& statement, SQLUSMALLINT position, const QVariant& val
         // A null goes as a text, which the server converts to any parameter's type.
         parameter.Text = value.isNull() ? QString("") : value.toString();
         serverType = parameter.Text.size() > LongestShortText ? SQL_WLONGVARCHAR : SQL_WVARCHAR;
-        size = std::max<SQLULEN>(parameter.Text.size(), 1);
+        size = std::max<SQLULEN>(parameter.Text.size(), LongestShortText);
         data = Wide(parameter.Text);
         bufferLength = parameter.Indicator = parameter.Text.size() * qsizetype(sizeof(SQLWCHAR));
         break;
@@ -482,8 +483,10 @@ Reply OdbcConnection::Run(const QString& sql, const Arguments& values, bool ends
 
     // Every result is drained: row counts may come before the rows, and an error after them.
     Reply reply;
-    for (SQLRETURN result = SQLExecute(statement.Handle()); result != SQL_NO_DATA;
-         result = SQLMoreResults(statement.Handle())) {
+    SQLRETURN result = SQLExecute(statement.Handle());
+    if (result == SQL_NO_DATA) // a first statement that changed no row; later ones may still answer
+        result = SQLMoreResults(statement.Handle());
+    for (; result != SQL_NO_DATA; result = SQLMoreResults(statement.Handle())) {
         statement.Check(result);
         SQLSMALLINT columns = 0;
         statement.Check(SQLNumResultCols(statement.Handle(), &columns));
