@@ -88,7 +88,12 @@ public:
     {
         if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, link, &m_handle)))
             throw Diagnose(SQL_HANDLE_DBC, link);
-        Check(SQLSetStmtAttrW(m_handle, SQL_ATTR_CURSOR_TYPE, Number(SQL_CURSOR_FORWARD_ONLY), SQL_IS_UINTEGER));
+        if (!Succeeded(
+                SQLSetStmtAttrW(m_handle, SQL_ATTR_CURSOR_TYPE, Number(SQL_CURSOR_FORWARD_ONLY), SQL_IS_UINTEGER))) {
+            const Failure refusal = Diagnose(SQL_HANDLE_STMT, m_handle);
+            SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+            throw refusal;
+        }
         // A driver that keeps no time-out still runs the statement, as a server without one would.
         SQLSetStmtAttrW(m_handle, SQL_ATTR_QUERY_TIMEOUT, Number(timeout.count()), SQL_IS_UINTEGER);
     }
@@ -129,6 +134,7 @@ void Bind(const Statement& statement, SQLUSMALLINT position, const QVariant& val
     SQLLEN bufferLength = 0;
 
     switch (value.isNull() ? QMetaType::UnknownType : value.typeId()) {
+    case QMetaType::Bool:
     case QMetaType::Int:
     case QMetaType::Short:
     case QMetaType::UShort:
@@ -255,7 +261,7 @@ template <typename Unit, typename Whole>
 QVariant ReadLong(const Statement& statement, SQLUSMALLINT column, SQLSMALLINT valueType, Whole whole)
 {
     const qsizetype terminator = valueType == SQL_C_WCHAR ? 1 : 0;
-    std::array<Unit, 4096> buffer{};
+    std::array<Unit, 4096> buffer; // NOLINT(cppcoreguidelines-pro-type-member-init): the driver fills it
     for (;;) {
         SQLLEN length = 0;
         const SQLRETURN result =
