@@ -423,3 +423,9 @@ CREATE TABLE tbHemoSummaryMeds (
 );
 CREATE INDEX ix_tbHemoSummaryMeds_IdNum ON tbHemoSummaryMeds (IdNum);
 GO
+
+-- The unit's one counter of supply, medicine and exam request numbers: a single row.
+CREATE TABLE tbNurseHemoSlip (
+    RequestNum int NULL
+);
+GO

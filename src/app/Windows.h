@@ -47,6 +47,12 @@ public:
     void OpenAssessmentStatus() override { SayNotAvailable(); }
     void OpenReceivables() override { SayNotAvailable(); }
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
+    {
+        return nullptr;
+    }
+    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
+    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
