@@ -6,6 +6,7 @@
 #include "db/Transaction.h"
 #include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
 #include "treatment_sheets/TreatmentSheetStore.h"
 #include "treatment_sheets/frmTreatmentSheet.h"
@@ -14,6 +15,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 
@@ -58,6 +61,20 @@ Control* Find(const QWidget& window, const char* name)
     const auto found = std::ranges::find_if(controls, &QWidget::isVisible);
     Require(found != controls.end(), qPrintable(QString("%1 is in sight").arg(name)));
     return *found;
+}
+
+// Types the name and chooses the first patient that "Search Patient" finds.
+void PickOutPatient(QWidget& window, const QString& name)
+{
+    Find<QRadioButton>(window, "optType_0")->setChecked(true);
+    auto* box = Find<QLineEdit>(window, "txtPxName");
+    box->setText(name);
+    QTimer::singleShot(0, [] {
+        QWidget* search = QApplication::activeModalWidget();
+        Require(search && search->objectName() == "frmARPatients", "Search Patient opens");
+        QTest::keyClick(Find<ui::ListGrid>(*search, "grdTable"), Qt::Key_Return);
+    });
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Laying out asks for painting, so it takes more than one round.
@@ -237,6 +254,58 @@ Cost Workstation::FetchListBare()
 {
     m_bare.Record([this] { patients::PatientStore(m_db).LoadHemoPatientList({}); });
     return Time([this] { Require(m_bare.Run() == ListedAtHospitalSize, "10,000 registrations are listed"); });
+}
+
+Cost Workstation::PickReceivablePatient()
+{
+    receivables::frmPostReceivable window(&m_program->MainWindow(), m_program->Session());
+    Show(window);
+    const Cost cost = MeasureOnScreen([&] { PickOutPatient(window, LastName); });
+    Require(Find<QLineEdit>(window, "txtIDnum")->text() == "301B", "the patient is picked");
+    return cost;
+}
+
+Cost Workstation::PriceReceivableLine()
+{
+    receivables::frmPostReceivable window(&m_program->MainWindow(), m_program->Session());
+    Show(window);
+    PickOutPatient(window, LastName);
+    const Cost cost = MeasureOnScreen([&] {
+        for (const char key : std::string_view("HD\r102\r\r\r"))
+            QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
+    });
+    Require(Find<charging::EntryPanel>(window, "pnlEntry")->Lines()[0].IsComplete(), "the line is priced");
+    return cost;
+}
+
+Cost Workstation::SaveReceivableSlip()
+{
+    RehearseReceivable();
+    return m_db.Measure([this] { PostReceivable(); });
+}
+
+Cost Workstation::SaveReceivableSlipBare()
+{
+    RehearseReceivable();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseReceivable()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] { PostReceivable(); });
+}
+
+// The checks, the lines, the log rows and the billing call, as the window's save makes them.
+void Workstation::PostReceivable()
+{
+    const charging::SaveOutcome outcome =
+        charging::ChargePoster(m_program->Session(), charging::ReceivableProfile).Save(TwentyLines(), "1001", {});
+    Require(!outcome.Refusal && outcome.Slip.has_value(), "the receivable slip is posted");
 }
 
 // With the last patient selected, who takes longest to find again.

@@ -8,6 +8,7 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "patients/frmSearchPatient.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
@@ -118,6 +119,11 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+void Windows::OpenReceivables()
+{
+    receivables::frmPostReceivable(&m_main, m_session).exec();
 }
 
 void Windows::SayNotAvailable()

@@ -108,6 +108,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
         return Alignment(index.column());
     if (role == Qt::BackgroundRole && m_marks[row])
         return colour::Marked;
+    if (role == Qt::ForegroundRole && m_marks[row])
+        return colour::MarkedText;
     if (role == Qt::DecorationRole && index.column() == 0 && !m_icons.empty())
         return m_icons[row];
     return {};
