@@ -532,6 +532,11 @@ bool OdbcConnection::StillAnswers()
         const Statement statement(m_link, GreetingTimeout);
         const QString question = "SELECT 1";
         statement.Check(SQLExecDirectW(statement.Handle(), Wide(question), static_cast<SQLINTEGER>(question.size())));
+        // Read to the end, or freeing the statement would cost one more round trip to cancel the rest.
+        while (Succeeded(SQLFetch(statement.Handle()))) {
+        }
+        while (Succeeded(SQLMoreResults(statement.Handle()))) {
+        }
         return true;
     } catch (const Failure&) {
         return false;
