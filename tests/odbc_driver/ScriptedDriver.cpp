@@ -94,6 +94,8 @@ struct Handle
         }
     }
 
+    SQLRETURN Start() { return !Results.empty() && Results.front() == Result::None ? SQL_NO_DATA : Arrive(); }
+
     // The script of a statement: its words, then the output row that the batch ends with.
     void Read(const std::string& sql)
     {
@@ -199,14 +201,13 @@ SQLRETURN SQLPrepare(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length)
 
 SQLRETURN SQLExecute(SQLHSTMT statement)
 {
-    Handle& handle = Of(statement);
-    return !handle.Results.empty() && handle.Results.front() == Result::None ? SQL_NO_DATA : handle.Arrive();
+    return Of(statement).Start();
 }
 
 SQLRETURN SQLExecDirect(SQLHSTMT statement, SQLCHAR* text, SQLINTEGER length)
 {
     Of(statement).Read(TextOf(text, length));
-    return Of(statement).Arrive();
+    return Of(statement).Start();
 }
 
 SQLRETURN SQLMoreResults(SQLHSTMT statement)

@@ -482,14 +482,14 @@ Reply OdbcConnection::Deliver(const Request& request)
 Reply OdbcConnection::Run(const QString& sql, const Arguments& values, bool endsWithOutput)
 {
     const Statement statement(m_link, CommandTimeout);
-    statement.Check(SQLPrepareW(statement.Handle(), Wide(sql), static_cast<SQLINTEGER>(sql.size())));
     std::vector<Parameter> parameters(values.size());
     for (qsizetype i = 0; i < values.size(); ++i)
         Bind(statement, static_cast<SQLUSMALLINT>(i + 1), values[i], parameters[i]);
 
+    // A statement runs once, so it goes with its values in one round trip, and leaves nothing prepared on the server.
     // Every result is drained: row counts may come before the rows, and an error after them.
     Reply reply;
-    SQLRETURN result = SQLExecute(statement.Handle());
+    SQLRETURN result = SQLExecDirectW(statement.Handle(), Wide(sql), static_cast<SQLINTEGER>(sql.size()));
     if (result == SQL_NO_DATA) // a first statement that changed no row; later ones may still answer
         result = SQLMoreResults(statement.Handle());
     for (; result != SQL_NO_DATA; result = SQLMoreResults(statement.Handle())) {
