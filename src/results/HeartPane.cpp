@@ -14,8 +14,8 @@ HeartPane::HeartPane(QWidget* parent, const hospital::clsCodeSearch& doctors, Pa
     m_ui->cmdExitResultE_0->setToolTip("Close the chart");
     m_ui->mshflexHeart->SetColumns({{"Trans. No", "REQUEST NO.", 67},
                                     {"Exam. Name", "EXAMINATION NAME", 200},
-                                    {"Trans. Date", "TRANS. DATE", 133},
-                                    {"Result Date", "RESULT DATE", 133},
+                                    {"Trans. Date", "TRANS. DATE", 165},
+                                    {"Result Date", "RESULT DATE", 165},
                                     {"FORM", "Form", 67},
                                     {"ATTN. DOCTOR", "ATTN. DOCTOR", 267},
                                     {"CARDIOLOGIST", "CARDIOLOGIST", 267}});

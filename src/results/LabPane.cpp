@@ -71,7 +71,7 @@ LabPane::LabPane(QWidget* parent, Actions actions)
     m_ui->cmdExitResultL_0->setIcon(ui::Icon("exit"));
     m_ui->cmdExitResultL_0->setToolTip("Close the chart");
     m_ui->mshflexLab->SetColumns({{"Request No.", "RequestNum", 67},
-                                  {"Result Date/Time", "ResultDate", 133},
+                                  {"Result Date/Time", "ResultDate", 165},
                                   {"Exam. Code", "LabExamID", 67},
                                   {"Exam. Name", "LabExam", 267},
                                   {"Section Name", "SectionName", 133},

@@ -86,14 +86,17 @@ void ReadingPane::Load(const db::Rows& records)
     m_ui->txtBox->clear();
     const db::Rows readings = ReadingRows(m_profile, records);
     m_ui->grdList->SetRows(readings);
-    m_ui->grdList->Highlight([](const db::Row&) { return true; });
     if (m_profile.DisablesEmptyList)
         m_ui->grdList->setEnabled(!readings.IsEmpty());
 }
 
 std::optional<db::Row> ReadingPane::CurrentRow() const
 {
-    return m_ui->grdList->CurrentRow();
+    if (const auto current = m_ui->grdList->CurrentRow())
+        return current;
+    if (m_ui->grdList->RowCount() > 0)
+        return m_ui->grdList->RowAt(0);
+    return std::nullopt;
 }
 
 void ReadingPane::ShowReading(const db::Row& reading)

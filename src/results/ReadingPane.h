@@ -31,10 +31,10 @@ public:
 
     const ReadingProfile& Profile() const { return m_profile; }
 
-    // Shows the procedure's rows; the first is then the current row, though its details show only when chosen.
     void Load(const db::Rows& records);
     // The details of the chosen examination, but the films, which nothing fills.
     void EmptyDetails();
+    // The examination chosen, or else the first of the list.
     std::optional<db::Row> CurrentRow() const;
 
 private:

@@ -11,7 +11,7 @@ RehabPane::RehabPane(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<U
     m_ui->mshflexPT->SetColumns({{"REF. NO", "REF. NO", 67},
                                  {"REQ. NO", "REQ. NO", 67},
                                  {"EXAM. NAME", "EXAM. NAME", 167},
-                                 {"RESULT DATE", "RESULT DATE", 133},
+                                 {"RESULT DATE", "RESULT DATE", 165},
                                  {"RESULT", "result", 133},
                                  {"INITIALEVALUATION", "INITIALEVALUATION", 133},
                                  {"ENDORSEMENT", "Endorsement", 133}});

@@ -51,13 +51,13 @@ public:
         table.Widths[0] = ExaminationWidth;
         table.Widths[1] = NormalValuesWidth;
         table.Widths[m_columns - 1] = 0;
-        table.Cells.assign(2, Blank());
-        QStringList& headings = table.Cells[0];
+        QStringList headings = Blank();
         const bool hasDates = m_start && DayText(*m_start) != NoHeaderDate;
         for (int column = 2; hasDates && column < m_columns - 1; ++column)
             headings[column] = DayText(m_start->addDays(column - 2));
         headings[0] = "             EXAMINATION";
         headings[1] = "NORMAL VALUES";
+        table.Cells = {headings, Blank()};
 
         auto& cells = table.Cells;
         QString section = results[0].Text("Section");
