@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "results/ResultTabs.h"
 
 namespace bench {
 
@@ -34,6 +35,11 @@ public:
 
     Cost FillList();
     Cost FetchListBare();
+
+    // A patient who has results in every department: the x-ray tab as the chart opens, the others on their first
+    // view.
+    Cost ShowResults(results::ResultTab tab);
+    Cost FillLabTable();
 
 private:
     Cost PriceLine(const char* keys);

@@ -80,8 +80,8 @@ void frmResults::TabShown()
     if (!IsPending(ResultTab::Xray))
         return;
     m_resultDeptCode = DeptCodeOf(ResultTab::Xray);
-    Load(ResultTab::Xray);
-    m_pending[static_cast<size_t>(ResultTab::Xray)] = false;
+    if (ui::Guard(this, [this] { Load(ResultTab::Xray); }))
+        m_pending[static_cast<size_t>(ResultTab::Xray)] = false;
 }
 
 // A tab is read on its first view only; the flag is cleared once its results are in, so that a failed read is
