@@ -33,16 +33,16 @@ ReadingPane::ReadingPane(QWidget* parent, const ReadingProfile& profile, PaneAct
     m_ui->cmdExit->setToolTip("Close the chart");
     const std::array captions{m_ui->lblCaption_0, m_ui->lblCaption_1, m_ui->lblCaption_2,
                               m_ui->lblCaption_3, m_ui->lblCaption_4, m_ui->lblCaption_5};
-    const std::array values{m_ui->lblValue_0, m_ui->lblValue_1, m_ui->lblValue_2,
-                            m_ui->lblValue_3, m_ui->lblValue_4, m_ui->lblValue_5};
+    m_values = {m_ui->lblValue_0, m_ui->lblValue_1, m_ui->lblValue_2,
+                m_ui->lblValue_3, m_ui->lblValue_4, m_ui->lblValue_5};
     for (size_t i = 0; i < captions.size(); ++i) {
         if (profile.ValueLabels[i] < 0) {
             captions[i]->hide();
-            values[i]->hide();
+            m_values[i]->hide();
             continue;
         }
         captions[i]->setObjectName(QString("%1_%2").arg(profile.LabelArray).arg(profile.CaptionLabels[i]));
-        values[i]->setObjectName(QString("%1_%2").arg(profile.LabelArray).arg(profile.ValueLabels[i]));
+        m_values[i]->setObjectName(QString("%1_%2").arg(profile.LabelArray).arg(profile.ValueLabels[i]));
     }
     m_ui->lblCaption_1->setText(profile.TransDateCaption);
     m_ui->lblCaption_5->setText(profile.DoctorCaption);
@@ -64,13 +64,6 @@ ReadingPane::ReadingPane(QWidget* parent, const ReadingProfile& profile, PaneAct
 }
 
 ReadingPane::~ReadingPane() = default;
-
-QLabel* ReadingPane::Value(Detail detail) const
-{
-    const std::array values{m_ui->lblValue_0, m_ui->lblValue_1, m_ui->lblValue_2,
-                            m_ui->lblValue_3, m_ui->lblValue_4, m_ui->lblValue_5};
-    return values[static_cast<size_t>(detail)];
-}
 
 void ReadingPane::EmptyDetails()
 {

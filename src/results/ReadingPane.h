@@ -39,10 +39,11 @@ public:
 
 private:
     void ShowReading(const db::Row& reading);
-    QLabel* Value(Detail detail) const;
+    QLabel* Value(Detail detail) const { return m_values[static_cast<size_t>(detail)]; }
 
     std::unique_ptr<Ui::ReadingPane> m_ui;
     const ReadingProfile& m_profile;
+    std::array<QLabel*, DetailCount> m_values;
 };
 
 } // namespace results

@@ -48,7 +48,6 @@ struct ReadingProfile
 };
 
 const ReadingProfile& ProfileOf(ResultTab tab);
-bool HasReadingPane(ResultTab tab);
 
 // One row for each record, under the grid's own headers; a field that the procedure doesn't give reads as null.
 db::Rows ReadingRows(const ReadingProfile& profile, const db::Rows& records);
