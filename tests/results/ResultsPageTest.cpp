@@ -211,6 +211,9 @@ TEST_F(ResultsPage, EveryRecordHasItsRowEvenWhenItsFirstNumberIsEmpty)
 
 TEST_F(ResultsPage, CTScanPrintsTheCurrentRowsExaminationAsACTScanResult)
 {
+    Db().Execute("INSERT INTO RADIOLOGY..tbRadioResult (SectionID, TransNum, HospNum, IdNum, ExamName, ResultDate, "
+                 "Interpretation) VALUES ('CT', 'C0100', '100004', '18800', 'CHEST', DATEADD(year, -1, GETDATE()), "
+                 "'An earlier confinement.')");
     Driver& page = Open();
     page.Choose("tabSSTab2", "Ultrasound");
     page.Choose("tabSSTab2", "CT-Scan");
@@ -230,6 +233,13 @@ TEST_F(ResultsPage, CTScanPrintsTheCurrentRowsExaminationAsACTScanResult)
     });
     page.Click("cmdCTexit_2");
     EXPECT_EQ(Db().CallsOf("Report_RadioResult").last(), QStringList({"C0233", "20001"}));
+
+    page.ClickRow("mshflexCT", "C0100");
+    ExpectPrinted("Radiology Test",
+                  [](const QString& text) { EXPECT_THAT(text.toStdString(), HasSubstr("An earlier confinement.")); });
+    page.Click("cmdCTexit_2");
+    EXPECT_EQ(Db().CallsOf("Report_RadioResult").last(), QStringList({"C0100", "18800"}))
+        << "the examination's own admission";
 }
 
 TEST_F(ResultsPage, HeartStationNamesTheDoctorsWhoseCodesResolve)
