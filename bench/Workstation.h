@@ -41,12 +41,20 @@ public:
     Cost ShowResults(results::ResultTab tab);
     Cost FillLabTable();
 
+    // Receivable entry.
+    Cost PickReceivablePatient();
+    Cost PriceReceivableLine();
+    Cost SaveReceivableSlip();
+    Cost SaveReceivableSlipBare();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
     void RehearseSlip();
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
+    void RehearseReceivable();
+    void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
 
     Database m_db;

@@ -8,6 +8,7 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "patients/frmSearchPatient.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "results/frmResults.h"
@@ -131,6 +132,11 @@ core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* paren
         return nullptr;
     }
     return nullptr;
+}
+
+void Windows::OpenReceivables()
+{
+    receivables::frmPostReceivable(&m_main, m_session).exec();
 }
 
 void Windows::SayNotAvailable()

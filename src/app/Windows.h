@@ -45,7 +45,7 @@ public:
 
     void OpenAssessment(const core::Patient&) override { SayNotAvailable(); }
     void OpenAssessmentStatus() override { SayNotAvailable(); }
-    void OpenReceivables() override { SayNotAvailable(); }
+    void OpenReceivables() override;
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
                                    const core::ChartPatient& patient) override;

@@ -112,6 +112,8 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
         return Alignment(index.column());
     if (role == Qt::BackgroundRole && m_marks[row])
         return colour::Marked;
+    if (role == Qt::ForegroundRole && m_marks[row])
+        return colour::MarkedText;
     if (role == Qt::BackgroundRole && !m_colours.empty() && m_colours[row].isValid())
         return m_colours[row];
     if (role == Qt::DecorationRole && index.column() == 0 && !m_icons.empty())
