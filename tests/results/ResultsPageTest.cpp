@@ -165,6 +165,7 @@ TEST_F(ResultsPage, ReadingShowsItsDetailsAndItsFormattedInterpretation)
     page.ClickRow("mshflexPulmo", "P0310");
     EXPECT_EQ(page.Text("lblPulmoInfo_9"), "ALONZO , MIGUEL SY");
     EXPECT_EQ(page.Text("lblPulmoInfo_4"), "Doctor");
+    page.Screenshot("-pulmonary");
 }
 
 TEST_F(ResultsPage, PatientWithoutResultsSeesEmptyListsAndPrintsNothing)
@@ -235,6 +236,7 @@ TEST_F(ResultsPage, CTScanPrintsTheCurrentRowsExaminationAsACTScanResult)
     EXPECT_EQ(Db().CallsOf("Report_RadioResult").last(), QStringList({"C0233", "20001"}));
 
     page.ClickRow("mshflexCT", "C0100");
+    page.Screenshot("-ct");
     ExpectPrinted("Radiology Test",
                   [](const QString& text) { EXPECT_THAT(text.toStdString(), HasSubstr("An earlier confinement.")); });
     page.Click("cmdCTexit_2");
