@@ -11,6 +11,7 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "results/frmResults.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -119,6 +120,18 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
+{
+    switch (kind) {
+    case core::ChartPageKind::Results:
+        return new results::frmResults(parent, m_session, patient);
+    case core::ChartPageKind::SendRequests:
+    case core::ChartPageKind::RequestLog:
+        return nullptr;
+    }
+    return nullptr;
 }
 
 void Windows::OpenReceivables()
