@@ -7,9 +7,12 @@
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
 #include "db/Transaction.h"
+#include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
+#include "results/clsLaboratoryTabularFormat.h"
+#include "results/frmResults.h"
 #include "treatment_sheets/TreatmentSheetStore.h"
 #include "treatment_sheets/frmTreatmentSheet.h"
 #include "ui/ListGrid.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -31,6 +35,11 @@ constexpr char LastName[] = "DELA CRUZ";
 core::Patient DelaCruz()
 {
     return {"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+}
+
+core::ChartPatient Villarosa()
+{
+    return {.IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO YAP", .RoomID = "201"};
 }
 
 // Eight stock lines, and a service of each kind.
@@ -184,6 +193,16 @@ Cost Workstation::SearchMaster()
     });
 }
 
+// A name on file, one on file with an apostrophe, and one that nobody has, which reads every way of spelling it.
+Cost Workstation::CheckLastNames()
+{
+    return m_db.Measure([this] {
+        const hospital::clsPatientSearch patients(m_db);
+        Require(patients.IsKnownName(LastName) && patients.IsKnownName("ONEILL") && !patients.IsKnownName("DELACRUZZ"),
+                "two of the three last names are on file");
+    });
+}
+
 Cost Workstation::OpenChargeWindow()
 {
     std::optional<charging::frmCharge> window;
@@ -283,6 +302,32 @@ Cost Workstation::FetchListBare()
 {
     m_bare.Record([this] { patients::PatientStore(m_db).LoadHemoPatientList({}); });
     return Time([this] { Require(m_bare.Run() == ListedAtHospitalSize, "10,000 registrations are listed"); });
+}
+
+Cost Workstation::ShowResults(results::ResultTab tab)
+{
+    std::optional<results::frmResults> page;
+    const auto open = [&] {
+        page.emplace(nullptr, m_program->Session(), Villarosa());
+        page->resize(1300, 640);
+        Show(*page);
+        page->PatientLoaded(Villarosa());
+        Settle();
+    };
+    if (tab == results::ResultTab::Xray)
+        return MeasureOnScreen(open);
+    open();
+    auto* tabs = Find<QTabWidget>(*page, "tabSSTab2");
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentIndex(static_cast<int>(tab)); });
+    Require(!page->IsPending(tab), "the tab is read");
+    return cost;
+}
+
+Cost Workstation::FillLabTable()
+{
+    results::clsLaboratoryTabularFormat tabular(m_db);
+    tabular.AdmissionNumber = "20001";
+    return m_db.Measure([&] { Require(tabular.Load_Results().HasExaminations(), "the table has its tests"); });
 }
 
 Cost Workstation::PickReceivablePatient()

@@ -91,11 +91,12 @@ void Run()
         return cost;
     };
 
-    RunAll({
+    std::vector<Comparison> comparisons{
         bySize("select a patient", &Workstation::SelectPatient),
         bySize("search by last name: registered list", &Workstation::SearchRegistered),
         bySize("search by last name: visits (store)", &Workstation::SearchAdmitted),
         bySize("search by last name: master (store)", &Workstation::SearchMaster),
+        bySize("check three last names (store)", &Workstation::CheckLastNames),
         bySize("open the charge window", &Workstation::OpenChargeWindow),
         bySize("price a line: treatment", &Workstation::PriceService),
         bySize("price a line: drug", &Workstation::PriceDrug),
@@ -121,7 +122,22 @@ void Run()
         {"save a 20-line assessment (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveAssessment),
          on(hospital, &Workstation::SaveAssessmentBare)},
         bySize("list the assessments by last name (store)", &Workstation::ListAssessments),
-    });
+    };
+    const std::pair<const char*, results::ResultTab> resultTabs[] = {
+        {"show results: x-ray, as the chart opens", results::ResultTab::Xray},
+        {"show results: ultrasound", results::ResultTab::Ultrasound},
+        {"show results: CT scan", results::ResultTab::CTScan},
+        {"show results: laboratory", results::ResultTab::Laboratory},
+        {"show results: heart station", results::ResultTab::HeartStation},
+        {"show results: rehabilitation", results::ResultTab::Rehabilitation},
+        {"show results: nuclear", results::ResultTab::Nuclear},
+        {"show results: pulmonary", results::ResultTab::Pulmonary}};
+    for (const auto& [name, tab] : resultTabs) {
+        comparisons.push_back({name, "the sample", 1.5, Often, [&hospital, tab] { return hospital.ShowResults(tab); },
+                               [&sample, tab] { return sample.ShowResults(tab); }});
+    }
+    comparisons.push_back(bySize("fill the laboratory table (store)", &Workstation::FillLabTable));
+    RunAll(comparisons);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "results/frmResults.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -131,6 +132,18 @@ void Windows::OpenAssessment(const core::Patient& patient)
 void Windows::OpenAssessmentStatus()
 {
     assessment::frmAssessStatus(&m_main, m_session).exec();
+}
+
+core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
+{
+    switch (kind) {
+    case core::ChartPageKind::Results:
+        return new results::frmResults(parent, m_session, patient);
+    case core::ChartPageKind::SendRequests:
+    case core::ChartPageKind::RequestLog:
+        return nullptr;
+    }
+    return nullptr;
 }
 
 void Windows::OpenReceivables()

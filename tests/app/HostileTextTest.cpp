@@ -12,6 +12,7 @@
 #include "patients/frmRegisteredOPD.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
+#include "results/RadiologyReport.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -296,6 +297,9 @@ TEST_P(HostileText, AsAPatientsNameFitsEveryWindowAndPage)
     registration::AllowDespiteBalance(nullptr, Session(), "100014");
     ExpectPrinted("Patient Ledger", {name});
     core::ShowReport(nullptr, Session(), patients::LedgerByDepartment(Session(), {"100014", "201B"}));
+    ExpectPrinted("Radiology Test", {name});
+    core::ShowReport(nullptr, Session(),
+                     results::RadiologyResultReport({.DeptCode = "CT", .TransNo = "C0233", .IdNum = "20001"}));
     EXPECT_EQ(Driver(main.Window()).Text("txtPatName").count(name), 2);
 }
 
