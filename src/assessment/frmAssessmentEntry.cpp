@@ -141,13 +141,15 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
 
     ui::FilterKeys(m_ui->txtDoctorID, ui::UpperCaseKey);
     ui::FilterKeys(m_ui->txtDoctor, ui::UpperCaseKey);
-    ui::OnEnter(m_ui->txtDoctorID, [this] {
-        if (m_ui->txtDoctorID->text().trimmed() == UnlistedDoctor)
-            m_ui->txtDoctor->setFocus();
-        else
-            FindDoctor();
-    });
-    ui::OnClick(m_ui->cmdDoctor, [this] { FindDoctor(); });
+    m_doctor = ui::CodeField(m_ui->txtDoctorID, m_ui->txtDoctor, m_ui->cmdDoctor);
+    m_doctor.OnLookUp(
+        [this] {
+            if (m_doctor.Code().trimmed() == UnlistedDoctor)
+                m_ui->txtDoctor->setFocus();
+            else
+                FindDoctor();
+        },
+        [this] { FindDoctor(); });
     ui::OnEnter(m_ui->txtDoctor, [this] { OpenGrid(); });
     ui::OnEvent(m_ui->lblRevenuecodes, QEvent::MouseButtonPress, [this](QEvent*) {
         const QRect exams = m_ui->fraExams->geometry();
@@ -207,11 +209,10 @@ void frmAssessmentEntry::showEvent(QShowEvent* event)
 
 void frmAssessmentEntry::FindDoctor()
 {
-    const auto doctor = hospital::clsCodeSearch(this, m_session.Db()).Doctor(m_ui->txtDoctorID->text());
+    const auto doctor = hospital::clsCodeSearch(this, m_session.Db()).Doctor(m_doctor.Code());
     if (!doctor)
         return;
-    m_ui->txtDoctor->setText("DR. " + doctor->LastName + ", " + doctor->FirstName + " " + doctor->MiddleName);
-    m_ui->txtDoctorID->setText(doctor->ResultCode);
+    m_doctor.Set(doctor->ResultCode, "DR. " + doctor->LastName + ", " + doctor->FirstName + " " + doctor->MiddleName);
     OpenGrid();
     for (QWidget* button : {m_ui->cmdPackage, m_ui->cmdSavePrint, m_ui->cmdSave, m_ui->cmdDelete})
         button->setEnabled(true);
@@ -272,7 +273,7 @@ Assessment frmAssessmentEntry::Current() const
     // Only the package accepted into this grid is the assessment's, and only while its lines are there.
     const bool hasPackage = std::ranges::any_of(m_entry->Lines(), &AssessmentLine::IsFromPackage);
     return {.Patient = m_patient,
-            .RequestingDoctor = {m_ui->txtDoctorID->text(), m_ui->txtDoctor->text()},
+            .RequestingDoctor = {m_doctor.Code(), m_doctor.Description()},
             .Lines = m_entry->Lines(),
             .Remarks = m_ui->txtRemarks->text(),
             .PackageCode = hasPackage ? m_packageCode : QString()};

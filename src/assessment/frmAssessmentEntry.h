@@ -3,6 +3,7 @@
 
 #include "assessment/AssessmentEntry.h"
 #include "assessment/AssessmentPoster.h"
+#include "ui/CodeField.h"
 #include "ui/Dialog.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,7 @@ private:
     core::Patient m_patient;
     std::unique_ptr<Dialogs> m_dialogs;
     std::unique_ptr<AssessmentEntry> m_entry;
+    ui::CodeField m_doctor;
     core::HemoSettings m_settings;
     QString m_packageCode;
     bool m_isActivated = false;
