@@ -10,6 +10,8 @@
 #include "patients/frmSearchPatient.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "supplies/frmPharmacyRequest.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -118,6 +120,26 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+namespace {
+
+supplies::RequestKind KindOf(core::SupplySource source)
+{
+    return source == core::SupplySource::Pharmacy ? supplies::RequestKind::Pharmacy
+                                                  : supplies::RequestKind::CentralSupply;
+}
+
+} // namespace
+
+void Windows::OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmRequestEntry(parent, m_session, KindOf(source), patient).exec();
+}
+
+void Windows::OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmPharmacyRequest(parent, m_session, KindOf(source), patient).exec();
 }
 
 void Windows::SayNotAvailable()

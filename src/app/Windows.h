@@ -51,8 +51,8 @@ public:
     {
         return nullptr;
     }
-    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
-    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
+    void OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
+    void OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
