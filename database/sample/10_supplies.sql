@@ -30,7 +30,7 @@ INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OpeningBalance, SellingPric
 UPDATE INVENTORY..tbInvent SET OnHand = OpeningBalance WHERE LocationID IN ('20', '21');
 
 INSERT INTO INVENTORY..tbInvGeneric (GenericID, GenericName, ClassificationName) VALUES
-('G001', 'HEPARIN SODIUM', 'ANTICOAGULANT'), ('G002', 'EPOETIN ALFA', 'ANTIANEMIC');
+('9101', 'HEPARIN SODIUM', 'ANTICOAGULANT'), ('9102', 'EPOETIN ALFA', 'ANTIANEMIC');
 
 -- Billing's clearance for requests: Villarosa for the pharmacy only, Bautista for both, Magsino has no row.
 INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, OkeyPH, OkeyCS) VALUES ('20001', 1, NULL), ('20002', 1, 1);

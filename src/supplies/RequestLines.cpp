@@ -238,11 +238,11 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
     if (IsGenericMode()) {
         line.Dosage = "PRN";
         line.Quantity = "1";
-        line.GenericFlag.clear();
+        line.GenericFlag.clear(); // not a generic line, whatever the line held before
+        RecomputeAmount(line);
     } else {
         line.GenericFlag = "0";
     }
-    RecomputeAmount(line);
     return Outcome::Done;
 }
 

@@ -125,6 +125,7 @@ void frmRequestEntry::DeleteRow()
 void frmRequestEntry::DeleteButton()
 {
     ui::EntryGrid& grid = *m_ui->mshflexEntry;
+    grid.setFocus(); // typing goes on in the grid
     const int row = grid.CurrentCell().Row;
     if (const auto refusal = m_lines.CheckDelete(row))
         return ui::Show(this, *refusal);
@@ -151,6 +152,7 @@ void frmRequestEntry::Save()
         return true;
     };
 
+    m_ui->mshflexEntry->setFocus(); // where typing goes on after a refusal
     QString requestNum;
     try {
         // Each window keeps its own order of checks.
