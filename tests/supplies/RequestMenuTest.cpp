@@ -91,7 +91,7 @@ TEST_F(RequestMenu, WhereThePersonalAccountRuleHoldsOnlyItsOutPatientsAreRefused
 TEST_F(RequestMenu, TheReturnButtonOpensTheReturnOfTheMenusMode)
 {
     Driver& menu = OpenMenu(RequestKind::CentralSupply);
-    ExpectDialog("frmReturn", [](Driver& window) {
+    ExpectDialog("frmReturn", [this](Driver& window) {
         EXPECT_EQ(window.Window().windowTitle(), "Post Returned Supplies");
         EXPECT_EQ(window.Text("lblPatInfo_9"), " 20002");
         ExpectMessage(base::Question("Are you sure to leave this window?", "Confirmation"), QMessageBox::Yes);
