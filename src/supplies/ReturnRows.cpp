@@ -14,9 +14,15 @@ using base::LeadingNumber;
 constexpr std::array Cells{&ReturnRow::ChargeSlip,  &ReturnRow::Code,  &ReturnRow::Description, &ReturnRow::QtyIssued,
                            &ReturnRow::QtyReturned, &ReturnRow::Stock, &ReturnRow::Amount,      &ReturnRow::Remarks};
 
+// As the unit's return sheets write amounts: the point always shows, so twelve is "12." and nothing is ".".
+QString WithPoint(const QString& number)
+{
+    return number.contains('.') ? number : number + '.';
+}
+
 QString AmountOf(const ReturnRow& row, const char* picture)
 {
-    return base::FormatNumber(LeadingNumber(row.QtyReturned) * LeadingNumber(row.UnitAmount), picture);
+    return WithPoint(base::FormatNumber(LeadingNumber(row.QtyReturned) * LeadingNumber(row.UnitAmount), picture));
 }
 
 } // namespace

@@ -1,7 +1,6 @@
+#include "SupplyWindows.h"
 #include "supplies/frmPharmacyRequest.h"
 #include "supplies/frmRequestEntry.h"
-
-#include "SupplyWindows.h"
 
 namespace supplies {
 namespace {
@@ -44,8 +43,9 @@ const base::Notice CashBasis =
 
 TEST_F(RequestMenu, RightsEnableTheButtonsOfTheMenusMode)
 {
-    Db().Execute("UPDATE HEMODIALYSIS..tbHemoUserSetting SET isCSRReqeust = 0, isAllowReturnPostMedicineSupplies = NULL "
-                 "WHERE EmpID = '1001'");
+    Db().Execute(
+        "UPDATE HEMODIALYSIS..tbHemoUserSetting SET isCSRReqeust = 0, isAllowReturnPostMedicineSupplies = NULL "
+        "WHERE EmpID = '1001'");
     Driver& pharmacy = OpenMenu(RequestKind::Pharmacy);
     EXPECT_EQ(pharmacy.Text("lblPharmacy"), "Pharmacy Menu");
     EXPECT_TRUE(pharmacy.IsEnabled("cmdRequest_0"));
