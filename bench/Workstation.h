@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "supplies/RequestLines.h"
 
 namespace bench {
 
@@ -35,6 +36,14 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // The supply side of the chart.
+    Cost EnterRequestLine();
+    Cost ListPostedForReturn();
+    Cost SaveRequest();
+    Cost SaveRequestBare();
+    Cost SendReturn();
+    Cost SendReturnBare();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
@@ -42,6 +51,11 @@ private:
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
     Cost MeasureOnScreen(const std::function<void()>& action);
+    std::unique_ptr<supplies::RequestLines> TwentyRequestLines();
+    void PostRequest(const supplies::RequestLines& lines);
+    void SendFiveReturns();
+    void Rehearse(const std::function<void()>& save);
+    Cost RunBare();
 
     Database m_db;
     BareSql m_bare;
