@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "results/ResultTabs.h"
 #include "supplies/RequestLines.h"
 
 namespace bench {
@@ -36,6 +37,17 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // A patient who has results in every department: the x-ray tab as the chart opens, the others on their first
+    // view.
+    Cost ShowResults(results::ResultTab tab);
+    Cost FillLabTable();
+
+    // Receivable entry.
+    Cost PickReceivablePatient();
+    Cost PriceReceivableLine();
+    Cost SaveReceivableSlip();
+    Cost SaveReceivableSlipBare();
+
     // The supply side of the chart.
     Cost EnterRequestLine();
     Cost ListPostedForReturn();
@@ -50,6 +62,8 @@ private:
     void RehearseSlip();
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
+    void RehearseReceivable();
+    void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
     std::unique_ptr<supplies::RequestLines> TwentyRequestLines();
     void PostRequest(const supplies::RequestLines& lines);

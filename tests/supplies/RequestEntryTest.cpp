@@ -180,21 +180,21 @@ TEST_F(RequestEntry, SaveSendsEachCompleteLineUnderOneNumberAndPrintsTheForm)
     ExpectMessage(base::Information("Successfully Saved...", "Hemodialysis"));
     ExpectReport(*this, "Print Pharmacy Request Form", [](const QString& text) {
         for (const char* part :
-             {"PHARMACY REQUEST", "HD21", "BAUTISTA, RODEL", "7001 | HEPARINEX 5,000 IU VIAL | BID | 2 |",
+             {"PHARMACY REQUEST", "HD119", "BAUTISTA, RODEL", "7001 | HEPARINEX 5,000 IU VIAL | BID | 2 |",
               "7005 | CALCIVERA 500 MG TABLET | TID | 6", "FOR THE NIGHT", "DR. RICARDO ALMEDA", "AMELIA SANTOS",
               "Prepared by | Issued by | Received by"})
             EXPECT_THAT(text, HasText(part));
     });
     window.Click("vkCommand1");
     EXPECT_FALSE(window.IsOpen());
-    EXPECT_THAT(Requests(), testing::ElementsAre("HD21|PH|7001|BID|2|400|FOR THE NIGHT|0|Y|I|1001",
-                                                 "HD21|PH|7005|TID|6|75||0|Y|I|1001"));
-    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE RequestNum = 'HD21' AND RequestDate = ?",
+    EXPECT_THAT(Requests(), testing::ElementsAre("HD119|PH|7001|BID|2|400|FOR THE NIGHT|0|Y|I|1001",
+                                                 "HD119|PH|7005|TID|6|75||0|Y|I|1001"));
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE RequestNum = 'HD119' AND RequestDate = ?",
                          {test::StartOfTest}),
               2);
     EXPECT_THAT(AuditTrail(), testing::ElementsAre("1001: Request Medicine :7001", "1001: Request Medicine :7005"));
     EXPECT_THAT(LogRemarks(), HasText("Click Save Button On Pharmacy Requesting;"));
-    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "21");
+    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "119");
 }
 
 TEST_F(RequestEntry, WithoutFormsALineCarriesNoNumberAndTheCounterStays)
@@ -211,7 +211,7 @@ TEST_F(RequestEntry, WithoutFormsALineCarriesNoNumberAndTheCounterStays)
     EXPECT_EQ(calls[0].size(), 18);
     EXPECT_EQ(calls[0].mid(9, 3), (QStringList{"CS", "101", " "})) << "an out-patient's doctor";
     EXPECT_EQ(calls[0].mid(15), (QStringList{"KS", "N", "0"}));
-    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "20");
+    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "118");
 }
 
 TEST_F(RequestEntry, ChecksComeInEachWindowsOrderAndAFailureSavesNothing)

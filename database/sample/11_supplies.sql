@@ -87,5 +87,3 @@ INSERT INTO STATION..tbNurseCommunicationFile (
 ) VALUES
 ('HD20', '100005', '20002', 'PH', '7003', 'SALINEX 1 L BOTTLE', 2, DATEADD(hour, -5, GETDATE()), '', '1001', 'I', 200,
     'OD', '', 'FOR PRIMING', 'KS', 'Y', '0');
-
-INSERT INTO HEMODIALYSIS..tbNurseHemoSlip (RequestNum) VALUES (20);
