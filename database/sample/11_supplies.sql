@@ -1,5 +1,9 @@
--- The pharmacy (location 20) and the central supply room (location 21), whose stock the request and return windows
+-- The nursing stations, the pharmacy (location 20) and the central supply room (location 21), whose stock the request and return windows
 -- look up, and the medicines and supplies posted to Bautista (20002) from there.
+INSERT INTO BUILD_FILE..tbCoStation (StationID, Station) VALUES
+('ST1', 'FIRST FLOOR'), ('ST2', 'SECOND FLOOR'), ('ST3', 'THIRD FLOOR'), ('ST4', 'FOURTH FLOOR'),
+('ICU', 'INTENSIVE CARE UNIT');
+
 INSERT INTO INVENTORY..tbInvLocation (LocationID, Location, InventoryType) VALUES
 ('20', 'PHARMACY', 'P'), ('21', 'CENTRAL SUPPLY ROOM', 'C');
 
