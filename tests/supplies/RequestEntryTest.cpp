@@ -50,6 +50,11 @@ TEST_F(RequestEntry, SuppliesAreTypedPricedAndNumbered)
     EXPECT_EQ(Line(1), " 2|8002|BLOOD LINE SET||2|770|");
     EXPECT_EQ(Line(2), " 3||||||");
     window.Screenshot("-typed");
+
+    window.Press(Qt::Key_Up);
+    window.Press(Qt::Key_Up);
+    window.Type("8001\n");
+    EXPECT_EQ(Line(0), " 1|8001|DIALYZER, HIGH FLUX||3|3960|FOR TODAY") << "a line is no duplicate of itself";
 }
 
 TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
@@ -142,6 +147,11 @@ TEST_F(RequestEntry, GenericNamesNeedNoBrandAndAnItemGetsADosageAtOnce)
     window.Type("7003\n");
     EXPECT_EQ(Line(1), " 2|7003|SALINEX 1 L BOTTLE|PRN|1|100||") << "a line of an item names no generic";
     EXPECT_EQ(LineCount(), 3);
+    window.Press(Qt::Key_Up);
+    window.Press(Qt::Key_Up);
+    window.Press(Qt::Key_Home);
+    window.Type("7002\n");
+    EXPECT_EQ(Line(0), " 1|7002|ERYTHROVAN 4,000 IU SYRINGE|PRN|1|1050||") << "nor does one that was generic before";
 }
 
 TEST_F(RequestEntry, F3AndDeleteRemoveLinesAndNumberThemAgain)
@@ -168,6 +178,13 @@ TEST_F(RequestEntry, F3AndDeleteRemoveLinesAndNumberThemAgain)
     window.Click("vkcmdDelete");
     EXPECT_EQ(LineCount(), 2);
     EXPECT_EQ(Line(0), "1||||||");
+
+    Driver& single = OpenEntry(RequestKind::CentralSupply);
+    single.Type("8001\n");
+    ExpectMessage(base::Question("Are you sure to delete the request?", "MESSAGE"), QMessageBox::Yes);
+    single.Click("vkcmdDelete");
+    EXPECT_EQ(LineCount(), 1);
+    EXPECT_EQ(Line(0), "1||||||") << "the only line, though it is the first, is emptied";
 }
 
 TEST_F(RequestEntry, SaveSendsEachCompleteLineUnderOneNumberAndPrintsTheForm)
