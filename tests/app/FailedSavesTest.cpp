@@ -1,6 +1,7 @@
 // Each save is made through the real windows while the database fails at its first request, then at its second, and
 // so on to the last one after the commit.
 #include "patients/frmHBPS.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/SheetTest.h"
 
 #include <QAbstractButton>
@@ -172,6 +173,16 @@ const Save Saves[] = {
          },
      .Type = [](Driver& window) { window.Fill("txtRemarks", "home by noon"); },
      .Button = "Command1_0"},
+    {.Name = "PharmacyRequest",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmPHEntry", work);
+             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
+                                       {.IdNum = "20002", .HospNum = "100005"})
+                 .exec();
+         },
+     .Type = [](Driver& window) { window.Type("7001\nbid\n\nfor tonight\n7003\nod\n\n\n"); },
+     .Button = "vkCommand1"},
     {.Name = "TreatmentSheet",
      .Open = OpenSheet,
      .Type =
