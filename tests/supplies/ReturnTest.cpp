@@ -93,8 +93,13 @@ TEST_F(Return, APendingReturnOfTheSameSlipCannotBeAskedTwice)
                                     "Notification"));
     Window().Type("\n");
     EXPECT_EQ(Row(0), "|||||||");
-    Pick("8003");
-    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|6||194|.|");
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        list.ClickRow("grdDispWindow", "8003");
+        list.Type("\n");
+    });
+    Window().Click("cmdEntry");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|6||194|.|") << "the button picks as Enter does";
 }
 
 TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo)
