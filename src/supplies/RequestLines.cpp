@@ -145,24 +145,16 @@ RequestLines::Outcome RequestLines::EnterSupply(int row, const QString& typed)
         line.Code = typed;
 
     const bool isTyped = LeadingNumber(typed) > 0;
-    QString code = typed;
-    if (!isTyped) {
-        const auto picked = m_dialogs.PickItem(m_profile.Location, typed);
-        if (!picked || picked->isEmpty())
-            return Outcome::Refused;
-        code = *picked;
-    }
-    const auto item = FindItem(code);
-    if (!isTyped && HasNoStock(code)) {
-        ClearItem(line);
-        return Refuse(base::Information((item ? item->DrugName : code) + CannotProcess));
-    }
+    const auto code = CodeOf(typed);
+    if (!code)
+        return Outcome::Refused;
+    const auto item = FindItem(*code);
+    if (!isTyped && HasNoStock(*code))
+        return RefuseNoStock(line, item ? item->DrugName : *code);
     if (!item)
         return Refuse({"Code Not Exists!"});
-    if (isTyped && HasNoStock(code)) {
-        ClearItem(line);
-        return Refuse(base::Information(item->DrugName + CannotProcess));
-    }
+    if (isTyped && HasNoStock(*code))
+        return RefuseNoStock(line, item->DrugName);
     if (item->IsInactive)
         return Refuse(base::Exclamation("Record is inactive...please reenter...", "Message"));
     if (IsDuplicate(row, item->DrugCode)) {
@@ -189,17 +181,13 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
         line.Code = typed;
 
     const bool isTyped = LeadingNumber(typed) > 0;
-    QString code = typed;
-    if (!isTyped) {
-        const auto picked = m_dialogs.PickItem(m_profile.Location, typed);
-        if (!picked || picked->isEmpty())
-            return Refuse(base::Information("Please Enter Quantity!"));
-        code = *picked;
-    }
+    const auto chosen = CodeOf(typed);
+    if (!chosen)
+        return Refuse(base::Information("Please Enter Quantity!"));
+    const QString code = *chosen;
     if (!isTyped && HasNoStock(code)) {
         const auto item = FindItem(code);
-        ClearItem(line);
-        return Refuse(base::Information((item ? item->DrugName : code) + CannotProcess));
+        return RefuseNoStock(line, item ? item->DrugName : code);
     }
 
     if (IsGenericMode()) {
@@ -219,10 +207,8 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
     if (!item)
         return Refuse({"Code Not Exists!"});
     if (!IsGenericMode()) {
-        if (isTyped && HasNoStock(code)) {
-            ClearItem(line);
-            return Refuse(base::Information(item->DrugName + CannotProcess));
-        }
+        if (isTyped && HasNoStock(code))
+            return RefuseNoStock(line, item->DrugName);
         if (m_checks.IsValidPHICPatient(m_patient.IdNum) && !m_checks.IsPNFPatient(item->DrugCode) &&
             !m_dialogs.Confirm(base::Question(item->DrugName + " is not under PNF List. Do you want to Proceed?"))) {
             ClearItem(line);
@@ -274,6 +260,22 @@ RequestLines::Outcome RequestLines::EnterQuantity(RequestLine& line, const QStri
     line.Quantity = typed.trimmed();
     RecomputeAmount(line);
     return Outcome::Done;
+}
+
+std::optional<QString> RequestLines::CodeOf(const QString& typed)
+{
+    if (LeadingNumber(typed) > 0)
+        return typed;
+    const auto picked = m_dialogs.PickItem(m_profile.Location, typed);
+    if (!picked || picked->isEmpty())
+        return std::nullopt;
+    return picked;
+}
+
+RequestLines::Outcome RequestLines::RefuseNoStock(RequestLine& line, const QString& itemName)
+{
+    ClearItem(line);
+    return Refuse(base::Information(itemName + CannotProcess));
 }
 
 std::optional<hospital::Drug> RequestLines::FindItem(const QString& code) const

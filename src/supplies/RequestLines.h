@@ -87,6 +87,9 @@ private:
     Outcome EnterDosage(RequestLine& line, const QString& typed);
     Outcome EnterQuantity(RequestLine& line, const QString& typed);
 
+    // The typed code, or else the one picked from the list; nothing when the user picks none.
+    std::optional<QString> CodeOf(const QString& typed);
+    Outcome RefuseNoStock(RequestLine& line, const QString& itemName);
     std::optional<hospital::Drug> FindItem(const QString& code) const;
     bool HasNoStock(const QString& code) const;
     bool IsDuplicate(int row, const QString& code) const;
