@@ -4,6 +4,7 @@
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
 #include "db/Transaction.h"
+#include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
@@ -170,6 +171,16 @@ Cost Workstation::SearchMaster()
     return m_db.Measure([this] {
         const db::Rows found = registration::PatientMaster(m_db).Search({LastName}, {}, {});
         Require(found.Count() == 2, "two namesakes are found");
+    });
+}
+
+// A name on file, one on file with an apostrophe, and one that nobody has, which reads every way of spelling it.
+Cost Workstation::CheckLastNames()
+{
+    return m_db.Measure([this] {
+        const hospital::clsPatientSearch patients(m_db);
+        Require(patients.IsKnownName(LastName) && patients.IsKnownName("ONEILL") && !patients.IsKnownName("DELACRUZZ"),
+                "two of the three last names are on file");
     });
 }
 

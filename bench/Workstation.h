@@ -23,6 +23,7 @@ public:
     Cost SearchRegistered();
     Cost SearchAdmitted();
     Cost SearchMaster();
+    Cost CheckLastNames();
     Cost OpenChargeWindow();
     Cost PriceService();
     Cost PriceDrug();

@@ -96,6 +96,7 @@ void Run()
         bySize("search by last name: registered list", &Workstation::SearchRegistered),
         bySize("search by last name: visits (store)", &Workstation::SearchAdmitted),
         bySize("search by last name: master (store)", &Workstation::SearchMaster),
+        bySize("check three last names (store)", &Workstation::CheckLastNames),
         bySize("open the charge window", &Workstation::OpenChargeWindow),
         bySize("price a line: treatment", &Workstation::PriceService),
         bySize("price a line: drug", &Workstation::PriceDrug),
