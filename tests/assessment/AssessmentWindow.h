@@ -6,22 +6,22 @@
 
 namespace test {
 
-inline const core::Patient DelaCruz{
+inline const core::Patient WalkInDelaCruz{
     .HospNum = "100001", .IdNum = "301B", .Name = "DELA CRUZ, JUAN SANTOS", .Type = core::PatientType::Out};
-inline const core::Patient Villarosa{
+inline const core::Patient InPatientVillarosa{
     .HospNum = "100004", .IdNum = "20001", .Name = "VILLAROSA, CONSUELO", .Type = core::PatientType::In};
 
 class AssessmentWindow : public ProgramTest
 {
 protected:
-    Driver& Open(const core::Patient& patient = DelaCruz)
+    Driver& Open(const core::Patient& patient = WalkInDelaCruz)
     {
         m_window = std::make_unique<assessment::frmAssessmentEntry>(nullptr, Session(), patient);
         return m_driver.emplace(*m_window);
     }
 
     // Opens the window with the doctor chosen, and the grid ready for its first line.
-    Driver& OpenWithDoctor(const core::Patient& patient = DelaCruz)
+    Driver& OpenWithDoctor(const core::Patient& patient = WalkInDelaCruz)
     {
         Driver& window = Open(patient);
         window.Fill("txtDoctorID", "101\n");

@@ -97,7 +97,7 @@ TEST_F(AssessmentEntry, EveryKindOfLineIsTypedByKeyboardAndPricedForThePatient)
 
 TEST_F(AssessmentEntry, SavePrintShowsTheSlipOfTheAssessmentsLines)
 {
-    Driver& window = OpenWithDoctor(Villarosa);
+    Driver& window = OpenWithDoctor(InPatientVillarosa);
     window.Type("ks\n202\n3\n\n");
     EXPECT_EQ(Line(0), "KS|202|OXYGEN, PER HOUR|165.00|3|495.00|N"); // room class B
     ExpectValidation();
@@ -175,7 +175,7 @@ TEST_F(AssessmentEntry, ChecksRefuseBeforeANumberIsDrawnOrAUserAsked)
 TEST_F(AssessmentEntry, TheHospitalsFormatNumbersAndAdvancesItsCounter)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isForBIR = 1");
-    Driver& window = OpenWithDoctor(Villarosa);
+    Driver& window = OpenWithDoctor(InPatientVillarosa);
     window.Type("xr\n401\n\n\n");
     ExpectValidation();
     ExpectDialog("frmChargeSlipNo", [](Driver& number) {
