@@ -497,7 +497,7 @@ AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& 
 
 AssessmentEntry::Outcome AssessmentEntry::EnterAmount(int row, const QString& typed)
 {
-    if (m_profile.RefusesUnreadableAmount && !base::PlainNumber(typed))
+    if (m_profile.RefusesUnreadableAmount && !typed.trimmed().isEmpty() && !base::PlainNumber(typed))
         return Refuse(base::Exclamation("Enter the amount as a plain number, such as 1500.00."));
     Line(row).Amount = FormatAmount(LeadingNumber(typed));
     return Outcome::NextCell;
