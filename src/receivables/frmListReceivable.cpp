@@ -70,7 +70,13 @@ private:
             m_store.CancelCharge(m_patient.Patient, m_patient.ChosenType, charge);
         }
         ui::Show(this, base::Information("Receivable charges has been revoked.", "Message Alert"));
-        ListCharges();
+        // What was cancelled must not stay on the screen as if it still stood.
+        try {
+            ListCharges();
+        } catch (const db::Error&) {
+            m_ui.grdCharges->Clear();
+            throw;
+        }
     }
 
     Ui::frmListReceivable m_ui;

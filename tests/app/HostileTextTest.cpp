@@ -10,6 +10,7 @@
 #include "patients/frmClearPatient.h"
 #include "patients/frmHBPS.h"
 #include "patients/frmRegisteredOPD.h"
+#include "receivables/frmReceivable.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
 #include "results/RadiologyReport.h"
@@ -174,6 +175,12 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
         window.Window().hide();
     });
     main.Click("lblReceivableEntry");
+    // So does the older receivable window's last-name box.
+    ExpectDialog("frmReceivable", [&](Driver& window) {
+        TryEveryBox(window);
+        window.Window().hide();
+    });
+    receivables::frmReceivable(&main.Window(), Session()).exec();
     for (const char* item : {"mnuUserSetting", "mnuUserLogs"}) {
         ExpectDialog("frmDeletePassword", [&](Driver& gate) {
             TryEveryBox(gate);
@@ -213,7 +220,8 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
     EXPECT_TRUE(after == before);
     EXPECT_THAT(m_tried, testing::IsSupersetOf({"frmMain.txtSearch0", "frmCodeSearch.txtSearch", "frmCharge.txtEntry",
                                                 "frmUserSearching.txtSearchName", "frmTrails.txtUserID",
-                                                "frmPostReceivable.txtPxName", "frmARPatients.txtSearch"}));
+                                                "frmPostReceivable.txtPxName", "frmARPatients.txtSearch",
+                                                "frmReceivable.txtSname"}));
 }
 
 TEST_P(HostileText, InARegistrationComesBackOnScreenAndOnPaper)

@@ -204,6 +204,42 @@ TEST_F(OlderReceivable, TheSeniorPriceAndBannerGoWithThePatientLoaded)
     refused("optType_1", "tolentino", "20004", "20004 is not on file");
 }
 
+TEST_F(OlderReceivable, APackagesItemsTakeThisGridsCellsAndTheSlipTakesItsCode)
+{
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("md\n101\n500\n");
+    const auto pick = [&](const QString& message) {
+        ExpectDialog("frmListPackage", [&](Driver& picker) {
+            picker.ClickRow("mshflexPackage", "AP01");
+            if (!message.isEmpty())
+                ExpectMessage(message);
+            picker.Click("cmdOption1");
+        });
+        window.Click("vkbtnHemoPckge");
+    };
+    pick("");
+    EXPECT_EQ(window.RowCount("grdTable"), 5);
+    EXPECT_EQ(Line(2), "KU|8001|DIALYZER, HIGH FLUX|1100.00|1|1100.00");
+    EXPECT_EQ(Line(3), "KM|7001|HEPARINEX 5,000 IU VIAL|150.00|2|300.00");
+    EXPECT_EQ(window.Text("txtGross"), "4600.00");
+    pick("Package was previously added to the list of charges.");
+    EXPECT_EQ(window.RowCount("grdTable"), 5);
+
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    // Every line of the slip carries the package, and its stock items go to the stock card.
+    for (const QStringList& charge : Db().CallsOf("spKidney_Append_Charging"))
+        EXPECT_EQ(charge.value(19), "AP01") << charge.join('|').toStdString();
+    EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 3);
+    EXPECT_EQ(Db().CallsOf("Client_AppendStockCard").size(), 2);
+    EXPECT_EQ(Db().Rows("SELECT COUNT(*) AS Tagged FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C1009K' AND "
+                        "PackageID = 'AP01'")
+                  .FirstOrNulls()
+                  .Integer("Tagged"),
+              2);
+}
+
 TEST_F(OlderReceivable, TheListCancelsALateChargeOnceWhereItWasPosted)
 {
     Driver& window = Open();
