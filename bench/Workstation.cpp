@@ -72,10 +72,10 @@ charging::ChargeSlip TwentyLines()
 }
 
 // The same twenty lines as the older receivable window holds them, stock lines with their locations.
-receivables::ReceivableSlip TwentyReceivableLines()
+receivables::ReceivableSlip TwentyReceivableLines(const core::Patient& patient)
 {
-    receivables::ReceivableSlip slip{
-        .Patient = {"100014", "201B", "FAJARDO, LUCIA BELTRAN", core::PatientType::Out, {}, {}, {}, {}, "OPD", "A"}};
+    receivables::ReceivableSlip slip{.Patient = patient};
+    slip.Patient.RoomID = core::OutPatientRoom;
     const charging::ChargeSlip typed = TwentyLines();
     for (const charging::ChargeLine& line : typed.Lines.All()) {
         const QString location = line.Department == "KM" ? "199" : line.Department == "KU" ? "200" : "";
@@ -412,7 +412,7 @@ Cost Workstation::SaveReceivableSlipBare()
 
 Cost Workstation::SaveOlderReceivable()
 {
-    const receivables::ReceivableSlip slip = TwentyReceivableLines();
+    const receivables::ReceivableSlip slip = TwentyReceivableLines(TwentyLines().Patient);
     const auto post = [&] {
         receivables::ReceivablePoster(m_program->Session()).Save(slip, receivables::SlipPrint::PrintRows);
     };
@@ -429,7 +429,7 @@ Cost Workstation::SaveOlderReceivableBare()
         const db::Transaction undone(m_db);
         m_bare.Record([this] {
             receivables::ReceivablePoster(m_program->Session())
-                .Save(TwentyReceivableLines(), receivables::SlipPrint::PrintRows);
+                .Save(TwentyReceivableLines(TwentyLines().Patient), receivables::SlipPrint::PrintRows);
         });
     }
     return Time([this] {
@@ -439,12 +439,14 @@ Cost Workstation::SaveOlderReceivableBare()
     });
 }
 
-// Fajardo's late charges: a slip posted once, the first time, then listed.
+// Fajardo's late charges: a slip posted once, the first time, then listed. The save above posts to another patient.
 Cost Workstation::ListReceivableCharges()
 {
     const receivables::OlderReceivableStore store(m_program->Session());
     if (store.ShowReceivable("201B").IsEmpty())
-        receivables::ReceivablePoster(m_program->Session()).Save(TwentyReceivableLines(), receivables::SlipPrint::None);
+        receivables::ReceivablePoster(m_program->Session())
+            .Save(TwentyReceivableLines({"100014", "201B", "FAJARDO, LUCIA BELTRAN", core::PatientType::Out}),
+                  receivables::SlipPrint::None);
     return m_db.Measure([&] { Require(store.ShowReceivable("201B").Count() >= 20, "the late charges are listed"); });
 }
 

@@ -14,9 +14,16 @@ BEGIN
              WHERE o.IdNum = @IdNum)
         )
     );
+    -- Late charges may be posted without a description: the service's or the doctor's name stands in for it.
     SELECT c.EntryID AS [Entry], c.RevenueID AS [Dept.], c.RefNum AS [ChargeSlip], c.TransDate AS [Posted],
-        c.ItemID AS [Item], c.Description, c.Quantity AS [Qty], c.Amount, c.PackageID AS [Package]
+        c.ItemID AS [Item],
+        COALESCE(NULLIF(c.Description, ''), s.OtherRevenue,
+            CASE WHEN d.DoctorID IS NOT NULL THEN CONCAT('(PF) DR. ', d.LastName, ', ', d.FirstName) END)
+            AS Description,
+        c.Quantity AS [Qty], c.Amount, c.PackageID AS [Package]
     FROM BILLING..vwPatientCharges AS c
+    LEFT JOIN BUILD_FILE..TbCoOtherRevenue AS s ON s.OtherSectionID = c.RevenueID AND s.OtherRevenueID = c.ItemID
+    LEFT JOIN BUILD_FILE..tbCoDoctor AS d ON c.RevenueID = 'MD' AND d.DoctorID = c.ItemID
     WHERE c.IdNum = @IdNum AND c.IsCovered = 0 AND c.TransDate >= @Closed
     ORDER BY c.TransDate, c.RefNum, c.IsStock, c.EntryID;
 END;

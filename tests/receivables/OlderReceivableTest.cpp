@@ -67,10 +67,12 @@ TEST_F(OlderReceivable, ASlipIsPostedWholeUnderOneNumberForTheSignedInUserAndPri
     EXPECT_EQ(Line(1), "KU|8001|DIALYZER, HIGH FLUX|1200.00|2|2400.00");
     EXPECT_EQ(Line(2), "MD|101|(PF) DR. ALMEDA, RICARDO||1|500.00");
     EXPECT_EQ(window.Text("txtGross"), "5400.00");
+    window.Screenshot("-lines");
 
     ExpectReport(*this, "Print ChargeSlip", [](const QString& text) {
         EXPECT_THAT(text, HasText("ChargeSlip Number : C1009K"));
-        EXPECT_THAT(text, HasText("DIALYZER, HIGH FLUX"));
+        for (const char* line : {"HEMODIALYSIS, NEW DIALYZER", "DIALYZER, HIGH FLUX", "(PF) DR. ALMEDA, RICARDO"})
+            EXPECT_THAT(text, HasText(line));
         EXPECT_THAT(text, testing::Not(HasText("ORIGINAL COPY")));
     });
     window.Click("cmdPrint");
@@ -251,7 +253,8 @@ TEST_F(OlderReceivable, TheListCancelsALateChargeOnceWhereItWasPosted)
     Driver& again = Open();
     Pick("optType_0", "faja", "201B");
     ExpectDialog("frmListReceivable", [this](Driver& list) {
-        EXPECT_EQ(list.RowCount("grdCharges"), 2);
+        EXPECT_EQ(list.Column("grdCharges", "Description"),
+                  (QStringList{"HEMODIALYSIS, NEW DIALYZER", "DIALYZER, HIGH FLUX"}));
         for (const char* item : {"8001", "101"}) {
             list.ClickRow("grdCharges", item);
             ExpectMessage("Are you sure you want to Cancel this item?", QMessageBox::Yes);
@@ -259,6 +262,7 @@ TEST_F(OlderReceivable, TheListCancelsALateChargeOnceWhereItWasPosted)
             list.Click("cmdCancel");
         }
         EXPECT_EQ(list.RowCount("grdCharges"), 4);
+        list.Screenshot("-cancelled");
         list.ClickRow("grdCharges", "8001");
         ExpectMessage(base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message"));
         list.Click("cmdCancel");

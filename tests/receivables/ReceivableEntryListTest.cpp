@@ -60,6 +60,7 @@ TEST_F(ReceivableEntryList, WhileOpenPostChargeTakesTheLatePatientsOfClosedBills
     EXPECT_EQ(main.Text("txtIDNum"), "202B");
     EXPECT_THAT(main.Text("txtPatName"), HasText("GALANG"));
     EXPECT_EQ(main.Text("cmdPostCharge"), "Receivable Entry");
+    main.Screenshot("-receivable-entry");
     EXPECT_EQ(Session().CurrentPatient().IdNum, "305B");
     ExpectDialog("frmCharge", [](Driver& charge) {
         EXPECT_EQ(charge.Window().windowTitle(), "Receivable Entry");
