@@ -168,12 +168,18 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     window.Press(Qt::Key_F3);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|2|4180.00");
 
+    // A service of no price for the room's class is given its amount after the quantity.
+    Db().Execute("UPDATE BUILD_FILE..TbCoOtherRevenue SET RateB = 0 WHERE OtherRevenueID = '202'");
+    window.ClickCell("grdTable", window.RowCount("grdTable") - 1, 0);
+    window.Type("ks\n202\n2\n75\n");
+    EXPECT_EQ(Line(window.RowCount("grdTable") - 2), "KS|202|OXYGEN, PER HOUR|0.00|2|75.00");
+
     // A quantity typed and left without Enter is the line's, and its amount follows.
     window.ClickCell("grdTable", 0, 4);
     window.Type("5");
     window.Press(Qt::Key_Down);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|5|10450.00");
-    EXPECT_EQ(window.Text("txtGross"), "10495.00");
+    EXPECT_EQ(window.Text("txtGross"), "10570.00");
 }
 
 TEST_F(OlderReceivable, TheSeniorPriceAndBannerGoWithThePatientLoaded)

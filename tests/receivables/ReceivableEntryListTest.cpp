@@ -45,6 +45,7 @@ TEST_F(ReceivableEntryList, WhileOpenPostChargeTakesTheLatePatientsOfClosedBills
     EXPECT_EQ(Buttons(), "cmdPostCharge");
     EXPECT_EQ(page.Column("MSHFlexList", "Idnum.#"), (QStringList{"201B", "202B", "19002"}));
     EXPECT_EQ(page.Row("MSHFlexList", 0).value(8), "ALMEDA, RICARDO TAN");
+    EXPECT_EQ(page.Column("MSHFlexList", "BillingDate").value(2), ""); // discharged, but the bill is still open
 
     for (const auto& [box, text, found] : {std::tuple{"txtSearch", "faja", 1},
                                            {"txtSearch", "zzz", 0},
