@@ -125,6 +125,7 @@ frmReceivable::frmReceivable(QWidget* parent, core::Session& session)
     m_entry->Start({});
     m_ui->grdRevenue->SetRows(assessment::AssessmentStore(session.Db()).LoadRevenueCodes());
     m_ui->grdTable->SetUp(EntryColumns(), *m_entry);
+    m_ui->grdTable->LeaveOnEscape();
     m_ui->grdTable->Reload(m_entry->FirstCell());
     ShowLines();
     m_ui->txtSname->setFocus();

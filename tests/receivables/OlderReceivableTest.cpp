@@ -92,6 +92,12 @@ TEST_F(OlderReceivable, ASlipIsPostedWholeUnderOneNumberForTheSignedInUserAndPri
               3000);
     EXPECT_EQ(Db().Rows("SELECT ChargeSlip FROM HEMODIALYSIS..tbKidneyChargeSlip").FirstOrNulls().Integer("ChargeSlip"),
               1010);
+    // The same call with an empty flag cancels the slip in the cashier's record.
+    Session().Db().Call("BILLING..spGlobal_CashUpdate", {"C1009K", "HD", "101", ""});
+    EXPECT_EQ(Db().Rows("SELECT CancelClass FROM BILLING..tbCashCommunication WHERE RefNum = 'C1009K'")
+                  .FirstOrNulls()
+                  .Text("CancelClass"),
+              "C");
 }
 
 TEST_F(OlderReceivable, ASlipThatFailsItsChecksDrawsNoNumberAndKeepsItsLines)
@@ -180,6 +186,11 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     window.Press(Qt::Key_Down);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|5|10450.00");
     EXPECT_EQ(window.Text("txtGross"), "10570.00");
+    // Escape keeps it too.
+    window.ClickCell("grdTable", 0, 4);
+    window.Type("4");
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|4|8360.00");
 }
 
 TEST_F(OlderReceivable, TheSeniorPriceAndBannerGoWithThePatientLoaded)
