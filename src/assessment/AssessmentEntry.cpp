@@ -165,8 +165,11 @@ void AssessmentEntry::AddPackage(const packages::PackageLines& lines)
                             .Location = item.PackageCode,
                             .Specimen = item.SpecimenID,
                             .IsFromPackage = true};
+        // The empty line that the editor waits on takes the first item, rather than staying as a gap between lines.
         if (m_lines.front().Department.isEmpty())
             m_lines.front() = line;
+        else if (!m_lines.back().HasText())
+            m_lines.back() = line;
         else
             m_lines.push_back(line);
     }

@@ -269,10 +269,8 @@ TEST_F(AssessmentEntry, APackagesLinesComeWithItsCodeAndOnlyThoseCarryIt)
         picker.Click("cmdOption1");
     });
     window.Click("cmdPackage");
-    // The package's items come after the empty line that the editor had opened, which stays and is not saved.
-    EXPECT_EQ(LineCount(), 5);
-    EXPECT_EQ(Line(1), Empty);
-    EXPECT_EQ(Line(2), "LB|301|COMPLETE BLOOD COUNT|300|1|300|");
+    EXPECT_EQ(LineCount(), 4);
+    EXPECT_EQ(Line(1), "LB|301|COMPLETE BLOOD COUNT|300|1|300|");
     ExpectValidation();
     ExpectDialog("frmChargeSlipNo", [](Driver& number) { number.Click("cmdOk"); });
     window.Click("cmdSave");
