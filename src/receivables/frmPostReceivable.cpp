@@ -97,13 +97,18 @@ void frmPostReceivable::ConnectCommandBar()
 
 void frmPostReceivable::ConnectPatientBox()
 {
-    // Each key is typed in capitals, and, while no patient type is chosen, typed with a reminder.
+    // Each key is typed in capitals, and, while no patient type is chosen, typed with a reminder: Backspace too.
     ui::OnEvent(m_ui->txtPxName, QEvent::KeyPress, [this](QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (text.isEmpty() || !text.front().isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier) {
+            m_ui->txtPxName->backspace();
+        } else if (text.isEmpty() || !text.front().isPrint() ||
+                   (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             return false;
-        m_ui->txtPxName->insert(text.toUpper());
+        } else {
+            m_ui->txtPxName->insert(text.toUpper());
+        }
         if (!IsTypeChosen())
             ui::Show(this, base::Information("Select Patient Type option first."));
         return true;

@@ -151,6 +151,9 @@ TEST_F(ReceivableEntry, NothingIsSearchedOrSavedWithoutATypeAndAPatient)
     ExpectMessage(base::Information(ChooseType));
     window.Type("\n");
     EXPECT_EQ(window.Text("txtPxName"), "D");
+    ExpectMessage(base::Information(ChooseType));
+    window.Press(Qt::Key_Backspace);
+    EXPECT_EQ(window.Text("txtPxName"), "");
 
     window.FocusOn("mshflexEntry");
     window.Type("md\n101\n\n\n500\n");
@@ -163,6 +166,26 @@ TEST_F(ReceivableEntry, NothingIsSearchedOrSavedWithoutATypeAndAPatient)
     window.Fill("txtPxName", "");
     ExpectMessage(base::Information(NoPatient));
     window.ClickCell("mshflexEntry", 0, 1);
+}
+
+// The room class, the HMO account, the station and the visit are those of the admission picked, whoever the main
+// window has selected.
+TEST_F(ReceivableEntry, ALineIsPricedForTheAdmissionPicked)
+{
+    Session().SelectPatient({.HospNum = "100014", .IdNum = "201B", .Type = core::PatientType::Out});
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"optType_1", "mags", "20003", "3050.00"}, // HMO, by the class C of room 301
+        {"optType_1", "baut", "20002", "4000.00"}, // in intensive care
+        {"optType_1", "igna", "19002", "2750"},    // class B
+        {"optType_0", "quia", "307B", "3200.00"},  // HMO, through the emergency room
+        {"optType_0", "faja", "201B", "2500"}};
+    for (const auto& [type, name, idNum, price] : cases) {
+        Driver& window = Open();
+        Pick(type, name, idNum);
+        window.FocusOn("mshflexEntry");
+        window.Type("hd\n101\n");
+        EXPECT_EQ(window.Row("mshflexEntry", 0).value(5), price) << idNum;
+    }
 }
 
 TEST_F(ReceivableEntry, AFeeMayNotGoBelowItsQuantity)
