@@ -61,6 +61,7 @@ TEST_F(ReceivableEntry, LateChargesGoToThePickedAdmissionAndBillingIsTold)
     EXPECT_EQ(window.Find<QTabWidget>("SSTab1").currentWidget()->objectName(), "tabPackages");
     Pick("optType_1", "igna", "19002");
     EXPECT_EQ(Heading(), QString(Ignacio) + "|100016|19002");
+    EXPECT_EQ(window.Text("txtDoctorID") + window.Text("txtDoctor"), ""); // a late charge's doctor is always chosen
     window.Fill("txtDoctorID", "102\n");
     window.Type("hd\n101\n\n\nkm\n7001\nbid\n\nmd\n101\n\n\n500\n");
     EXPECT_EQ(window.Text("txtTotal"), "3650.00"); // the class B rate of room 202, and the in-patient price
@@ -97,6 +98,15 @@ TEST_F(ReceivableEntry, LateChargesGoToThePickedAdmissionAndBillingIsTold)
     ExpectMessage("Can't Save Zero/Blank Amount...");
     window.Click("vkCommand1_0");
     EXPECT_EQ(Db().CallsOf("sp_Pars_UpdateReceivableOtherInfo").size(), 1);
+
+    const auto exitQuestion = base::Question("Are you sure to close this program?", "Hemo Dialysis Module");
+    ExpectMessage(exitQuestion, QMessageBox::Cancel);
+    window.Click("vkCommand1_2");
+    EXPECT_TRUE(window.IsOpen());
+    ExpectMessage(exitQuestion);
+    window.Click("vkCommand1_2");
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_TRUE(LogRemarks().endsWith("Exit program;")) << LogRemarks();
 }
 
 TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
