@@ -215,7 +215,10 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
     Driver& window = Open();
     Pick("optType_0", "faja", "201B");
     window.Fill("txtDoctorID", "101\n");
+    // Where the inventory prices by admission, a late charge's item is still asked for at the location's own price.
+    Db().Execute("UPDATE INVENTORY..tbInvSwitch SET KeyValue = 1 WHERE IDKey = '89'");
     window.Type("md\n101\n\n\n600\nmd\n102\n\n\n700\nkm\n7001\nbid\n\n");
+    EXPECT_EQ(Db().CallsOf("Client_GetDrug").last(), (QStringList{"199", "7001"}));
     Save();
     window.Click("vkCommand1_3");
     EXPECT_EQ(window.Find<QTabWidget>("SSTab1").currentWidget()->objectName(), "tabCharges");
