@@ -261,7 +261,9 @@ TEST_F(ReceivablePatientSearch, AnswersOnlyAPatientChosen)
     EXPECT_EQ(Db().CallsOf("spKidney_SearchPatient").value(1), (QStringList{"O", "dela "}));
 
     ExpectDialog("frmARPatients", [](Driver& search) {
-        EXPECT_EQ(search.Row("grdTable", 0).value(4), "CLOSED");
+        const QStringList found = search.Row("grdTable", 0);
+        EXPECT_EQ(found.value(4), "CLOSED");
+        EXPECT_TRUE(found.value(3).endsWith("10:30:00 AM")) << found.value(3); // as the search gives it
         search.Click("cmdSelect");
     });
     EXPECT_EQ(SearchReceivablePatient(nullptr, Session(), core::PatientType::In, "19001"), "19001");
