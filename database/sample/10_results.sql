@@ -1,46 +1,47 @@
 -- Examination results. Villarosa's confinement has requests of every department, all resulted; Galang and Ignacio
 -- have the readings of what their slips charged. Peña has none.
 
--- The requests that the results answer, as the chart sent them: processed, and with their results.
+-- The requests that the results answer, as the chart sent them: each processed ('P', with its process date) by the
+-- department, whose result row carries the request's number and item.
 INSERT INTO STATION..tbNurseCommunicationFile (
     RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus, UserID
 ) VALUES
 ('HD101', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -94, GETDATE()), DATEADD(hour, -93, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD102', '100004', '20001', 'LB', '302', 'CREATININE', 1, DATEADD(hour, -76, GETDATE()), DATEADD(hour, -75, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD103', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -76, GETDATE()), DATEADD(hour, -75, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD104', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1, DATEADD(hour, -52, GETDATE()),
-    DATEADD(hour, -51, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -51, GETDATE()), 'P', '1002'),
 ('HD105', '100004', '20001', 'US', '501', 'KIDNEY AND BLADDER ULTRASOUND', 1, DATEADD(hour, -50, GETDATE()),
-    DATEADD(hour, -49, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -49, GETDATE()), 'P', '1002'),
 ('HD106', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -48, GETDATE()), DATEADD(hour, -47, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD107', '100004', '20001', 'LB', '302', 'CREATININE', 1, DATEADD(hour, -28, GETDATE()), DATEADD(hour, -27, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD108', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -28, GETDATE()), DATEADD(hour, -27, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD109', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -22, GETDATE()), DATEADD(hour, -22, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD110', '100004', '20001', 'CT', '551', 'ABDOMEN, PLAIN', 1, DATEADD(hour, -27, GETDATE()),
-    DATEADD(hour, -26, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -26, GETDATE()), 'P', '1002'),
 ('HD111', '100004', '20001', 'HS', 'E01', 'ECG, 12 LEADS', 1, DATEADD(hour, -26, GETDATE()),
-    DATEADD(hour, -25, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -25, GETDATE()), 'P', '1002'),
 ('HD112', '100004', '20001', 'HS', 'E02', '2D ECHOCARDIOGRAPHY', 1, DATEADD(hour, -26, GETDATE()),
-    DATEADD(hour, -24, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -24, GETDATE()), 'P', '1002'),
 ('HD113', '100004', '20001', 'PT', 'T01', 'PHYSICAL THERAPY EVALUATION', 1, DATEADD(hour, -25, GETDATE()),
-    DATEADD(hour, -24, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -24, GETDATE()), 'P', '1002'),
 ('HD114', '100004', '20001', 'NU', 'N01', 'RENAL SCAN (DTPA)', 1, DATEADD(hour, -25, GETDATE()),
-    DATEADD(hour, -23, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -23, GETDATE()), 'P', '1002'),
 ('HD115', '100004', '20001', 'LB', '304', 'CULTURE AND SENSITIVITY', 1, DATEADD(hour, -74, GETDATE()),
-    DATEADD(hour, -73, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -73, GETDATE()), 'P', '1002'),
 ('HD116', '100004', '20001', 'PA', '601', 'ARTERIAL BLOOD GAS', 1, DATEADD(hour, -6, GETDATE()),
-    DATEADD(hour, -5, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -5, GETDATE()), 'P', '1002'),
 ('HD117', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -5, GETDATE()), DATEADD(hour, -4, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
 ('HD118', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1, DATEADD(hour, -4, GETDATE()),
-    DATEADD(hour, -3, GETDATE()), 'R', '1002');
+    DATEADD(hour, -3, GETDATE()), 'P', '1002');
 
 -- The unit's request counter goes on after the sample's requests, which are numbered apart from the treatments'.
 INSERT INTO HEMODIALYSIS..tbNurseHemoSlip (RequestNum) VALUES (118);

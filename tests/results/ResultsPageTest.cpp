@@ -287,6 +287,7 @@ TEST_F(ResultsPage, LaboratoryViewPrintsTheRequestOfTheCurrentRow)
                           HasSubstr("Patient | VILLAROSA ,CONSUELO YAP"), Not(HasSubstr("HEMOGLOBIN"))));
     });
     page.Click("cmdLabView");
+    EXPECT_EQ(Db().CallsOf("Report_LabResult").last(), QStringList({"HD115"})) << "the report reads its request";
 
     page.FocusOn("mshflexLab");
     page.Press(Qt::Key_Up);
