@@ -178,6 +178,8 @@ void frmPostReceivable::Finish(void (charging::SlipCommands::*command)())
 {
     if (!m_patient.IsSelected())
         return ui::Show(this, NoPatient());
+    // A name typed but not searched for is not the patient posted to, and must not seem to be.
+    m_ui->txtPxName->setText(m_patient.Name);
     (m_commands.*command)();
 }
 

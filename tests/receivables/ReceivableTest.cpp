@@ -126,7 +126,9 @@ TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
     window.Fill("txtDoctorID", "101\n");
     window.Type("hd\n101\n\n\nkm\n7001\nbid\n\n");
     EXPECT_EQ(window.Text("txtTotal"), "2860.00"); // the out-patient prices
+    window.Fill("txtPxName", "galang");            // and no Enter
     Save();
+    EXPECT_EQ(Heading(), QString(Fajardo) + "|100014|201B");
     EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("100014|201B|101|2500|1|"));
     EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("|O|D||"));
     EXPECT_EQ(Call("sp_Pars_UpdateReceivableOtherInfo"), "201B|0");
