@@ -123,3 +123,18 @@ CREATE TABLE tbCoLabSpecimenExam (
     PRIMARY KEY (LabExamID, SpecimenID)
 );
 GO
+
+-- The kitchen's diets.
+CREATE TABLE tbCoDiet (
+    DietID varchar(20) NOT NULL PRIMARY KEY,
+    Diet varchar(100) NULL,
+    Remarks varchar(max) NULL
+);
+GO
+
+-- The ICD-10 codes of diagnoses.
+CREATE TABLE tbCoICD10 (
+    ICDCode varchar(20) NOT NULL PRIMARY KEY,
+    Diagnosis varchar(300) NULL
+);
+GO

@@ -19,3 +19,21 @@ CREATE TABLE tbRadioRequest (
 );
 CREATE INDEX ix_tbRadioRequest_IdNum ON tbRadioRequest (IdNum);
 GO
+
+-- The readings of x-ray ("XR"), ultrasound ("UL") and CT-scan ("CT") examinations. Interpretation is rich text.
+CREATE TABLE tbRadioResult (
+    ResultID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    SectionID varchar(20) NOT NULL,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RequestNum varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Examination varchar(200) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    RadiologistID varchar(20) NULL,
+    Interpretation varchar(max) NULL
+);
+CREATE INDEX ix_tbRadioResult_IdNum ON tbRadioResult (IdNum, SectionID);
+CREATE INDEX ix_tbRadioResult_HospNum ON tbRadioResult (HospNum, SectionID);
+GO

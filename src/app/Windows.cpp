@@ -2,6 +2,7 @@
 
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
+#include "chart/frmFinal.h"
 #include "core/Session.h"
 #include "patients/Assistant.h"
 #include "patients/frmDischargeNotice.h"
@@ -118,6 +119,11 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+void Windows::OpenChart(const core::Patient& patient)
+{
+    chart::frmFinal(&m_main, m_session, *this, patient).exec();
 }
 
 void Windows::SayNotAvailable()

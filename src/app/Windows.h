@@ -46,7 +46,7 @@ public:
     void OpenAssessment(const core::Patient&) override { SayNotAvailable(); }
     void OpenAssessmentStatus() override { SayNotAvailable(); }
     void OpenReceivables() override { SayNotAvailable(); }
-    void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    void OpenChart(const core::Patient& patient) override;
     core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
     {
         return nullptr;
@@ -56,8 +56,9 @@ public:
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
+    void ClosePatientSearch() override;
+
 private:
-    void ClosePatientSearch();
     void RunRegistration(const registration::Request& request);
     void SayNotAvailable();
 

@@ -61,6 +61,14 @@ std::optional<OtherRevenueRecord> clsCodeSearch::Service(const QString& departme
     return service;
 }
 
+std::optional<DietRecord> clsCodeSearch::Diet(const QString& typed) const
+{
+    const auto row = SearchListing("Diets", "BUILD_FILE..Client_FindDiets", typed);
+    if (!row)
+        return std::nullopt;
+    return DietRecord{row->Text("Code"), row->Text("Description"), row->Text("Remarks")};
+}
+
 std::optional<db::Row> clsCodeSearch::SearchListing(const QString& title, const QString& procedure,
                                                     const QString& typed, const db::Arguments& further) const
 {

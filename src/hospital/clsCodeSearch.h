@@ -45,6 +45,13 @@ struct OtherRevenueRecord
     double ICURate = 0;
 };
 
+struct DietRecord
+{
+    QString ResultCode;
+    QString Diet;
+    QString Remarks;
+};
+
 // A text that is exactly a code is settled at once. Any other opens the pick list of the kind, narrowed by the text.
 // The answer is nothing when the user leaves that list without a choice.
 class clsCodeSearch
@@ -60,6 +67,9 @@ public:
     std::optional<CodeRecord> Nationality(const QString& typed) const;
     std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
+
+    // The kitchen's diets.
+    std::optional<DietRecord> Diet(const QString& typed) const;
 
 private:
     std::optional<db::Row> SearchListing(const QString& title, const QString& procedure, const QString& typed,
