@@ -2,7 +2,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindDiets @Text varchar(100) AS
+CREATE PROCEDURE Client_FindDiets @Text varchar(max) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT d.DietID AS Code, d.Diet AS Description, d.Remarks

@@ -2,7 +2,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindICD10 @Text varchar(300) AS
+CREATE PROCEDURE Client_FindICD10 @Text varchar(max) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT i.ICDCode AS Code, i.Diagnosis AS Description

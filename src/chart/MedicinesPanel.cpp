@@ -51,7 +51,8 @@ void MedicinesPanel::Fill()
                  .ReturnColumn = DateOrdered,
                  .FirstSidewaysColumn = DateOrdered,
                  .HiddenColumns = {RowNumber, Unused},
-                 .PassedOver = {DrugName}});
+                 .PassedOver = {DrugName},
+                 .FillsItsHeight = false});
     int row = 0;
     for (const db::Row& line : rows) {
         grid->item(row, RowNumber)->setText(" " + QString::number(row + 1));

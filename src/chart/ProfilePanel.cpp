@@ -13,7 +13,11 @@
 namespace chart {
 namespace {
 
-constexpr int MarksAcross = 2;
+// The personal and social history's captions are long.
+int MarksAcross(const MarkArray& array)
+{
+    return &array == &PersonalHistory() ? 1 : 2;
+}
 
 } // namespace
 
@@ -61,7 +65,8 @@ void ProfilePanel::MakeMarks(Boxes& boxes, QWidget* frame)
     for (size_t i = 0; i < marks.size(); ++i) {
         auto* mark = new QCheckBox(marks[i].Caption, frame);
         mark->setObjectName(QString("%1_%2").arg(boxes.Array->Name).arg(i));
-        grid->addWidget(mark, static_cast<int>(i) / MarksAcross, static_cast<int>(i) % MarksAcross);
+        const int across = MarksAcross(*boxes.Array);
+        grid->addWidget(mark, static_cast<int>(i) / across, static_cast<int>(i) % across);
         boxes.Marks.push_back(mark);
         // The limit holds for the nurse's own ticks; a load shows whatever is stored.
         ui::Connect(mark, &QCheckBox::toggled, this, [this, &boxes, mark](bool isTicked) {

@@ -39,8 +39,10 @@ std::vector<ui::Field> ReadingsGrid::SetUp(const Layout& layout)
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionsClickable(false);
-    setMinimumHeight(header->sizeHint().height() + verticalHeader()->length() + 4);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    if (layout.FillsItsHeight) {
+        setMinimumHeight(header->sizeHint().height() + verticalHeader()->length() + 4);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
 
     // Only the grid that has the focus marks its cell strongly.
     QPalette colours = palette();

@@ -26,6 +26,7 @@ public:
         int FirstSidewaysColumn = 1; // sideways moves from the editor, and the right button, pass over those before
         std::vector<int> HiddenColumns = {}; // never current
         std::vector<int> PassedOver = {};    // entering one goes on to the next column
+        bool FillsItsHeight = true;          // the rows share the grid's height; else a long list scrolls
     };
 
     using QTableWidget::QTableWidget;
