@@ -35,6 +35,15 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // The nurse's chart of an admission.
+    Cost OpenChart();
+    Cost ShowChartVitalSigns();
+    Cost ShowChartProfile();
+    Cost ShowChartConfinements();
+    Cost ShowChartMedicines();
+    Cost ComposeClinicalSummary();
+    Cost SaveVitalSigns();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
@@ -42,6 +51,7 @@ private:
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
     Cost MeasureOnScreen(const std::function<void()>& action);
+    Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 
     Database m_db;
     BareSql m_bare;

@@ -109,3 +109,51 @@ SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' 
 
 INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
 SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
+
+-- The nurses' charts of a year: three readings of vital signs for each treatment, a profile, history, diet, two
+-- medicines, an x-ray and a saved summary for each admission, an ultrasound for every fourth visit, and the
+-- particulars and allergies of every admitted person.
+INSERT INTO STATION..tbNurseVitalSigns (IdNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate,
+    UserID)
+SELECT s.IdNum, DATEADD(hour, r.n, s.TransDate), '140/90', '36.80', '82', '18', '1002'
+FROM tbSlip AS s CROSS JOIN tbNumber AS r WHERE r.n < 3;
+
+INSERT INTO PATIENT_DATA..tbVisitChart (IdNum, AdmittingDiagnosis, AdmittingImpression, HowAdmitted, AttendingDr2,
+    AdmittingDr)
+SELECT IdNum, 'CKD STAGE 5', 'UREMIA', 'WALK-IN', '101', '103' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbpatient2 (Idnum, DietID)
+SELECT IdNum, 'D02' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbMasterChart (HospNum, BloodType, SpouseName, FatherName, MotherName, Allergy1, Allergy2)
+SELECT DISTINCT HospNum, 'O+', 'MARIA', 'JOSE', 'ANA', 'F1', 'M2' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, Others)
+SELECT DISTINCT HospNum, 'F3', 'O2', 'LATEX' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, briefhistory, PEskin, PEthorax, PH1, PH2, FH1, PSH1, TransDate,
+    UserID)
+SELECT HospNum, IdNum, 'Hypertensive; on maintenance dialysis.', 'Pale', 'Clear breath sounds', '1', '12', '3', '1',
+    AdmDate, '1002'
+FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO STATION..tbNurseMedication (IdNum, TransDate, DrugName, Dosage, Quantity)
+SELECT p.IdNum, DATEADD(hour, m.n, p.AdmDate), CASE WHEN m.n = 0 THEN 'EPOETIN ALFA 4,000 IU' ELSE 'CALCIUM CARBONATE' END,
+    'OD', '1'
+FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
+
+INSERT INTO RADIOLOGY..tbRadioResult (SectionID, HospNum, IdNum, RequestNum, ItemID, Examination, TransDate,
+    ResultDate, RadiologistID, Interpretation)
+SELECT 'XR', HospNum, IdNum, CONCAT('XR', IdNum), '401', 'CHEST PA', AdmDate, AdmDate, '104',
+    '{\rtf1\ansi Clear lung fields.\par}'
+FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+INSERT INTO RADIOLOGY..tbRadioResult (SectionID, HospNum, IdNum, RequestNum, ItemID, Examination, TransDate,
+    ResultDate, RadiologistID, Interpretation)
+SELECT 'UL', HospNum, IdNum, CONCAT('US', IdNum), '501', 'KIDNEYS AND BLADDER', AdmDate, AdmDate, '104',
+    'Small kidneys.'
+FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' AND HemoNum LIKE '%0';
+
+INSERT INTO HEMODIALYSIS..tbHemoSummaryMeds (IdNum, DateOrdered, DrugName, Dosage, Frequency, DrugDate, RowNum)
+SELECT p.IdNum, CONVERT(varchar(10), p.AdmDate, 101), 'EPOETIN ALFA 4,000 IU', '1 VIAL', 'WEEKLY',
+    CONVERT(varchar(10), p.AdmDate, 101), CONCAT(' ', m.n + 1)
+FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
