@@ -95,6 +95,10 @@ TEST_F(Chart, ShowsAVisitWithItsVitalSignsAndItsOwnPerson)
         EXPECT_EQ(chart.Text("lblClinHEad_17"), "RAMON PEÑA");
         EXPECT_THAT(chart.Text("lblClinHEad_9"), HasText("14 ACACIA ST."));
         chart.Screenshot("-clinical");
+        // A visit's summary reads its header again, as the room of a visit's summary.
+        chart.Click("cmdClinical_0");
+        EXPECT_THAT(chart.Find<QTextEdit>("rtbClinical").toPlainText(), HasText("Sex         : Female"));
+        EXPECT_EQ(chart.Text("txtRoom"), "ER/OPD");
     });
 }
 
@@ -317,8 +321,12 @@ TEST_F(ChartWork, FillsTheSummaryOfMedicinesAndSavesItInItsOrder)
                   QStringList({"x", "EPOETIN ALFA 4,000 IU", "2 vials", "weekly", chart.Row("flxSummary", 0)[6]}));
         EXPECT_EQ(chart.Row("flxSummary", 1)[2], "z");
 
-        chart.Find<QWidget>("cmdSummary_1").show();
-        chart.Click("cmdSummary_1");
+        chart.Find<QWidget>("cmdSummary_2").show();
+        ExpectReport(*this, "Print ChargeSlip", [](const QString& text) {
+            EXPECT_THAT(text, HasText("VILLAROSA ,CONSUELO YAP"));
+            EXPECT_THAT(text, HasText("2 vials | weekly"));
+        });
+        chart.Click("cmdSummary_2");
         const auto saved = Db().Rows("SELECT DateOrdered, DrugName, Dosage, Frequency, RowNum FROM "
                                      "HEMODIALYSIS..tbHemoSummaryMeds WHERE IdNum = '20001' ORDER BY SummaryID");
         ASSERT_EQ(saved.Count(), 2);
