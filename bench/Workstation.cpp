@@ -6,7 +6,10 @@
 #include "chart/frmFinal.h"
 #include "db/Transaction.h"
 #include "patients/frmHemoPatients.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
+#include "results/clsLaboratoryTabularFormat.h"
+#include "results/frmResults.h"
 #include "treatment_sheets/TreatmentSheetStore.h"
 #include "treatment_sheets/frmTreatmentSheet.h"
 #include "ui/ListGrid.h"
@@ -14,9 +17,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 
@@ -31,8 +36,13 @@ core::Patient DelaCruz()
     return {"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
 }
 
+core::ChartPatient Villarosa()
+{
+    return {.IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO YAP", .RoomID = "201"};
+}
+
 // Of the sample's, the admission with the most in its chart.
-core::Patient Villarosa()
+core::Patient VillarosaAdmission()
 {
     return {"100004", "20001", "VILLAROSA, CONSUELO", core::PatientType::In};
 }
@@ -67,6 +77,20 @@ Control* Find(const QWidget& window, const char* name)
     const auto found = std::ranges::find_if(controls, &QWidget::isVisible);
     Require(found != controls.end(), qPrintable(QString("%1 is in sight").arg(name)));
     return *found;
+}
+
+// Types the name and chooses the first patient that "Search Patient" finds.
+void PickOutPatient(QWidget& window, const QString& name)
+{
+    Find<QRadioButton>(window, "optType_0")->setChecked(true);
+    auto* box = Find<QLineEdit>(window, "txtPxName");
+    box->setText(name);
+    QTimer::singleShot(0, [] {
+        QWidget* search = QApplication::activeModalWidget();
+        Require(search && search->objectName() == "frmARPatients", "Search Patient opens");
+        QTest::keyClick(Find<ui::ListGrid>(*search, "grdTable"), Qt::Key_Return);
+    });
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Laying out asks for painting, so it takes more than one round.
@@ -238,6 +262,84 @@ Cost Workstation::FetchListBare()
     return Time([this] { Require(m_bare.Run() == ListedAtHospitalSize, "10,000 registrations are listed"); });
 }
 
+Cost Workstation::ShowResults(results::ResultTab tab)
+{
+    std::optional<results::frmResults> page;
+    const auto open = [&] {
+        page.emplace(nullptr, m_program->Session(), Villarosa());
+        page->resize(1300, 640);
+        Show(*page);
+        page->PatientLoaded(Villarosa());
+        Settle();
+    };
+    if (tab == results::ResultTab::Xray)
+        return MeasureOnScreen(open);
+    open();
+    auto* tabs = Find<QTabWidget>(*page, "tabSSTab2");
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentIndex(static_cast<int>(tab)); });
+    Require(!page->IsPending(tab), "the tab is read");
+    return cost;
+}
+
+Cost Workstation::FillLabTable()
+{
+    results::clsLaboratoryTabularFormat tabular(m_db);
+    tabular.AdmissionNumber = "20001";
+    return m_db.Measure([&] { Require(tabular.Load_Results().HasExaminations(), "the table has its tests"); });
+}
+
+Cost Workstation::PickReceivablePatient()
+{
+    receivables::frmPostReceivable window(&m_program->MainWindow(), m_program->Session());
+    Show(window);
+    const Cost cost = MeasureOnScreen([&] { PickOutPatient(window, LastName); });
+    Require(Find<QLineEdit>(window, "txtIDnum")->text() == "301B", "the patient is picked");
+    return cost;
+}
+
+Cost Workstation::PriceReceivableLine()
+{
+    receivables::frmPostReceivable window(&m_program->MainWindow(), m_program->Session());
+    Show(window);
+    PickOutPatient(window, LastName);
+    const Cost cost = MeasureOnScreen([&] {
+        for (const char key : std::string_view("HD\r102\r\r\r"))
+            QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
+    });
+    Require(Find<charging::EntryPanel>(window, "pnlEntry")->Lines()[0].IsComplete(), "the line is priced");
+    return cost;
+}
+
+Cost Workstation::SaveReceivableSlip()
+{
+    RehearseReceivable();
+    return m_db.Measure([this] { PostReceivable(); });
+}
+
+Cost Workstation::SaveReceivableSlipBare()
+{
+    RehearseReceivable();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseReceivable()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] { PostReceivable(); });
+}
+
+// The checks, the lines, the log rows and the billing call, as the window's save makes them.
+void Workstation::PostReceivable()
+{
+    const charging::SaveOutcome outcome =
+        charging::ChargePoster(m_program->Session(), charging::ReceivableProfile).Save(TwentyLines(), "1001", {});
+    Require(!outcome.Refusal && outcome.Slip.has_value(), "the receivable slip is posted");
+}
+
 // With the last patient selected, who takes longest to find again.
 void Workstation::ListEveryone()
 {
@@ -254,7 +356,8 @@ Cost Workstation::OpenChart()
 {
     std::optional<chart::frmFinal> window;
     const Cost cost = MeasureOnScreen([&] {
-        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(), Villarosa()));
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                            VillarosaAdmission()));
     });
     Require(Find<ui::ListGrid>(*window, "mshflexProcessed_3")->RowCount() == 2, "the chart shows two readings");
     return cost;
@@ -262,7 +365,8 @@ Cost Workstation::OpenChart()
 
 Cost Workstation::ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check)
 {
-    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(), Villarosa());
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
     Show(window);
     auto* tabs = Find<QTabWidget>(window, "tabSSTab1");
     QWidget* wanted = window.findChild<QWidget*>(page);
@@ -274,7 +378,8 @@ Cost Workstation::ShowChartTab(const char* page, const std::function<void(QWidge
 Cost Workstation::ShowChartVitalSigns()
 {
     // From the profile, since the chart may open on the vital signs.
-    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(), Villarosa());
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
     Show(window);
     auto* tabs = Find<QTabWidget>(window, "tabSSTab1");
     tabs->setCurrentWidget(window.findChild<QWidget*>("tabProfile"));
@@ -307,7 +412,8 @@ Cost Workstation::ShowChartMedicines()
 
 Cost Workstation::ComposeClinicalSummary()
 {
-    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(), Villarosa());
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
     Show(window);
     Find<QTabWidget>(window, "tabSSTab1")->setCurrentWidget(window.findChild<QWidget*>("tabClinical"));
     Settle();
@@ -319,7 +425,8 @@ Cost Workstation::ComposeClinicalSummary()
 
 Cost Workstation::SaveVitalSigns()
 {
-    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(), Villarosa());
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
     Show(window);
     Find<QTabWidget>(window, "tabSSTab1")->setCurrentWidget(window.findChild<QWidget*>("tabVitalSigns"));
     Settle();

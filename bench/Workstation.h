@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "results/ResultTabs.h"
 
 namespace bench {
 
@@ -35,6 +36,17 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // A patient who has results in every department: the x-ray tab as the chart opens, the others on their first
+    // view.
+    Cost ShowResults(results::ResultTab tab);
+    Cost FillLabTable();
+
+    // Receivable entry.
+    Cost PickReceivablePatient();
+    Cost PriceReceivableLine();
+    Cost SaveReceivableSlip();
+    Cost SaveReceivableSlipBare();
+
     // The nurse's chart of an admission.
     Cost OpenChart();
     Cost ShowChartVitalSigns();
@@ -50,6 +62,8 @@ private:
     void RehearseSlip();
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
+    void RehearseReceivable();
+    void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
     Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 

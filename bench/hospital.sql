@@ -110,9 +110,56 @@ SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' 
 INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
 SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
 
+-- A year of results, in proportion to the requests of a hospital this size: three tests of every slip's blood count,
+-- and the readings of the other departments, spread over the patients of the slips. Each reading is of a typical
+-- length, in rich text.
+INSERT INTO LABORATORY..tbLabResult (
+    HospNum, IdNum, RequestNum, ItemID, Reference, SectionName, LabExamID, LabExam, Result, Unit, NormalValue,
+    ResultDate, Pathologist, MedTech
+)
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 300000 + s.n), '301', CONCAT('L', 100000 + s.n),
+    CASE WHEN test.n = 2 THEN 'BLOOD CHEMISTRY' ELSE 'HEMATOLOGY' END,
+    SUBSTRING('HGBHCTCRE', test.n * 3 + 1, 3),
+    CASE test.n WHEN 0 THEN 'HEMOGLOBIN' WHEN 1 THEN 'HEMATOCRIT' ELSE 'CREATININE' END,
+    CONCAT(5 + s.n % 7, '.', s.n % 10), 'g/dL', '12.0 - 16.0 g/dL', DATEADD(hour, 2 + test.n, s.TransDate),
+    'DR. LEONORA BASA', 'CARMELA RIVAS, RMT'
+FROM tbSlip AS s CROSS JOIN tbNumber AS test WHERE test.n < 3;
+
+INSERT INTO RADIOLOGY..tbRadioResult (
+    SectionID, TransNum, HospNum, IdNum, RequestNum, RefNum, ItemID, ExamName, TransDate, ResultDate, RadiologistID,
+    Interpretation
+)
+SELECT CASE WHEN s.n % 100 < 20 THEN 'XR' WHEN s.n % 100 < 25 THEN 'UL' WHEN s.n % 100 < 27 THEN 'CT' ELSE 'NU' END,
+    CONCAT('R', 100000 + s.n), s.HospNum, s.IdNum, CONCAT('HD', 400000 + s.n), s.RefNum, '401', 'CHEST PA',
+    s.TransDate, DATEADD(hour, 3, s.TransDate), '103',
+    CONCAT('{\rtf1\ansi\deff0\pard {\b FINDINGS:} The lung fields are clear. The heart is not enlarged. ',
+        'The costophrenic angles are sharp and the bony thorax is intact.\par {\b IMPRESSION:} Normal chest, ',
+        'reading ', s.n, '.\par }')
+FROM tbSlip AS s WHERE s.n % 100 < 28;
+
+INSERT INTO STATION..tbPulmoResult (
+    TransNum, HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, DoctorID, Interpretation
+)
+SELECT CONCAT('P', 100000 + s.n), s.HospNum, s.IdNum, CONCAT('HD', 500000 + s.n), '601', 'ARTERIAL BLOOD GAS',
+    s.TransDate, DATEADD(hour, 1, s.TransDate), '103', 'Compensated metabolic acidosis.'
+FROM tbSlip AS s WHERE s.n % 50 = 1;
+
+INSERT INTO STATION..tbHeartResult (
+    HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, Form, AttendingDrID, CardiologistID
+)
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 600000 + s.n), 'E01', 'ECG, 12 LEADS', s.TransDate,
+    DATEADD(hour, 2, s.TransDate), 'E', '102', '103'
+FROM tbSlip AS s WHERE s.n % 20 = 2;
+
+INSERT INTO STATION..tbRehabResult (
+    HospNum, IdNum, RefNum, RequestNum, ItemID, ExamName, ResultDate, Result, InitialEvaluation, Endorsement
+)
+SELECT s.HospNum, s.IdNum, CONCAT('PT', 100000 + s.n), CONCAT('HD', 700000 + s.n), 'T01', 'PHYSICAL THERAPY EVALUATION',
+    DATEADD(hour, 4, s.TransDate), 'Fair standing balance.', 'Generalized weakness.', 'Daily ambulation.'
+FROM tbSlip AS s WHERE s.n % 50 = 3;
+
 -- The nurses' charts of a year: three readings of vital signs for each treatment, a profile, history, diet, two
--- medicines, an x-ray and a saved summary for each admission, an ultrasound for every fourth visit, and the
--- particulars and allergies of every admitted person.
+-- medicines and a saved summary for each admission, and the particulars and allergies of every admitted person.
 INSERT INTO STATION..tbNurseVitalSigns (IdNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate,
     UserID)
 SELECT s.IdNum, DATEADD(hour, r.n, s.TransDate), '140/90', '36.80', '82', '18', '1002'
@@ -141,17 +188,6 @@ INSERT INTO STATION..tbNurseMedication (IdNum, TransDate, DrugName, Dosage, Quan
 SELECT p.IdNum, DATEADD(hour, m.n, p.AdmDate), CASE WHEN m.n = 0 THEN 'EPOETIN ALFA 4,000 IU' ELSE 'CALCIUM CARBONATE' END,
     'OD', '1'
 FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
-
-INSERT INTO RADIOLOGY..tbRadioResult (SectionID, HospNum, IdNum, RequestNum, ItemID, Examination, TransDate,
-    ResultDate, RadiologistID, Interpretation)
-SELECT 'XR', HospNum, IdNum, CONCAT('XR', IdNum), '401', 'CHEST PA', AdmDate, AdmDate, '104',
-    '{\rtf1\ansi Clear lung fields.\par}'
-FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
-INSERT INTO RADIOLOGY..tbRadioResult (SectionID, HospNum, IdNum, RequestNum, ItemID, Examination, TransDate,
-    ResultDate, RadiologistID, Interpretation)
-SELECT 'UL', HospNum, IdNum, CONCAT('US', IdNum), '501', 'KIDNEYS AND BLADDER', AdmDate, AdmDate, '104',
-    'Small kidneys.'
-FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' AND HemoNum LIKE '%0';
 
 INSERT INTO HEMODIALYSIS..tbHemoSummaryMeds (IdNum, DateOrdered, DrugName, Dosage, Frequency, DrugDate, RowNum)
 SELECT p.IdNum, CONVERT(varchar(10), p.AdmDate, 101), 'EPOETIN ALFA 4,000 IU', '1 VIAL', 'WEEKLY',

@@ -91,7 +91,7 @@ void Run()
         return cost;
     };
 
-    RunAll({
+    std::vector<Comparison> comparisons{
         bySize("select a patient", &Workstation::SelectPatient),
         bySize("search by last name: registered list", &Workstation::SearchRegistered),
         bySize("search by last name: visits (store)", &Workstation::SearchAdmitted),
@@ -112,13 +112,32 @@ void Run()
         bySize("chart: save vital signs", &Workstation::SaveVitalSigns),
         {"save a 20-line slip (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveSlip),
          on(hospital, &Workstation::SaveSlipBare)},
+        bySize("receivable: search and pick a patient", &Workstation::PickReceivablePatient),
+        bySize("receivable: price a line", &Workstation::PriceReceivableLine),
+        {"receivable: save a 20-line slip (store)", "its bare SQL", 2, Often,
+         on(hospital, &Workstation::SaveReceivableSlip), on(hospital, &Workstation::SaveReceivableSlipBare)},
         {"fill and paint the list of 10,000", "its bare SQL", 2, Often, on(hospital, &Workstation::FillList),
          on(hospital, &Workstation::FetchListBare)},
         {"start to the painted list", "empty window", 4, Often, startProgram,
          [&] { return Start("empty_window", scratch.path()); }, 3},
         {"lay out a report of 10,000 rows", "1,000 rows", 12, Seldom, [&] { return LayOutReport(longStock); },
          [&] { return LayOutReport(shortStock); }},
-    });
+    };
+    const std::pair<const char*, results::ResultTab> resultTabs[] = {
+        {"show results: x-ray, as the chart opens", results::ResultTab::Xray},
+        {"show results: ultrasound", results::ResultTab::Ultrasound},
+        {"show results: CT scan", results::ResultTab::CTScan},
+        {"show results: laboratory", results::ResultTab::Laboratory},
+        {"show results: heart station", results::ResultTab::HeartStation},
+        {"show results: rehabilitation", results::ResultTab::Rehabilitation},
+        {"show results: nuclear", results::ResultTab::Nuclear},
+        {"show results: pulmonary", results::ResultTab::Pulmonary}};
+    for (const auto& [name, tab] : resultTabs) {
+        comparisons.push_back({name, "the sample", 1.5, Often, [&hospital, tab] { return hospital.ShowResults(tab); },
+                               [&sample, tab] { return sample.ShowResults(tab); }});
+    }
+    comparisons.push_back(bySize("fill the laboratory table (store)", &Workstation::FillLabTable));
+    RunAll(comparisons);
 }
 
 } // namespace

@@ -102,11 +102,12 @@ TEST_F(Confinements, ListTheMedicinesGivenAndTheReadings)
     EXPECT_EQ(medicines[1].indexOf("EPOETIN"), 13);
     EXPECT_EQ(source.Medications.Count(), 3);
     const QString text = TextOf(runs);
-    EXPECT_TRUE(
-        text.contains("          CHEST PA 03/09/2025\nMild cardiomegaly.\nImpression: pulmonary congestion.\n"));
+    EXPECT_TRUE(text.contains("          CHEST PA 03/08/2025\n"));
+    EXPECT_TRUE(text.contains("IMPRESSION: Pulmonary congestion; cardiomegaly.\n"));
     EXPECT_TRUE(text.contains("Room/Ward Number : 201\n"));
-    EXPECT_TRUE(text.contains("Both kidneys small"));
-    EXPECT_TRUE(text.contains("No mass. Atrophic kidneys."));
+    EXPECT_TRUE(text.contains("Bilateral chronic renal parenchymal disease."));
+    EXPECT_TRUE(text.contains("no acute abdominal finding"));
+    EXPECT_FALSE(text.contains("RENAL SCAN")); // nuclear medicine is not a section of the summary
 }
 
 TEST_F(Confinements, ArePeriodsOfEveryAdmissionAndVisitOfThePerson)

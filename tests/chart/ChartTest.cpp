@@ -293,7 +293,7 @@ TEST_F(ChartWork, ComposesTheSummaryOfTheChosenConfinement)
         EXPECT_THAT(summary, HasText("Admitting Doctor     :     ALONZO, MIGUEL SY"));
         EXPECT_THAT(summary, HasText("CALCIUM CARBONATE 500 MG"));
         EXPECT_THAT(summary, Not(HasText("IRON SUCROSE")));
-        EXPECT_THAT(summary, HasText("Impression: pulmonary congestion."));
+        EXPECT_THAT(summary, HasText("Pulmonary congestion; cardiomegaly."));
         EXPECT_THAT(summary, HasText("CT-Scan Examinations :"));
         chart.Screenshot("-summary");
 

@@ -59,15 +59,10 @@ INSERT INTO STATION..tbNurseMedication (IdNum, TransDate, DrugName, Dosage, Quan
 ('20001', NULL, 'IRON SUCROSE 100 MG', 'ONCE', '1'),
 ('200B', DATEADD(day, -120, GETDATE()), 'FUROSEMIDE 40 MG', 'BID', '2');
 
-INSERT INTO RADIOLOGY..tbRadioResult (SectionID, HospNum, IdNum, RequestNum, ItemID, Examination, TransDate,
-    ResultDate, RadiologistID, Interpretation) VALUES
-('XR', '100004', '20001', 'XR101', '401', 'CHEST PA', DATEADD(day, -3, GETDATE()), DATEADD(day, -3, GETDATE()), '104',
-    '{\rtf1\ansi{\fonttbl{\f0 Arial;}}\f0\fs20 Mild cardiomegaly.\par {\b Impression:} pulmonary congestion.\par}'),
-('UL', '100004', '20001', 'US101', '501', 'KIDNEYS AND BLADDER', DATEADD(day, -2, GETDATE()),
-    DATEADD(day, -2, GETDATE()), '104', 'Both kidneys small, with increased echogenicity.'),
-('CT', '100004', '20001', 'CT101', '551', 'CT SCAN OF THE ABDOMEN', DATEADD(day, -1, GETDATE()),
-    DATEADD(day, -1, GETDATE()), '104', '{\rtf1\ansi No mass. {\i Atrophic} kidneys.\par}'),
-('XR', '100004', '200B', 'XR090', '401', 'CHEST PA', DATEADD(day, -120, GETDATE()), DATEADD(day, -120, GETDATE()),
+-- The earlier visit's x-ray.
+INSERT INTO RADIOLOGY..tbRadioResult (SectionID, TransNum, HospNum, IdNum, RequestNum, RefNum, ItemID, ExamName,
+    TransDate, ResultDate, RadiologistID, Interpretation) VALUES
+('XR', 'X2050', '100004', '200B', '', '', '401', 'CHEST PA', DATEADD(day, -120, GETDATE()), DATEADD(day, -120, GETDATE()),
     '104', 'Clear lung fields.');
 
 -- A saved summary of medicines for Villarosa; Dela Cruz's visit shows the drugs given.
