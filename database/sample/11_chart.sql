@@ -59,12 +59,6 @@ INSERT INTO STATION..tbNurseMedication (IdNum, TransDate, DrugName, Dosage, Quan
 ('20001', NULL, 'IRON SUCROSE 100 MG', 'ONCE', '1'),
 ('200B', DATEADD(day, -120, GETDATE()), 'FUROSEMIDE 40 MG', 'BID', '2');
 
--- The earlier visit's x-ray.
-INSERT INTO RADIOLOGY..tbRadioResult (SectionID, TransNum, HospNum, IdNum, RequestNum, RefNum, ItemID, ExamName,
-    TransDate, ResultDate, RadiologistID, Interpretation) VALUES
-('XR', 'X2050', '100004', '200B', '', '', '401', 'CHEST PA', DATEADD(day, -120, GETDATE()), DATEADD(day, -120, GETDATE()),
-    '104', 'Clear lung fields.');
-
 -- A saved summary of medicines for Villarosa; Dela Cruz's visit shows the drugs given.
 INSERT INTO HEMODIALYSIS..tbHemoSummaryMeds (IdNum, DateOrdered, DrugName, Dosage, Frequency, DrugDate, RowNum) VALUES
 ('20001', CONVERT(varchar(10), DATEADD(day, -3, GETDATE()), 101), 'EPOETIN ALFA 4,000 IU', '1 VIAL', 'WEEKLY',
