@@ -5,13 +5,19 @@
 #include "charging/frmCharge.h"
 #include "chart/frmFinal.h"
 #include "db/Transaction.h"
+#include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "results/frmResults.h"
+#include "supplies/RequestStore.h"
+#include "supplies/ReturnStore.h"
+#include "supplies/frmListPosted.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/TreatmentSheetStore.h"
 #include "treatment_sheets/frmTreatmentSheet.h"
+#include "ui/EntryGrid.h"
 #include "ui/ListGrid.h"
 
 #include <QAbstractButton>
@@ -68,6 +74,22 @@ charging::ChargeSlip TwentyLines()
     }
     return slip;
 }
+
+const core::ChartPatient ChartOfDelaCruz{.IdNum = "301B", .HospNum = "100001", .Name = "DELA CRUZ ,JUAN SANTOS"};
+
+// Typed codes open no list, so nobody needs to answer.
+class NoDialogs : public supplies::RequestDialogs
+{
+public:
+    void Show(const base::Notice& notice) override { qFatal("The program says: %s", qPrintable(notice.Text)); }
+    bool Confirm(const base::Notice& question) override
+    {
+        Show(question);
+        return false;
+    }
+    std::optional<QString> PickItem(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<hospital::DosageRecord> FindDosage(const QString&) override { return std::nullopt; }
+};
 
 // Of several controls with one name, the one in sight.
 template <typename Control>
@@ -158,6 +180,16 @@ Cost Workstation::SearchMaster()
     return m_db.Measure([this] {
         const db::Rows found = registration::PatientMaster(m_db).Search({LastName}, {}, {});
         Require(found.Count() == 2, "two namesakes are found");
+    });
+}
+
+// A name on file, one on file with an apostrophe, and one that nobody has, which reads every way of spelling it.
+Cost Workstation::CheckLastNames()
+{
+    return m_db.Measure([this] {
+        const hospital::clsPatientSearch patients(m_db);
+        Require(patients.IsKnownName(LastName) && patients.IsKnownName("ONEILL") && !patients.IsKnownName("DELACRUZZ"),
+                "two of the three last names are on file");
     });
 }
 
@@ -319,6 +351,109 @@ Cost Workstation::SaveReceivableSlip()
 Cost Workstation::SaveReceivableSlipBare()
 {
     RehearseReceivable();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+Cost Workstation::EnterRequestLine()
+{
+    std::optional<supplies::frmRequestEntry> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), supplies::RequestKind::CentralSupply,
+                            ChartOfDelaCruz));
+        for (const char key : std::string_view("8002\r2\r\r"))
+            QTest::keyClick(Find<QLineEdit>(*window, "txtEntry"), key);
+    });
+    Require(Find<ui::EntryGrid>(*window, "mshflexEntry")->model()->rowCount() == 2, "the line is complete");
+    return cost;
+}
+
+Cost Workstation::ListPostedForReturn()
+{
+    std::optional<supplies::frmListPosted> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), supplies::RequestKind::Pharmacy,
+                            QString("20002")));
+    });
+    Require(Find<ui::ListGrid>(*window, "flexMSHList")->RowCount() == 3, "three movements are listed");
+    return cost;
+}
+
+// Twenty typed lines of supplies, looked up before the save.
+std::unique_ptr<supplies::RequestLines> Workstation::TwentyRequestLines()
+{
+    static NoDialogs dialogs;
+    auto lines = std::make_unique<supplies::RequestLines>(
+        m_program->Session(), supplies::ProfileOf(supplies::RequestKind::CentralSupply), ChartOfDelaCruz, dialogs);
+    for (int row = 0; row < 20; ++row) {
+        lines->Enter({row, supplies::request_column::Code}, QString::number(8101 + row));
+        lines->Enter({row, supplies::request_column::Quantity}, "2");
+        lines->Enter({row, supplies::request_column::Remarks}, "FOR THE WARD");
+    }
+    Require(lines->RowCount() == 21, "twenty lines are complete");
+    return lines;
+}
+
+void Workstation::PostRequest(const supplies::RequestLines& lines)
+{
+    Require(!supplies::RequestStore(m_program->Session()).Save(ChartOfDelaCruz, lines, "1001").isEmpty(),
+            "the request has a number");
+}
+
+Cost Workstation::SaveRequest()
+{
+    const auto lines = TwentyRequestLines();
+    Rehearse([&] { PostRequest(*lines); });
+    return m_db.Measure([&] { PostRequest(*lines); });
+}
+
+Cost Workstation::SaveRequestBare()
+{
+    const auto lines = TwentyRequestLines();
+    Rehearse([&] { PostRequest(*lines); });
+    return RunBare();
+}
+
+void Workstation::SendFiveReturns()
+{
+    std::vector<supplies::ReturnRow> rows(supplies::ReturnRowCount);
+    for (int row = 0; row < 5; ++row)
+        rows[row] = {.ChargeSlip = "C2001K",
+                     .Code = QString::number(7001 + row),
+                     .Description = "ITEM",
+                     .QtyIssued = "4",
+                     .QtyReturned = "1",
+                     .Amount = "200.00",
+                     .UnitAmount = "200"};
+    const auto memo = supplies::ReturnStore(m_db, supplies::RequestKind::Pharmacy, "20002")
+                          .Send({"100005", "20002"}, rows, {"1001", "EXCESS QUANTITY"});
+    Require(memo.has_value(), "the return has a credit memo");
+}
+
+Cost Workstation::SendReturn()
+{
+    Rehearse([this] { SendFiveReturns(); });
+    return m_db.Measure([this] { SendFiveReturns(); });
+}
+
+Cost Workstation::SendReturnBare()
+{
+    Rehearse([this] { SendFiveReturns(); });
+    return RunBare();
+}
+
+// Records a save and undoes it, as RehearseSlip does.
+void Workstation::Rehearse(const std::function<void()>& save)
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record(save);
+}
+
+Cost Workstation::RunBare()
+{
     return Time([this] {
         m_db.File().Run("BEGIN IMMEDIATE");
         m_bare.Run();

@@ -7,6 +7,7 @@
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
 #include "results/ResultTabs.h"
+#include "supplies/RequestLines.h"
 
 namespace bench {
 
@@ -22,6 +23,7 @@ public:
     Cost SearchRegistered();
     Cost SearchAdmitted();
     Cost SearchMaster();
+    Cost CheckLastNames();
     Cost OpenChargeWindow();
     Cost PriceService();
     Cost PriceDrug();
@@ -47,6 +49,14 @@ public:
     Cost SaveReceivableSlip();
     Cost SaveReceivableSlipBare();
 
+    // The supply side of the chart.
+    Cost EnterRequestLine();
+    Cost ListPostedForReturn();
+    Cost SaveRequest();
+    Cost SaveRequestBare();
+    Cost SendReturn();
+    Cost SendReturnBare();
+
     // The nurse's chart of an admission.
     Cost OpenChart();
     Cost ShowChartVitalSigns();
@@ -65,6 +75,11 @@ private:
     void RehearseReceivable();
     void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
+    std::unique_ptr<supplies::RequestLines> TwentyRequestLines();
+    void PostRequest(const supplies::RequestLines& lines);
+    void SendFiveReturns();
+    void Rehearse(const std::function<void()>& save);
+    Cost RunBare();
     Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 
     Database m_db;

@@ -55,3 +55,19 @@ CREATE TABLE tbReceivableChange (
 );
 CREATE INDEX ix_tbReceivableChange_IdNum ON tbReceivableChange (IdNum);
 GO
+
+-- Adjustments of a patient's bill, such as the returns of posted items, with the reason under the credit memo.
+CREATE TABLE tbBillAdjustInfo (
+    AdjustID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NULL,
+    RevenueID varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Amount money NULL,
+    UserID varchar(20) NULL,
+    Quantity float NULL,
+    Refnum varchar(20) NULL,
+    Remarks varchar(max) NULL,
+    TransDate datetime NOT NULL DEFAULT GETDATE()
+);
+CREATE INDEX ix_tbBillAdjustInfo_Refnum ON tbBillAdjustInfo (Refnum);
+GO

@@ -43,6 +43,13 @@ CREATE TABLE tbCoRoom (
 );
 GO
 
+-- The nursing stations that the rooms belong to.
+CREATE TABLE tbCoStation (
+    StationID varchar(20) NOT NULL PRIMARY KEY,
+    Station varchar(100) NULL
+);
+GO
+
 CREATE TABLE tbCoDoctor (
     DoctorID varchar(20) NOT NULL PRIMARY KEY,
     LastName varchar(200) NULL,

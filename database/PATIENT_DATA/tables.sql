@@ -179,13 +179,6 @@ CREATE TABLE tbVisitChart (
 );
 GO
 
--- The admission's current diet.
-CREATE TABLE tbpatient2 (
-    Idnum varchar(20) NOT NULL PRIMARY KEY,
-    DietID varchar(20) NULL
-);
-GO
-
 -- A person's allergy codes as the nurse recorded them, and any other allergy in words.
 CREATE TABLE tbMasterAllergies (
     Hospnum varchar(20) NOT NULL PRIMARY KEY,
@@ -202,5 +195,14 @@ CREATE TABLE tbMasterAllergies (
     AllergyID11 varchar(10) NULL,
     AllergyID12 varchar(10) NULL,
     Others varchar(max) NULL
+);
+GO
+
+-- Billing's clearance of an in-patient admission for pharmacy and central-supply requests, and its current diet.
+CREATE TABLE tbPatient2 (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    OkeyPH bit NULL,
+    OkeyCS bit NULL,
+    DietID varchar(20) NULL
 );
 GO

@@ -1,4 +1,4 @@
--- Records a change of an admission's diet and makes it the current one.
+-- Records a change of an admission's diet and makes it the current one, leaving billing's clearances as they are.
 USE STATION;
 GO
 
@@ -10,7 +10,8 @@ BEGIN
     SET NOCOUNT ON;
     INSERT INTO STATION..tbNurseDiet (IdNum, HospNum, DietID, TransDate, Remarks, UserName, ExtraMeal)
     VALUES (@IdNum, @HospNum, @DietID, @TransDate, @Remarks, @UserName, @ExtraMeal);
-    DELETE FROM PATIENT_DATA..tbpatient2 WHERE Idnum = @IdNum;
-    INSERT INTO PATIENT_DATA..tbpatient2 (Idnum, DietID) VALUES (@IdNum, @DietID);
+    UPDATE PATIENT_DATA..tbPatient2 SET DietID = @DietID WHERE IdNum = @IdNum;
+    INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, DietID)
+    SELECT @IdNum, @DietID WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = @IdNum);
 END;
 GO

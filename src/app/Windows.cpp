@@ -13,6 +13,8 @@
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "results/frmResults.h"
+#include "supplies/frmPharmacyRequest.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -143,6 +145,26 @@ core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* paren
 void Windows::OpenReceivables()
 {
     receivables::frmPostReceivable(&m_main, m_session).exec();
+}
+
+namespace {
+
+supplies::RequestKind KindOf(core::SupplySource source)
+{
+    return source == core::SupplySource::Pharmacy ? supplies::RequestKind::Pharmacy
+                                                  : supplies::RequestKind::CentralSupply;
+}
+
+} // namespace
+
+void Windows::OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmRequestEntry(parent, m_session, KindOf(source), patient).exec();
+}
+
+void Windows::OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmPharmacyRequest(parent, m_session, KindOf(source), patient).exec();
 }
 
 void Windows::SayNotAvailable()

@@ -49,8 +49,8 @@ public:
     void OpenChart(const core::Patient& patient) override;
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
                                    const core::ChartPatient& patient) override;
-    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
-    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
+    void OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
+    void OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 

@@ -2,6 +2,7 @@
 // so on to the last one after the commit.
 #include "chart/frmFinal.h"
 #include "patients/frmHBPS.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/SheetTest.h"
 
 #include <QAbstractButton>
@@ -173,6 +174,16 @@ const Save Saves[] = {
          },
      .Type = [](Driver& window) { window.Fill("txtRemarks", "home by noon"); },
      .Button = "Command1_0"},
+    {.Name = "PharmacyRequest",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmPHEntry", work);
+             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
+                                       {.IdNum = "20002", .HospNum = "100005"})
+                 .exec();
+         },
+     .Type = [](Driver& window) { window.Type("7001\nbid\n\nfor tonight\n7003\nod\n\n\n"); },
+     .Button = "vkCommand1"},
     {.Name = "TreatmentSheet",
      .Open = OpenSheet,
      .Type =

@@ -12,6 +12,7 @@
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
 #include "results/RadiologyReport.h"
+#include "supplies/frmRequestEntry.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -447,6 +448,26 @@ TEST_P(HostileText, InAHemodialysisSheetComesBackOnScreenAndOnPaper)
         EXPECT_EQ(sheet.Row("flxDialysis2", 0).value(0).trimmed(), cell.trimmed());
         sheet.Window().close();
     });
+}
+
+TEST_P(HostileText, InARequestsRemarkIsSavedWholeAndPrinted)
+{
+    supplies::frmRequestEntry window(nullptr, Session(), supplies::RequestKind::Pharmacy,
+                                     {.IdNum = "20002", .HospNum = "100005"});
+    Driver entry(window);
+    entry.Type("7003\nod\n\n");
+    entry.Paste("txtEntry", Text());
+    entry.Type("\n");
+    const QString remark = entry.Row("mshflexEntry", 0).value(6);
+    EXPECT_TRUE(remark.contains(u'Ñ') && Text().startsWith(remark)) << remark;
+
+    ExpectValidation();
+    ExpectMessage("Successfully Saved...");
+    ExpectPrinted("Print Pharmacy Request Form", {remark});
+    entry.Click("vkCommand1");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
+                         "RequestNum <> 'HD20'"),
+              remark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasted, HostileText, testing::ValuesIn(Samples), testing::PrintToStringParamName());

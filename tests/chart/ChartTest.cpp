@@ -428,6 +428,8 @@ TEST_F(ChartWork, PostsANewDietForTheHeader)
         EXPECT_EQ(Db().CallsOf("Nurse_AppendDiet"),
                   QList<QStringList>(
                       {{"20001", "100004", "D03", "03/12/2025 10:40:00 AM", "no rice", "AMELIA SANTOS", "Y"}}));
+        // Billing's clearance for requests, on the same row, stays.
+        EXPECT_EQ(Db().Value("SELECT OkeyPH FROM PATIENT_DATA..tbPatient2 WHERE IdNum = '20001'"), "1");
         Db().ForgetRequests();
         chart.Press(Qt::Key_F5);
         EXPECT_EQ(chart.Text("txtAdiet"), "DIABETIC RENAL DIET");

@@ -37,7 +37,9 @@ INSERT INTO PATIENT_DATA..tbVisitChart (IdNum, AdmittingDiagnosis, AdmittingImpr
 ('302B', NULL, NULL, 'WALK-IN', '101', '103', NULL, '130/80', '36.8', '58'),
 ('200B', NULL, NULL, 'WALK-IN', NULL, NULL, NULL, '150/90', '37.0', '61');
 
-INSERT INTO PATIENT_DATA..tbpatient2 (Idnum, DietID) VALUES ('20001', 'D02');
+UPDATE PATIENT_DATA..tbPatient2 SET DietID = 'D02' WHERE IdNum = '20001';
+INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, DietID)
+SELECT '20001', 'D02' WHERE NOT EXISTS (SELECT 1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = '20001');
 
 INSERT INTO STATION..tbNurseVitalSigns (IdNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate,
     UserID) VALUES
