@@ -67,8 +67,9 @@ TEST_F(Chart, OpensOnTheAdmissionWithItsHeaderAndAsksBeforeItCloses)
         EXPECT_EQ(chart.Text("txtMannerOfAdmission"), "WALK-IN");
         // The request pages open the chart when the program has them; the vital signs do otherwise.
         const auto& tabs = chart.Find<QTabWidget>("tabSSTab1");
-        EXPECT_EQ(CurrentTab(chart), tabs.count() == 7 ? "&Send Requests" : "Vita&L Signs");
-        if (tabs.count() == 4) {
+        const bool hasRequests = tabs.indexOf(&chart.Find("tabRequests")) >= 0;
+        EXPECT_EQ(CurrentTab(chart), hasRequests ? "&Send Requests" : "Vita&L Signs");
+        if (!hasRequests) {
             EXPECT_EQ(chart.Focus(), "mskBloodP");
         }
 
