@@ -57,6 +57,14 @@ public:
     Cost SendReturn();
     Cost SendReturnBare();
 
+    // The cash assessment: its window, a line of each kind, its save and its status list.
+    Cost OpenAssessmentWindow();
+    Cost AssessExam();
+    Cost AssessDrug();
+    Cost SaveAssessment();
+    Cost SaveAssessmentBare();
+    Cost ListAssessments();
+
     // The nurse's chart of an admission.
     Cost OpenChart();
     Cost ShowChartVitalSigns();
@@ -80,6 +88,8 @@ private:
     void SendFiveReturns();
     void Rehearse(const std::function<void()>& save);
     Cost RunBare();
+    Cost AssessLine(const char* keys);
+    void RehearseAssessment();
     Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 
     Database m_db;

@@ -1,5 +1,7 @@
 #include "app/Windows.h"
 
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "chart/frmFinal.h"
@@ -128,6 +130,16 @@ void Windows::OpenResults(core::ResultMode mode)
 void Windows::OpenChart(const core::Patient& patient)
 {
     chart::frmFinal(&m_main, m_session, *this, patient).exec();
+}
+
+void Windows::OpenAssessment(const core::Patient& patient)
+{
+    assessment::frmAssessmentEntry(&m_main, m_session, patient).exec();
+}
+
+void Windows::OpenAssessmentStatus()
+{
+    assessment::frmAssessStatus(&m_main, m_session).exec();
 }
 
 core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
