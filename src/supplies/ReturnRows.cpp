@@ -167,8 +167,7 @@ bool ReturnRows::CommitQuantity(int index, const QString& typed)
         m_dialogs.Show(base::Exclamation("Quantity returned is greater than quantity issued.", "Notification"));
         return false;
     }
-    // A second point would send a quantity that no one typed.
-    row.QtyReturned = typed.trimmed().isEmpty() ? QString() : base::NumberText(LeadingNumber(typed));
+    row.QtyReturned = typed;
     row.Amount = AmountOf(row, "####.00");
     return true;
 }

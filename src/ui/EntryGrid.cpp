@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -102,6 +103,8 @@ public:
             editor->setMaxLength(std::max<int>(column.MaxLength, editor->text().size()));
         if (column.Filter)
             FilterKeys(editor, column.Filter);
+        if (column.TakesOnePoint)
+            editor->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([^.]*\.?[^.]*)"), editor));
         Adorn(*editor, column);
         return editor;
     }
