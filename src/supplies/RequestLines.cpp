@@ -117,6 +117,15 @@ void RequestLines::Leave(base::Cell cell, const QString&)
         AddRow(cell.Row);
 }
 
+std::optional<base::Cell> RequestLines::End(base::Cell cell) const
+{
+    const int bound = m_profile.IsPharmacy() ? Amount : Quantity;
+    for (base::Cell next = cell; next.Column < bound;)
+        if (++next.Column; IsEditable(next))
+            return next;
+    return cell;
+}
+
 RequestLines::Outcome RequestLines::Step(int row, int column, const QString& typed)
 {
     RequestLine& line = m_lines[row];

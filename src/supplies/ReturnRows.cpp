@@ -107,6 +107,13 @@ std::optional<base::Cell> ReturnRows::Enter(base::Cell cell, const QString& type
     return base::Cell{std::min(cell.Row + 1, ReturnRowCount - 1), Code};
 }
 
+std::optional<base::Cell> ReturnRows::End(base::Cell cell) const
+{
+    if (cell.Column < QtyReturned)
+        return base::Cell{cell.Row, QtyReturned};
+    return base::Cell{std::min(cell.Row + 1, ReturnRowCount - 1), Code};
+}
+
 bool ReturnRows::PickItem(int index)
 {
     ReturnRow& row = m_rows[index];

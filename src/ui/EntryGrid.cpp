@@ -277,6 +277,11 @@ bool EntryGrid::HandleKey(const QKeyEvent& key)
     case Qt::Key_End:
         if (!isPlain || !m_stepsWithHomeAndEnd)
             return false;
+        if (const auto end = key.key() == Qt::Key_End ? m_rules->End(CurrentCell()) : std::nullopt) {
+            if (*end != CurrentCell())
+                setCurrentIndex(m_model->index(end->Row, end->Column));
+            return true;
+        }
         StepSideways(key.key() == Qt::Key_Home ? -1 : 1);
         return true;
     case Qt::Key_Escape:

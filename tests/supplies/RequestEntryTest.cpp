@@ -64,6 +64,9 @@ TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
     Refused("9999\n", "Code Not Exists!");
     EXPECT_EQ(Line(0), " 1|9999|||||");
     window.Press(Qt::Key_End);
+    window.Press(Qt::Key_End);
+    EXPECT_EQ(window.Text("lblMessage"), "Type Quantity to request then Press <Enter>....")
+        << "End goes no further than the quantity";
     Refused("0\n", "Quantity should be greater than zero!");
     window.Paste("txtEntry", "1/2");
     Refused("\n", "Quantity should be greater than zero!");
@@ -121,6 +124,8 @@ TEST_F(RequestEntry, MedicinesTakeADosageAndAFreeLineItsOwnName)
     window.Press(Qt::Key_End);
     window.Press(Qt::Key_End);
     EXPECT_EQ(window.Focus(), "txtEntry");
+    EXPECT_EQ(window.Text("lblMessage"), "Type Quantity to request then Press <Enter>....")
+        << "End stops where the amount takes no typing";
 }
 
 TEST_F(RequestEntry, AClaimantIsAskedAboutADrugOffTheFormulary)
