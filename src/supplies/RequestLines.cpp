@@ -167,7 +167,9 @@ RequestLines::Outcome RequestLines::EnterSupply(int row, const QString& typed)
     if (item->IsInactive)
         return Refuse(base::Exclamation("Record is inactive...please reenter...", "Message"));
     if (IsDuplicate(row, item->DrugCode)) {
-        ClearItem(line);
+        // The code goes, and with it the line's item: what else the line holds stays to be seen.
+        line.Code.clear();
+        line.IsAccepted = false;
         return Refuse({m_profile.SameItem});
     }
     FillItem(line, *item);

@@ -80,6 +80,11 @@ TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
     window.Press(Qt::Key_Home);
     Refused("8002\n", "Can't Request the Same Supply!");
     EXPECT_EQ(Line(1), " 2||||||");
+    window.Type("8003\n2\n");
+    window.Press(Qt::Key_Home);
+    window.Press(Qt::Key_Home);
+    Refused("8002\n", "Can't Request the Same Supply!");
+    EXPECT_EQ(Line(1), " 2||FISTULA NEEDLE 16G||2|90|") << "the code alone goes";
 }
 
 TEST_F(RequestEntry, StockChecksRefuseWhatIsNotOnHand)
