@@ -68,7 +68,8 @@ TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
     EXPECT_EQ(window.Text("lblMessage"), "Type Quantity to request then Press <Enter>....")
         << "End goes no further than the quantity";
     Refused("0\n", "Quantity should be greater than zero!");
-    window.Paste("txtEntry", "1/2");
+    Refused("1/2\n", "Quantity should be greater than zero!");
+    window.Paste("txtEntry", "1.5");
     Refused("\n", "Quantity should be greater than zero!");
     window.Type("3\n\n");
     EXPECT_EQ(Line(0), " 1|9999|||3|0|");
