@@ -1,5 +1,8 @@
 #include "Workstation.h"
 
+#include "assessment/AssessmentPoster.h"
+#include "assessment/StatusStore.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/ChargePoster.h"
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
@@ -121,6 +124,43 @@ void Show(QWidget& window)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Settle();
 }
+
+// Twenty priced lines of every kind that an assessment takes.
+assessment::Assessment TwentyAssessedLines()
+{
+    // Another patient than the one whose assessments are listed, so that both databases list the same.
+    assessment::Assessment assessed{.Patient = {"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out},
+                                    .RequestingDoctor = {"101", "DR. ALMEDA, RICARDO TAN"}};
+    const std::pair<const char*, QStringList> departments[] = {{"XR", {"401"}},
+                                                               {"US", {"501"}},
+                                                               {"CT", {"551"}},
+                                                               {"PA", {"601", "602"}},
+                                                               {"HS", {"701"}},
+                                                               {"LB", {"301", "302", "303", "304"}},
+                                                               {"KS", {"201", "202"}},
+                                                               {"MD", {"102"}},
+                                                               {"PH", {"7001", "7002", "7003", "7005"}},
+                                                               {"CS", {"8001", "8002", "8003"}}};
+    for (const auto& [department, items] : departments) {
+        for (const QString& item : items)
+            assessed.Lines.push_back({.Department = department, .Code = item, .Quantity = "1", .Amount = "350.00"});
+    }
+    assessed.Lines.emplace_back();
+    return assessed;
+}
+
+// Chooses the first item of a pick list that the assessment's stock step shows, as a clerk's Enter would.
+class PickFirst : public QObject
+{
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && target->objectName() == "frmListDrugs") {
+            auto* dialog = static_cast<QWidget*>(target);
+            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -484,6 +524,75 @@ Cost Workstation::MeasureOnScreen(const std::function<void()>& action)
     return m_db.Measure([&] {
         action();
         Settle();
+    });
+}
+
+Cost Workstation::OpenAssessmentWindow()
+{
+    std::optional<assessment::frmAssessmentEntry> window;
+    return MeasureOnScreen([&] { Show(window.emplace(&m_program->MainWindow(), m_program->Session(), DelaCruz())); });
+}
+
+Cost Workstation::AssessExam()
+{
+    return AssessLine("XR\r401\r\r\r");
+}
+
+Cost Workstation::AssessDrug()
+{
+    return AssessLine("PH\r7001\r2\r\r");
+}
+
+Cost Workstation::AssessLine(const char* keys)
+{
+    assessment::frmAssessmentEntry window(&m_program->MainWindow(), m_program->Session(), DelaCruz());
+    Show(window);
+    auto* doctor = Find<QLineEdit>(window, "txtDoctorID");
+    doctor->setText("101");
+    QTest::keyClick(doctor, Qt::Key_Return);
+    PickFirst pickFirst;
+    qApp->installEventFilter(&pickFirst);
+    const Cost cost = MeasureOnScreen([&] {
+        for (const char key : std::string_view(keys))
+            QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
+    });
+    qApp->removeEventFilter(&pickFirst);
+    Require(Find<QLineEdit>(window, "txtGross")->text() != "0.00", "the line is priced");
+    return cost;
+}
+
+Cost Workstation::SaveAssessment()
+{
+    RehearseAssessment();
+    const assessment::Assessment assessed = TwentyAssessedLines();
+    return m_db.Measure(
+        [&] { assessment::AssessmentPoster(m_program->Session()).Save(assessed, "1001", assessment::Finish::Print); });
+}
+
+Cost Workstation::SaveAssessmentBare()
+{
+    RehearseAssessment();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseAssessment()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] {
+        assessment::AssessmentPoster(m_program->Session())
+            .Save(TwentyAssessedLines(), "1001", assessment::Finish::Print);
+    });
+}
+
+Cost Workstation::ListAssessments()
+{
+    return m_db.Measure([this] {
+        const db::Rows found = assessment::StatusStore(m_program->Session()).LoadAssessmentStatus(LastName, false);
+        Require(found.Count() == 1, "one assessment is listed");
     });
 }
 

@@ -57,6 +57,14 @@ public:
     Cost SendReturn();
     Cost SendReturnBare();
 
+    // The cash assessment: its window, a line of each kind, its save and its status list.
+    Cost OpenAssessmentWindow();
+    Cost AssessExam();
+    Cost AssessDrug();
+    Cost SaveAssessment();
+    Cost SaveAssessmentBare();
+    Cost ListAssessments();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
@@ -71,6 +79,8 @@ private:
     void SendFiveReturns();
     void Rehearse(const std::function<void()>& save);
     Cost RunBare();
+    Cost AssessLine(const char* keys);
+    void RehearseAssessment();
 
     Database m_db;
     BareSql m_bare;

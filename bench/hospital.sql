@@ -206,3 +206,21 @@ INSERT INTO BILLING..tbBillAdjustInfo (IdNum, RevenueID, ItemID, Amount, UserID,
 SELECT IdNum, 'PC', '7003', 90, '1002', 1, CONCAT(100000 + n / 20, ''), 'EXCESS QUANTITY', TransDate
 FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
 UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 110000;
+
+-- A year of cash assessments, 30,000 of three lines each: one in ten revoked, one in twenty unpaid, the others paid.
+INSERT INTO BILLING..tbCashAssessment (
+    Refnum, PatientName, ItemID, RevenueID, Description, Quantity, Amount, RequestDept, UserID, IdNum, HospNum, DoctorID,
+    DoctorName, SpecimenID, PackageCode, TransDate, Remarks, ORNumber, Status
+)
+SELECT CONCAT('KS', 10000 + a.n), CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName),
+    CASE line.n WHEN 0 THEN '401' WHEN 1 THEN '301' ELSE '202' END, CASE line.n WHEN 0 THEN 'XR' WHEN 1 THEN 'LB' ELSE 'KS' END,
+    CASE line.n WHEN 0 THEN 'CHEST PA' WHEN 1 THEN 'COMPLETE BLOOD COUNT' ELSE 'OXYGEN, PER HOUR' END, 1,
+    CASE line.n WHEN 0 THEN 450 WHEN 1 THEN 350 ELSE 150 END, 'KS', '1001', o.IdNum, o.HospNum, '101',
+    'DR. ALMEDA, RICARDO TAN', '', '', DATEADD(minute, a.n * 17 - 525600, GETDATE()), '',
+    CASE WHEN a.n % 10 = 0 OR a.n % 20 = 1 THEN NULL ELSE CONCAT('OR', 100000 + a.n) END,
+    CASE WHEN a.n % 10 = 0 THEN 'R' END
+FROM HEMODIALYSIS..tbNumber AS a
+CROSS JOIN HEMODIALYSIS..tbNumber AS line
+INNER JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = CONCAT(100000 + a.n * 4 / 3, 'B')
+INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = o.HospNum
+WHERE a.n < 30000 AND line.n < 3;

@@ -122,6 +122,12 @@ void Run()
          [&] { return Start("empty_window", scratch.path()); }, 3},
         {"lay out a report of 10,000 rows", "1,000 rows", 12, Seldom, [&] { return LayOutReport(longStock); },
          [&] { return LayOutReport(shortStock); }},
+        bySize("open the assessment window", &Workstation::OpenAssessmentWindow),
+        bySize("assess a line: exam", &Workstation::AssessExam),
+        bySize("assess a line: drug", &Workstation::AssessDrug),
+        {"save a 20-line assessment (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveAssessment),
+         on(hospital, &Workstation::SaveAssessmentBare)},
+        bySize("list the assessments by last name (store)", &Workstation::ListAssessments),
     };
     const std::pair<const char*, results::ResultTab> resultTabs[] = {
         {"show results: x-ray, as the chart opens", results::ResultTab::Xray},

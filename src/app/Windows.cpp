@@ -1,5 +1,7 @@
 #include "app/Windows.h"
 
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
@@ -122,6 +124,16 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+void Windows::OpenAssessment(const core::Patient& patient)
+{
+    assessment::frmAssessmentEntry(&m_main, m_session, patient).exec();
+}
+
+void Windows::OpenAssessmentStatus()
+{
+    assessment::frmAssessStatus(&m_main, m_session).exec();
 }
 
 core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)

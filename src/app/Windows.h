@@ -43,8 +43,8 @@ public:
     void OpenChargeSlipSequence() override;
     void OpenResults(core::ResultMode mode) override;
 
-    void OpenAssessment(const core::Patient&) override { SayNotAvailable(); }
-    void OpenAssessmentStatus() override { SayNotAvailable(); }
+    void OpenAssessment(const core::Patient& patient) override;
+    void OpenAssessmentStatus() override;
     void OpenReceivables() override;
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,

@@ -1,5 +1,6 @@
 // Each save is made through the real windows while the database fails at its first request (or at the start of its
 // transaction, where a failed validation is asked again), then at the next, and so on to the last one after the commit.
+#include "assessment/frmCancellation.h"
 #include "patients/frmHBPS.h"
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmRequestEntry.h"
@@ -204,6 +205,45 @@ const Save Saves[] = {
              sheet.Type("08:00\n150/90\n");
          },
      .Button = "cmdSave"},
+    {.Name = "Assessment",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             // The rate banner reads the clock of the moment, which is no part of a save.
+             unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
+             unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
+         },
+     .Type =
+         [](Driver& window) {
+             window.Fill("txtDoctorID", "101\n");
+             window.Type("xr\n401\n\n\nks\n202\n2\n\nmd\n102\n500\n\n\n");
+             window.Fill("txtRemarks", "fasting");
+         },
+     .Button = "cmdSave"},
+    {.Name = "AssessmentRevoke",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmAssessStatus", work);
+             unit.Main().Click("mnuReportStatus");
+         },
+     .Type = [](Driver& window) { window.ClickRow("grdTable", "KS1204"); },
+     .Button = "cmdRevoke"},
+    {.Name = "RequestCancellation",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmCancelList", [](Driver& list) {
+                 list.Fill("txtSearch", "villa\n");
+                 list.Click("cmdSelect");
+             });
+             assessment::OpenCancellation(&unit.Main().Window(), unit.Session());
+             for (QWidget* window : unit.Main().Window().findChildren<QWidget*>("frmCancellation")) {
+                 if (window->isVisible()) {
+                     Driver entry(*window);
+                     work(entry);
+                 }
+             }
+         },
+     .Type = [](Driver&) {},
+     .Button = "cmdSave"},
     {.Name = "HemodialysisSheet",
      .Open = OpenSheet,
      .Type = [](Driver& sheet) { sheet.Fill("txtPreDialysis_39", "7"); },
@@ -242,7 +282,8 @@ const Save Saves[] = {
 QStringList GridRows(const Driver& window)
 {
     QStringList rows;
-    for (const QTableView* grid : window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grd"))) {
+    for (const QTableView* grid :
+         window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grdTable|grdPending"))) {
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             rows << window.Row(grid->objectName(), row).join('|');
     }

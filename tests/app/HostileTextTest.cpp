@@ -1,4 +1,7 @@
 // Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
+#include "assessment/frmCancellation.h"
 #include "base/Text.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/frmUserValidation.h"
@@ -346,6 +349,44 @@ TEST_P(HostileText, InADischargeOrAMachineNameIsStoredWhole)
     EXPECT_TRUE(list.Column("MSHFlexGrid1", "Description").contains(Text()));
     PasteInto(list, {"txtSearch"});
     list.Type("\n");
+}
+
+TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
+{
+    Start();
+    assessment::frmAssessmentEntry window(nullptr, Session(), Pena);
+    Driver entry(window);
+    entry.Fill("txtDoctorID", "101\n"); // a doctor from the search enables the buttons; then one who is not on file
+    entry.Fill("txtDoctorID", "0\n");
+    const Accepted accepted = PasteInto(entry, {"txtDoctor", "txtRemarks"});
+    entry.FocusOn("txtDoctor");
+    entry.Type("\n");
+    entry.Type("ks\n202\n\n\n");
+    ExpectValidation();
+    ExpectPrinted("Print ChargeSlip", {accepted["txtDoctor"].trimmed()});
+    entry.Click("cmdSavePrint");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM BILLING..tbCashAssessment WHERE Refnum = 'KS1207'"),
+              accepted["txtRemarks"].trimmed());
+    EXPECT_EQ(Db().Value("SELECT DoctorName FROM BILLING..tbCashAssessment WHERE Refnum = 'KS1207'"),
+              accepted["txtDoctor"].trimmed());
+
+    const auto before = Db().Contents();
+    assessment::frmAssessStatus status(nullptr, Session());
+    Driver list(status);
+    PasteInto(list, {"txtEntry"});
+    list.Type("\n");
+    EXPECT_EQ(list.RowCount("grdTable"), 0);
+    ExpectMessage(base::Question("Are you sure to close this program?", "OPD Registration System"));
+    list.Click("cmdClose");
+    ExpectDialog("frmCancelList", [&](Driver& search) {
+        PasteInto(search, {"txtSearch"});
+        search.Type("\n");
+        EXPECT_EQ(search.RowCount("grdTable"), 0);
+        search.Click("cmdClose");
+    });
+    QWidget owner;
+    assessment::OpenCancellation(&owner, Session());
+    EXPECT_TRUE(Db().Contents() == before);
 }
 
 QStringList ControlsOf(const QString& wiring)
