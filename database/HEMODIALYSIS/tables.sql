@@ -429,3 +429,11 @@ CREATE TABLE tbNurseHemoSlip (
     RequestNum int NULL
 );
 GO
+
+-- The admission whose requests the printed list of requests shows next: the newest row.
+CREATE TABLE tbRequestStatusPatient (
+    StagingID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NULL,
+    StagedAt datetime NOT NULL DEFAULT GETDATE()
+);
+GO

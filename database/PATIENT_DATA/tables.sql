@@ -146,3 +146,30 @@ CREATE TABLE tbAdmitWithBalanceLog (
     TransDate datetime NOT NULL DEFAULT GETDATE()
 );
 GO
+
+-- What billing allows of an admission or visit, department by department (a false flag puts that department on cash
+-- basis), and the admission's current diet.
+CREATE TABLE tbpatient2 (
+    Idnum varchar(20) NOT NULL PRIMARY KEY,
+    DietID varchar(20) NULL,
+    Okeylab bit NULL,
+    Okeyxray bit NULL,
+    Okeyultra bit NULL,
+    OkeyPT bit NULL,
+    OkeyCT bit NULL,
+    OkeyRTS bit NULL,
+    OkeyAU bit NULL,
+    OkeyNU bit NULL,
+    OkeyHS bit NULL,
+    okeymri bit NULL,
+    okeymammo bit NULL
+);
+GO
+
+-- The departments that are on cash basis for one admission or visit, beyond those of tbpatient2.
+CREATE TABLE tbPatientCashBasis (
+    IdNum varchar(20) NOT NULL,
+    RevenueID varchar(20) NOT NULL,
+    PRIMARY KEY (IdNum, RevenueID)
+);
+GO

@@ -11,6 +11,8 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "requests/RequestLogPage.h"
+#include "requests/SendRequestsPage.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -124,6 +126,19 @@ void Windows::OpenResults(core::ResultMode mode)
 void Windows::OpenReceivables()
 {
     receivables::frmPostReceivable(&m_main, m_session).exec();
+}
+
+core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
+{
+    switch (kind) {
+    case core::ChartPageKind::SendRequests:
+        return new requests::SendRequestsPage(parent, m_session, *this, patient);
+    case core::ChartPageKind::RequestLog:
+        return new requests::RequestLogPage(parent, m_session, patient);
+    case core::ChartPageKind::Results:
+        return nullptr;
+    }
+    return nullptr;
 }
 
 void Windows::SayNotAvailable()

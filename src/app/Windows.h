@@ -47,10 +47,8 @@ public:
     void OpenAssessmentStatus() override { SayNotAvailable(); }
     void OpenReceivables() override;
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
-    core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
-    {
-        return nullptr;
-    }
+    core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
+                                   const core::ChartPatient& patient) override;
     void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
     void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }

@@ -10,6 +10,24 @@ Visit VisitOf(const db::Row& row)
             row.Text("DoctorLastName")};
 }
 
+Clearances ReadClearances(db::Connection& db, const QString& idNum, bool isOfVisit)
+{
+    const auto row = db.Call("PATIENT_DATA..Client_GetClearances", {idNum.trimmed()}).First();
+    if (!row)
+        return {false,     isOfVisit, isOfVisit, isOfVisit, isOfVisit,
+                isOfVisit, isOfVisit, isOfVisit, isOfVisit, isOfVisit};
+    return {true,
+            row->Flag("Okeylab"),
+            row->Flag("Okeyxray"),
+            row->Flag("Okeyultra"),
+            row->Flag("OkeyPT"),
+            row->Flag("OkeyCT"),
+            row->Flag("OkeyRTS"),
+            row->Flag("OkeyAU"),
+            row->Flag("OkeyNU"),
+            row->Flag("OkeyHS")};
+}
+
 } // namespace
 
 std::optional<Person> clsPatientSearch::ValidatePatient(const QString& hospNum) const
@@ -34,14 +52,20 @@ std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNu
     const auto row = m_db.Call("PATIENT_DATA..Client_GetAdmission", {idNum.trimmed()}).First();
     if (!row)
         return std::nullopt;
-    return Admission{VisitOf(*row),           row->Text("RoomID"),     row->Text("RoomClassID"),
-                     row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis")};
+    Admission admission{VisitOf(*row),           row->Text("RoomID"),     row->Text("RoomClassID"),
+                        row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis")};
+    admission.Okey = ReadClearances(m_db, idNum, false);
+    return admission;
 }
 
 std::optional<Visit> clsPatientSearch::OpenOutPatient(const QString& idNum, const QString& hospNum) const
 {
     const auto row = m_db.Call("PATIENT_DATA..Client_GetVisit", {idNum.trimmed(), hospNum.trimmed()}).First();
-    return row ? std::optional(VisitOf(*row)) : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    Visit visit = VisitOf(*row);
+    visit.Okey = ReadClearances(m_db, idNum, true);
+    return visit;
 }
 
 bool clsPatientSearch::IsKnownName(const QString& name) const

@@ -19,6 +19,22 @@ struct Person
     QString AccountNumber;
 };
 
+// What billing allows of an admission or visit, department by department: a false flag puts that department's
+// charges on cash basis.
+struct Clearances
+{
+    bool IsOnFile = false; // billing has a row for the admission or visit
+    bool Okeylab = false;
+    bool Okeyxray = false;
+    bool Okeyultra = false;
+    bool OkeyPT = false;
+    bool OkeyCT = false;
+    bool OkeyRTS = false;
+    bool OkeyAU = false;
+    bool OkeyNU = false;
+    bool OkeyHS = false;
+};
+
 // What an admission and a visit have in common. A date that is not set is invalid.
 struct Visit
 {
@@ -29,6 +45,8 @@ struct Visit
     QDateTime BillingDate;
     QString DoctorFirstName = {};
     QString DoctorLastName = {};
+    // An admission without billing's row is cleared for nothing; a visit without one, for everything.
+    Clearances Okey = {};
 };
 
 struct Admission : Visit

@@ -1,0 +1,247 @@
+#include "core/Navigator.h"
+#include "requests/Exam.h"
+#include "requests/ExamList.h"
+#include "requests/RequestLogPage.h"
+#include "requests/SendRequestsPage.h"
+#include "support/ProgramTest.h"
+#include "support/Reports.h"
+
+#include <QListWidget>
+#include <QTableView>
+
+namespace requests {
+namespace {
+
+using namespace test;
+
+// Villarosa, in room 201 (class B), with a request of every state.
+core::ChartPatient Villarosa()
+{
+    return {.IdNum = "20001",
+            .HospNum = "100004",
+            .Name = "VILLAROSA, CONSUELO",
+            .Sex = "F",
+            .Age = "71",
+            .RoomID = "201",
+            .RoomClassID = "B",
+            .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
+}
+
+class NoNavigator : public core::Navigator
+{
+public:
+    void ShowPatientList() override {}
+    void OpenPatientSearch() override {}
+    void OpenPreviousPatients() override {}
+    void OpenDischargeNotices() override {}
+    void PopUpDataEntries(QPoint) override {}
+    void OpenMasterSearch() override {}
+    void OpenRegistration(const core::Patient&) override {}
+    void EditRegistration(const core::Patient&, bool) override {}
+    void RegistrationSaved() override {}
+    void OpenCharge(const core::Patient&) override {}
+    void OpenChargeSlipSequence() override {}
+    void OpenResults(core::ResultMode) override {}
+    void OpenAssessment(const core::Patient&) override {}
+    void OpenAssessmentStatus() override {}
+    void OpenReceivables() override {}
+    void OpenChart(const core::Patient&) override {}
+    core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
+    {
+        return nullptr;
+    }
+    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override {}
+    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override {}
+    void OpenLedger(const core::Patient&) override {}
+    void OpenReportRange(const core::ReportChoice&) override {}
+};
+
+class RequestTab : public ProgramTest
+{
+protected:
+    // Ticks the item of a list whose line begins with the name, as a click on its box does.
+    void Tick(SendRequestsPage& page, const QString& list, const QString& name, bool isChecked = true)
+    {
+        auto& widget = *page.findChild<ExamList*>(list);
+        const auto items = widget.findItems(name, Qt::MatchStartsWith);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        items.first()->setCheckState(isChecked ? Qt::Checked : Qt::Unchecked);
+    }
+
+    void AnswerRemarks(bool isStat, const QString& remarks)
+    {
+        ExpectDialog("frmRemarks", [=](Driver& dialog) {
+            if (isStat)
+                dialog.Click("Option1_1");
+            dialog.Fill("txtRemarks", remarks);
+            dialog.Click("Command1");
+        });
+    }
+
+    NoNavigator m_navigator;
+};
+
+TEST(ExamEntry, LinesKeepTheirColumnsWhileTheExamTravelsWhole)
+{
+    const struct
+    {
+        Exam Of;
+        QString Line;
+    } cases[] = {
+        {{"LB", "302", "CHE", "CREATININE"}, "Creatinine" + QString(40, ' ') + "LBCHE 302"},
+        {{"LB", "30501", "C", "MAGNESIUM"}, "Magnesium" + QString(41, ' ') + "LBC  30501"},
+        {{"XR", "401", "", "CHEST PA"}, "Chest pa" + QString(42, ' ') + "XR  401"},
+        {{"HS", "901", "", QString(50, 'E')}, "E" + QString(44, 'e') + QString(5, ' ') + "HS  901"},
+    };
+    for (const auto& [exam, line] : cases)
+        EXPECT_EQ(EntryText(exam), line);
+    EXPECT_EQ(AmountText(350), " 350");
+    EXPECT_EQ(AmountText(12.5), " 12.5");
+    EXPECT_EQ(AmountText(std::nullopt), "");
+}
+
+TEST_F(RequestTab, ListsShowTheCommonActiveExams)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+    Driver window(page);
+    const auto& laboratory = *page.findChild<QListWidget*>("lstListLaboratory");
+    QStringList names;
+    for (int i = 0; i < laboratory.count(); ++i)
+        names << laboratory.item(i)->text().left(20).trimmed();
+    EXPECT_EQ(names, (QStringList{"albumin", "Complete blood count", "Creatinine", "Magnesium", "Potassium"}));
+    EXPECT_EQ(page.findChild<QListWidget*>("lstListOthers")->count(), 9);
+    window.Screenshot();
+}
+
+TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+    Driver window(page);
+    AnswerRemarks(true, "fasting");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListXray", "Kub plain");
+    ASSERT_EQ(page.Orders().Rows().size(), 2u);
+    const OrderRow& magnesium = page.Orders().Rows()[0];
+    EXPECT_EQ(QStringList({magnesium.Dept, magnesium.Code, magnesium.Section, magnesium.Amount, magnesium.Stat,
+                           magnesium.Remarks}),
+              (QStringList{"LB", "30501", "C", " 420", "Y", "fasting"}));
+    EXPECT_EQ(page.Orders().Rows()[1].Amount, " 550");
+
+    // Unticking removes its order, and so does a removal of the row, which unticks the item.
+    Tick(page, "lstListXray", "Kub plain", false);
+    EXPECT_EQ(page.Orders().Rows().size(), 1u);
+    window.Click("cmdDelete");
+    auto& grid = window.Find<QTableView>("mshflexOrders");
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    window.Click("cmdDelete");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    EXPECT_EQ(page.findChild<QListWidget*>("lstListLaboratory")
+                  ->findItems("Magnesium", Qt::MatchStartsWith)
+                  .first()
+                  ->checkState(),
+              Qt::Unchecked);
+}
+
+TEST_F(RequestTab, RefusalsSayWhyAndAddNothing)
+{
+    {
+        SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+        Driver window(page);
+        ExpectMessageWith("The same exam had been requested at...");
+        Tick(page, "lstListLaboratory", "Potassium");
+        EXPECT_TRUE(page.Orders().IsEmpty());
+    }
+    {
+        // Bautista's laboratory is on cash basis; Tolentino has no clearance row, so nothing is cleared for him.
+        auto bautista = Villarosa();
+        bautista.IdNum = "20002";
+        bautista.HospNum = "100005";
+        SendRequestsPage page(nullptr, Session(), m_navigator, bautista);
+        Driver window(page);
+        ExpectMessage(base::Exclamation("The patient's account has been placed under cash basis by the Billing "
+                                        "Officer. Please refer to Billing Department for further instructions.",
+                                        "Message"));
+        Tick(page, "lstListLaboratory", "Creatinine");
+        EXPECT_TRUE(page.Orders().IsEmpty());
+    }
+    {
+        auto tolentino = Villarosa();
+        tolentino.IdNum = "20004";
+        tolentino.HospNum = "100011";
+        SendRequestsPage page(nullptr, Session(), m_navigator, tolentino);
+        Driver window(page);
+        ExpectMessageWith("placed under cash basis");
+        Tick(page, "lstListXray", "Chest pa");
+        EXPECT_TRUE(page.Orders().IsEmpty());
+    }
+}
+
+TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
+    Db().SetClock({StartOfTest.date(), QTime(9, 15)});
+    SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+    Driver window(page);
+    AnswerRemarks(true, "fasting");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListLaboratory", "Creatinine");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListUltra", "Kidney");
+
+    // A failed save keeps the orders and writes nothing.
+    ExpectValidation(Nurse);
+    Db().FailAt("spKidney_AppendKidneyLogBook");
+    ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
+    window.Click("cmdSave");
+    EXPECT_EQ(page.Orders().Rows().size(), 3u);
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20001'"), 5);
+
+    ExpectValidation(Nurse);
+    ExpectReport(*this, "LABORATORY REQUEST FORM", [](const QString& text) {
+        EXPECT_THAT(text, HasText("STAT"));
+        EXPECT_THAT(text, HasText("MAGNESIUM"));
+        EXPECT_THAT(text, HasText("CREATININE"));
+        EXPECT_THAT(text, testing::Not(HasText("KIDNEY AND BLADDER")));
+    });
+    window.Click("cmdSave");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    const db::Rows sent =
+        Db().Rows("SELECT RequestNum, ItemID, IsMedicine, UserID, PrintGroup FROM "
+                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20001' AND RequestNum LIKE 'HD%' "
+                  "AND RequestNum NOT LIKE 'HD9%' AND RequestNum NOT LIKE 'HD8%' ORDER BY CommunicationID");
+    ASSERT_EQ(sent.Count(), 3);
+    for (const db::Row& row : sent)
+        EXPECT_EQ(row.Text("RequestNum"), "HD1");
+    EXPECT_EQ(sent[0].Text("IsMedicine"), "Y");
+    EXPECT_EQ(sent[0].Text("UserID"), "1002");
+    EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
+    EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
+    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20001'"), 2);
+    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "1");
+}
+
+TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
+{
+    RequestLogPage page(nullptr, Session(), Villarosa());
+    Driver window(page);
+    page.LoadRequestLog();
+    EXPECT_EQ(window.Column("mshflexProcessed0", "ITEM DESCRIPTION"), QStringList{"CREATININE"});
+    EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), (QStringList{"POTASSIUM", "CHEST PA"}));
+    EXPECT_EQ(window.Column("mshflexProcessed2", "ITEM DESCRIPTION"), QStringList{"COMPLETE BLOOD COUNT"});
+
+    ExpectMessage("Are you sure you want to Cancel this request?", QMessageBox::Yes);
+    ExpectValidation(Nurse);
+    window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
+    EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), QStringList{"POTASSIUM"});
+    EXPECT_EQ(Db().Value("SELECT CancelledBy FROM STATION..tbNurseCommunicationFile WHERE ItemID = '401' "
+                         "AND IdNum = '20001'"),
+              "1002");
+    EXPECT_THAT(AuditTrail().join('\n'),
+                HasText("1002: Cancel Requested Exam for Patient : VILLAROSA, CONSUELO (  ) "));
+    window.Screenshot();
+}
+
+} // namespace
+} // namespace requests
