@@ -55,19 +55,19 @@ INSERT INTO PATIENT_DATA..tbpatient2 (
 
 INSERT INTO PATIENT_DATA..tbPatientCashBasis (IdNum, RevenueID) VALUES ('20001', 'DT');
 
--- Villarosa's log: a processed creatinine, a pending potassium and chest x-ray, a resulted blood count, and a
+-- Magsino's log: a processed creatinine, a pending potassium and chest x-ray, a resulted blood count, and a
 -- cancelled ultrasound that no list shows.
 INSERT INTO STATION..tbNurseCommunicationFile (
     RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus,
     UserID, ProcessedBy, ResultDate, ResultBy, IsMedicine, CancelDate, CancelledBy
 ) VALUES
-('HD901', '100004', '20001', 'LB', '302', 'CREATININE', 1, DATEADD(day, -2, GETDATE()), DATEADD(day, -2, GETDATE()),
+('HD901', '100006', '20003', 'LB', '302', 'CREATININE', 1, DATEADD(day, -2, GETDATE()), DATEADD(day, -2, GETDATE()),
     'P', '1002', '3001', NULL, NULL, 'N', NULL, NULL),
-('HD902', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -3, GETDATE()), NULL, NULL, '1002', NULL,
+('HD902', '100006', '20003', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -3, GETDATE()), NULL, NULL, '1002', NULL,
     NULL, NULL, 'Y', NULL, NULL),
-('HD902', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -2, GETDATE()), NULL, NULL, '1002', NULL,
+('HD902', '100006', '20003', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -2, GETDATE()), NULL, NULL, '1002', NULL,
     NULL, NULL, 'N', NULL, NULL),
-('HD900', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1, DATEADD(day, -3, GETDATE()),
+('HD900', '100006', '20003', 'LB', '301', 'COMPLETE BLOOD COUNT', 1, DATEADD(day, -3, GETDATE()),
     DATEADD(day, -3, GETDATE()), 'P', '1002', '3001', DATEADD(day, -2, GETDATE()), '3002', 'N', NULL, NULL),
-('HD899', '100004', '20001', 'US', '501', 'KIDNEY AND BLADDER ULTRASOUND', 1, DATEADD(day, -4, GETDATE()), NULL,
+('HD899', '100006', '20003', 'US', '501', 'KIDNEY AND BLADDER ULTRASOUND', 1, DATEADD(day, -4, GETDATE()), NULL,
     'C', '1002', NULL, NULL, NULL, 'N', DATEADD(day, -4, GETDATE()), '1001');

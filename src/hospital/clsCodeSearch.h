@@ -45,6 +45,17 @@ struct OtherRevenueRecord
     double ICURate = 0;
 };
 
+// The exams that the nursing stations request by typing: the search modes of the laboratory, ultrasound and x-ray.
+enum class RequestExamMode { Laboratory = 18, Ultrasound = 27, Xray = 29 };
+
+struct RequestExamRecord
+{
+    QString ResultCode;
+    QString Name;
+    QString LabSectionID = {};     // the laboratory's exams only
+    std::array<double, 8> Rates{}; // RateA to RateH, the same that price the request tab's lists
+};
+
 // A text that is exactly a code is settled at once. Any other opens the pick list of the kind, narrowed by the text.
 // The answer is nothing when the user leaves that list without a choice.
 class clsCodeSearch
@@ -60,6 +71,8 @@ public:
     std::optional<CodeRecord> Nationality(const QString& typed) const;
     std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
+
+    std::optional<RequestExamRecord> RequestExam(RequestExamMode mode, const QString& typed) const;
 
 private:
     std::optional<db::Row> SearchListing(const QString& title, const QString& procedure, const QString& typed,

@@ -13,6 +13,7 @@
 #include "requests/ExamStore.h"
 #include "requests/RequestPoster.h"
 #include "requests/frmRemarks.h"
+#include "requests/frmRequest.h"
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
 #include "ui/Messages.h"
@@ -202,9 +203,9 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     ui::OnClick(remove, [this] { RemoveCurrentOrder(); });
     ui::OnClick(save, [this] { Save(); });
     ui::OnClick(exit, [this] { emit ExitRequested(); });
-    ui::OnClick(labMore, [this] { OpenSearch(Laboratory); });
-    ui::OnClick(xrayMore, [this] { OpenSearch(Xray); });
-    ui::OnClick(ultraMore, [this] { OpenSearch(Ultrasound); });
+    ui::OnClick(labMore, [this] { OpenSearch(Laboratory, "Laboratory Request Entry"); });
+    ui::OnClick(xrayMore, [this] { OpenSearch(Xray, "Xray Request Entry"); });
+    ui::OnClick(ultraMore, [this] { OpenSearch(Ultrasound, "Ultrasound Request Entry"); });
     ui::OnClick(processing, [this] {
         const auto visit = ReadVisit(m_session.Db(), m_patient);
         if (visit && visit->BillingDate.isValid())
@@ -352,7 +353,7 @@ void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QStri
         if (!row->Flag("OkeyMRI"))
             ui::Show(this, CreditCashBasis(isMri ? "MRI Charges" : "Center For Women Charges", "Notification", "\r"));
         else
-            OpenSearch(qPrintable(code));
+            OpenSearch(code, isMri ? "MRI Request Entry" : "Centre for Women Request Entry");
         return uncheck();
     }
     const auto cash = ExamStore(db).OtherDepartmentCashBasis(idNum, code);
@@ -361,13 +362,12 @@ void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QStri
     if (cash->IsOnCashBasis)
         ui::Show(this, CreditCashBasis(cash->Department, "Notification", "\r"));
     else
-        OpenSearch(qPrintable(code));
+        OpenSearch(code, text.trimmed().chopped(2));
     uncheck();
 }
 
-void SendRequestsPage::OpenSearch(const char* department)
+void SendRequestsPage::OpenSearch(const QString& code, const QString& caption)
 {
-    const QString code(department);
     if (code == Laboratory || code == Xray || code == Ultrasound) {
         if (IsBillingClosed())
             return SayBillClosed();
@@ -379,7 +379,8 @@ void SendRequestsPage::OpenSearch(const char* department)
         if (!(visit ? visit->Okey.*family.Flag : !m_patient.IsInPatient()))
             return ui::Show(this, CashBasisNotice(QString("for ( %1 ) by the Billing Officer. ").arg(family.Charges)));
     }
-    ui::Show(this, base::Information("The exam request entry is not available yet."));
+    for (const OrderRow& row : EnterRequests(this, m_session, {caption, code}, m_patient, m_orders))
+        m_orders.Append(row);
 }
 
 void SendRequestsPage::RemoveCurrentOrder()

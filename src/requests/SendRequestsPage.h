@@ -38,7 +38,7 @@ private:
     void DepartmentToggled(const Exam& department, const QString& text, bool isChecked);
     void RemoveCurrentOrder();
     void Save();
-    void OpenSearch(const char* department);
+    void OpenSearch(const QString& department, const QString& caption);
 
     // Billing's answers, read afresh for the chart's own admission or visit.
     bool IsBillingClosed() const;

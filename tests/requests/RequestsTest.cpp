@@ -14,16 +14,16 @@ namespace {
 
 using namespace test;
 
-// Villarosa, in room 201 (class B), with a request of every state.
-core::ChartPatient Villarosa()
+// Magsino, in room 301 (class C), with a request of every state.
+core::ChartPatient Magsino()
 {
-    return {.IdNum = "20001",
-            .HospNum = "100004",
-            .Name = "VILLAROSA, CONSUELO",
+    return {.IdNum = "20003",
+            .HospNum = "100006",
+            .Name = "MAGSINO, TERESITA",
             .Sex = "F",
-            .Age = "71",
-            .RoomID = "201",
-            .RoomClassID = "B",
+            .Age = "58",
+            .RoomID = "301",
+            .RoomClassID = "C",
             .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
 }
 
@@ -102,7 +102,7 @@ TEST(ExamEntry, LinesKeepTheirColumnsWhileTheExamTravelsWhole)
 
 TEST_F(RequestTab, ListsShowTheCommonActiveExams)
 {
-    SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
     const auto& laboratory = *page.findChild<QListWidget*>("lstListLaboratory");
     QStringList names;
@@ -115,7 +115,7 @@ TEST_F(RequestTab, ListsShowTheCommonActiveExams)
 
 TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
 {
-    SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
     AnswerRemarks(true, "fasting");
     Tick(page, "lstListLaboratory", "Magnesium");
@@ -125,8 +125,8 @@ TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
     const OrderRow& magnesium = page.Orders().Rows()[0];
     EXPECT_EQ(QStringList({magnesium.Dept, magnesium.Code, magnesium.Section, magnesium.Amount, magnesium.Stat,
                            magnesium.Remarks}),
-              (QStringList{"LB", "30501", "C", " 420", "Y", "fasting"}));
-    EXPECT_EQ(page.Orders().Rows()[1].Amount, " 550");
+              (QStringList{"LB", "30501", "C", " 430", "Y", "fasting"}));
+    EXPECT_EQ(page.Orders().Rows()[1].Amount, " 600");
 
     // Unticking removes its order, and so does a removal of the row, which unticks the item.
     Tick(page, "lstListXray", "Kub plain", false);
@@ -146,7 +146,7 @@ TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
 TEST_F(RequestTab, RefusalsSayWhyAndAddNothing)
 {
     {
-        SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+        SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
         Driver window(page);
         ExpectMessageWith("The same exam had been requested at...");
         Tick(page, "lstListLaboratory", "Potassium");
@@ -154,7 +154,7 @@ TEST_F(RequestTab, RefusalsSayWhyAndAddNothing)
     }
     {
         // Bautista's laboratory is on cash basis; Tolentino has no clearance row, so nothing is cleared for him.
-        auto bautista = Villarosa();
+        auto bautista = Magsino();
         bautista.IdNum = "20002";
         bautista.HospNum = "100005";
         SendRequestsPage page(nullptr, Session(), m_navigator, bautista);
@@ -166,7 +166,7 @@ TEST_F(RequestTab, RefusalsSayWhyAndAddNothing)
         EXPECT_TRUE(page.Orders().IsEmpty());
     }
     {
-        auto tolentino = Villarosa();
+        auto tolentino = Magsino();
         tolentino.IdNum = "20004";
         tolentino.HospNum = "100011";
         SendRequestsPage page(nullptr, Session(), m_navigator, tolentino);
@@ -181,7 +181,7 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
     Db().SetClock({StartOfTest.date(), QTime(9, 15)});
-    SendRequestsPage page(nullptr, Session(), m_navigator, Villarosa());
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
     AnswerRemarks(true, "fasting");
     Tick(page, "lstListLaboratory", "Magnesium");
@@ -196,7 +196,7 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
     window.Click("cmdSave");
     EXPECT_EQ(page.Orders().Rows().size(), 3u);
-    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20001'"), 5);
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20003'"), 5);
 
     ExpectValidation(Nurse);
     ExpectReport(*this, "LABORATORY REQUEST FORM", [](const QString& text) {
@@ -209,7 +209,7 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_TRUE(page.Orders().IsEmpty());
     const db::Rows sent =
         Db().Rows("SELECT RequestNum, ItemID, IsMedicine, UserID, PrintGroup FROM "
-                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20001' AND RequestNum LIKE 'HD%' "
+                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum LIKE 'HD%' "
                   "AND RequestNum NOT LIKE 'HD9%' AND RequestNum NOT LIKE 'HD8%' ORDER BY CommunicationID");
     ASSERT_EQ(sent.Count(), 3);
     for (const db::Row& row : sent)
@@ -218,13 +218,57 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_EQ(sent[0].Text("UserID"), "1002");
     EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
     EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
-    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20001'"), 2);
+    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20003'"), 2);
     EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "1");
+}
+
+TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmRequest", [&](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle(), "Laboratory Request Entry");
+        AnswerRemarks(true, "line\r\nbreak");
+        dialog.Type("30501\n\n\n");
+        // The same code again is refused and its row emptied; a code never looked up is not sent.
+        AnswerRemarks(false, "");
+        ExpectMessage(base::Exclamation("Can't request the same examination.", "Notification"));
+        dialog.Type("30501\n");
+        dialog.Type("302");
+        dialog.Click("cmdOption0");
+    });
+    window.Click("cmdLabMore");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    const OrderRow& row = page.Orders().Rows()[0];
+    EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Qty, row.Amount, row.Section, row.Stat}),
+              (QStringList{"LB", "30501", "MAGNESIUM", "1", "430", "C", "Y"}));
+    EXPECT_TRUE(row.List.isEmpty());
+}
+
+TEST_F(RequestTab, PickersOrderTheirDepartmentsExams)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmHeart", [&](Driver& picker) {
+        AnswerRemarks(false, "");
+        auto& list = picker.Find<QListWidget>("lstListHS");
+        list.findItems("Ecg", Qt::MatchStartsWith).first()->setCheckState(Qt::Checked);
+        picker.Click("cmdExit");
+    });
+    Tick(page, "lstListOthers", "HEART STATION");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    EXPECT_EQ(page.Orders().Rows()[0].Amount, " 420");
+    EXPECT_EQ(page.Orders().Rows()[0].List, "lstListHS");
+
+    // Magsino is on cash basis for the MRI.
+    ExpectMessageWith("for ( MRI Charges ) by the Credit & Collection Officer.");
+    Tick(page, "lstListOthers", "MRI");
+    EXPECT_EQ(page.Orders().Rows().size(), 1u);
 }
 
 TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
 {
-    RequestLogPage page(nullptr, Session(), Villarosa());
+    RequestLogPage page(nullptr, Session(), Magsino());
     Driver window(page);
     page.LoadRequestLog();
     EXPECT_EQ(window.Column("mshflexProcessed0", "ITEM DESCRIPTION"), QStringList{"CREATININE"});
@@ -236,10 +280,9 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
     window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
     EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), QStringList{"POTASSIUM"});
     EXPECT_EQ(Db().Value("SELECT CancelledBy FROM STATION..tbNurseCommunicationFile WHERE ItemID = '401' "
-                         "AND IdNum = '20001'"),
+                         "AND IdNum = '20003'"),
               "1002");
-    EXPECT_THAT(AuditTrail().join('\n'),
-                HasText("1002: Cancel Requested Exam for Patient : VILLAROSA, CONSUELO (  ) "));
+    EXPECT_THAT(AuditTrail().join('\n'), HasText("1002: Cancel Requested Exam for Patient : MAGSINO, TERESITA (  ) "));
     window.Screenshot();
 }
 
