@@ -286,5 +286,26 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
     window.Screenshot();
 }
 
+TEST_F(RequestTab, WardLinksPrintTheirReports)
+{
+    RequestLogPage page(nullptr, Session(), Magsino());
+    Driver window(page);
+    const struct
+    {
+        const char* Link;
+        const char* Caption;
+        const char* Shows;
+    } links[] = {{"lblReports0", "Diet List", "MAGSINO"},
+                 {"lblReports1", "Census Report by Station", "All patients"},
+                 {"lblReports2", "Discharged List", "Discharges"},
+                 {"lblReports3", " ", "POTASSIUM | 1 | STAT | Pending"},
+                 {"lblReports4", " ", "Net"},
+                 {"lblReports5", " ", "Net"}};
+    for (const auto& [link, caption, shows] : links) {
+        ExpectReport(*this, caption, [shows](const QString& text) { EXPECT_THAT(text, HasText(shows)); });
+        window.Click(link);
+    }
+}
+
 } // namespace
 } // namespace requests
