@@ -183,7 +183,7 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     Db().SetClock({StartOfTest.date(), QTime(9, 15)});
     SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
-    AnswerRemarks(true, "fasting");
+    AnswerRemarks(true, "O'Neill's; --fasting");
     Tick(page, "lstListLaboratory", "Magnesium");
     AnswerRemarks(false, "");
     Tick(page, "lstListLaboratory", "Creatinine");
@@ -215,6 +215,8 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     for (const db::Row& row : sent)
         EXPECT_EQ(row.Text("RequestNum"), "HD1");
     EXPECT_EQ(sent[0].Text("IsMedicine"), "Y");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
+              "O'Neill's; --fasting");
     EXPECT_EQ(sent[0].Text("UserID"), "1002");
     EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
     EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
@@ -284,6 +286,38 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
               "1002");
     EXPECT_THAT(AuditTrail().join('\n'), HasText("1002: Cancel Requested Exam for Patient : MAGSINO, TERESITA (  ) "));
     window.Screenshot();
+}
+
+TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    AnswerRemarks(false, "");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListXray", "Kub plain");
+    const auto before = Db().Contents();
+    for (const char* statement : {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
+                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "SELECT TOP 1 ISNULL(RequestNum",
+                                  "sp_Nurse_SaveStatRequest"}) {
+        SCOPED_TRACE(statement);
+        ExpectValidation(Nurse);
+        Db().FailAt(QString(statement));
+        ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
+        window.Click("cmdSave");
+        EXPECT_TRUE(Db().HasFailed());
+        EXPECT_EQ(page.Orders().Rows().size(), 2u);
+        EXPECT_EQ(Db().Contents(), before);
+    }
+    // A failure of the form comes after the commit: what was sent stays sent, and the orders go.
+    ExpectValidation(Nurse);
+    Db().FailAt(QString("Lab_SaveRequestForm"));
+    ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
+    window.Click("cmdSave");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum = 'HD1'"), 2);
+    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm"), 0);
 }
 
 TEST_F(RequestTab, WardLinksPrintTheirReports)
