@@ -52,7 +52,7 @@ PickerChange PickExams(QWidget* parent, core::Session& session, const PickerProf
     layout->addWidget(exit, 0, Qt::AlignRight);
     ui::OnClick(exit, [&] { dialog.accept(); });
 
-    list->Fill(ExamStore(db).LoadView(profile.View), profile.Department, false);
+    list->Fill(*context.Exams, profile.Department, false);
     PickerChange change;
     const auto isOrdered = [&](const QString& text) {
         return orders.FindEntry(profile.List, text) >= 0 ||

@@ -2,6 +2,7 @@
 // station, nuclear medicine, rehabilitation medicine, pulmonary and CT scan.
 #pragma once
 
+#include "db/Rows.h"
 #include "requests/OrderRow.h"
 
 #include <vector>
@@ -30,6 +31,7 @@ const PickerProfile* PickerOf(const QString& department);
 
 struct PickerContext
 {
+    const db::Rows* Exams; // the department's exam view
     QString IdNum;
     QString RoomClassID;
     QString* RemarksExamID; // the laboratory exam whose specimens the remarks dialog offered last

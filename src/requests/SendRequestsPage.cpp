@@ -220,6 +220,8 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     });
     ui::OnClick(supplies, [this] { m_navigator.OpenRequestMenu(core::SupplySource::CentralSupply, this, m_patient); });
 
+    for (const PickerProfile& picker : PickerProfiles())
+        View(picker.View);
     SetUp();
 }
 
@@ -230,12 +232,19 @@ void SendRequestsPage::PatientLoaded(const core::ChartPatient& patient)
 
 void SendRequestsPage::SetUp()
 {
-    const ExamStore store(m_session.Db());
     m_orders.Clear();
-    m_laboratory->Fill(store.LoadView(view::Laboratory), Laboratory, true);
-    m_xray->Fill(store.LoadView(view::Xray), Xray, true);
-    m_ultrasound->Fill(store.LoadView(view::Ultrasound), Ultrasound, true);
-    m_others->FillDepartments(store.LoadView(view::Others));
+    m_laboratory->Fill(View(view::Laboratory), Laboratory, true);
+    m_xray->Fill(View(view::Xray), Xray, true);
+    m_ultrasound->Fill(View(view::Ultrasound), Ultrasound, true);
+    m_others->FillDepartments(View(view::Others));
+}
+
+const db::Rows& SendRequestsPage::View(const char* view)
+{
+    const auto known = m_views.find(view);
+    if (known != m_views.end())
+        return known->second;
+    return m_views.emplace(view, ExamStore(m_session.Db()).LoadView(view)).first->second;
 }
 
 bool SendRequestsPage::IsBillingClosed() const
@@ -330,7 +339,8 @@ void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QStri
             return uncheck();
         }
         const PickerChange change =
-            PickExams(this, m_session, *picker, {m_patient.IdNum, m_patient.RoomClassID, &m_remarksExamID}, m_orders);
+            PickExams(this, m_session, *picker,
+                      {&View(picker->View), m_patient.IdNum, m_patient.RoomClassID, &m_remarksExamID}, m_orders);
         for (const QString& removed : change.Removed) {
             if (const int row = m_orders.FindEntry(picker->List, removed); row >= 0)
                 m_orders.RemoveAt(row);

@@ -3,7 +3,10 @@
 #pragma once
 
 #include "core/ChartPage.h"
+#include "db/Rows.h"
 #include "requests/OrderRow.h"
+
+#include <map>
 
 class QLabel;
 class QPushButton;
@@ -34,6 +37,7 @@ public:
 
 private:
     void SetUp();
+    const db::Rows& View(const char* view);
     void ExamToggled(const ExamFamily& family, const Exam& exam, const QString& text, int position, bool isChecked);
     void DepartmentToggled(const Exam& department, const QString& text, bool isChecked);
     void RemoveCurrentOrder();
@@ -49,6 +53,8 @@ private:
     core::ChartPatient m_patient;
     OrdersModel m_orders;
     QString m_remarksExamID;
+    // The exam views, read once for the chart: they are master files.
+    std::map<QString, db::Rows> m_views;
 
     ExamList* m_laboratory;
     ExamList* m_xray;
