@@ -20,6 +20,10 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSortingEnabled(true);
     setUniformItemSizes(true);
+    // Enter, or a double click, ticks and unticks as the item's box does.
+    connect(this, &QListWidget::itemActivated, this, [](QListWidgetItem* item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!m_isFilling)
             emit Toggled(ExamOf(*item), item->text(), row(item), item->checkState() == Qt::Checked);

@@ -90,6 +90,8 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     buttons->addWidget(exit);
     reports->addLayout(buttons);
     layout->addLayout(reports, 3, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
 
     ui::OnClick(refresh, [this] { LoadRequestLog(); });
     ui::OnClick(exit, [this] { emit ExitRequested(); });

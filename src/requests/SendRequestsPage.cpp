@@ -163,8 +163,13 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     ui::StyleAsGrid(m_grid);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    const std::pair<int, int> widths[] = {
+        {OrdersModel::Dept, 50},    {OrdersModel::Code, 70}, {OrdersModel::Qty, 40},     {OrdersModel::Amount, 80},
+        {OrdersModel::Section, 70}, {OrdersModel::Stat, 45}, {OrdersModel::Remarks, 240}};
+    for (const auto& [column, width] : widths)
+        m_grid->setColumnWidth(column, width);
+    m_grid->horizontalHeader()->setStretchLastSection(false);
     m_grid->horizontalHeader()->setSectionResizeMode(OrdersModel::Description, QHeaderView::Stretch);
-    m_grid->setColumnWidth(OrdersModel::Remarks, 220);
     m_grid->setMinimumHeight(150);
     ordersLabel->setBuddy(m_grid);
     layout->addWidget(m_grid, 4, 0, 1, 4);
