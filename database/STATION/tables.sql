@@ -37,6 +37,8 @@ CREATE TABLE tbNurseCommunicationFile (
     CancelledBy varchar(20) NULL
 );
 CREATE INDEX ix_tbNurseCommunicationFile_IdNum ON tbNurseCommunicationFile (IdNum);
+-- The laboratory's request forms find their lines by request number.
+CREATE INDEX ix_tbNurseCommunicationFile_RequestNum ON tbNurseCommunicationFile (RequestNum);
 GO
 
 -- DepartmentNo 15 is the hemodialysis unit.

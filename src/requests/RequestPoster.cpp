@@ -60,9 +60,10 @@ SentRequests RequestPoster::Save(const core::ChartPatient& patient, const std::v
         if (!kidney.AllowPrintRequestForm)
             continue;
         // The next order goes under the number that this one was filed with.
-        requestNumber = db.Query("SELECT TOP 1 ISNULL(RequestNum, '') AS RequestNum "
+        requestNumber = db.Query("SELECT ISNULL(RequestNum, '') AS RequestNum FROM STATION..tbNurseCommunicationFile "
+                                 "WHERE CommunicationID = (SELECT MAX(CommunicationID) "
                                  "FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID = ? "
-                                 "AND ItemID = ? AND ISNULL(RecordStatus, '') = '' ORDER BY CommunicationID DESC",
+                                 "AND ItemID = ? AND ISNULL(RecordStatus, '') = '')",
                                  {patient.IdNum.trimmed(), order.Dept.trimmed(), order.Code.trimmed()})
                             .FirstOrNulls()
                             .Text("RequestNum");

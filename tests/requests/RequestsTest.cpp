@@ -299,7 +299,7 @@ TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
     Tick(page, "lstListXray", "Kub plain");
     const auto before = Db().Contents();
     for (const char* statement : {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
-                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "SELECT TOP 1 ISNULL(RequestNum",
+                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "WHERE CommunicationID = (SELECT MAX(CommunicationID)",
                                   "sp_Nurse_SaveStatRequest"}) {
         SCOPED_TRACE(statement);
         ExpectValidation(Nurse);
