@@ -120,11 +120,17 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
         specimens->show();
         specimens->TakeFocus();
     });
-    QObject::connect(specimens, &ui::ListGrid::Chosen, &dialog, [&](const db::Row& row) {
+    // A click on a specimen picks it, as Enter does.
+    const auto pick = [&](const db::Row& row) {
         answer.Specimen = row.Text("Code");
         specimenName->setText(row.Text("Description"));
         specimens->hide();
         remarks->setFocus();
+    };
+    QObject::connect(specimens, &ui::ListGrid::Chosen, &dialog, pick);
+    QObject::connect(specimens, &QAbstractItemView::clicked, &dialog, [&](const QModelIndex& index) {
+        if (index.isValid())
+            pick(specimens->RowAt(index.row()));
     });
     ui::OnClick(enter, [&] {
         answer.Stat = stat->isChecked() ? "Y" : "N";

@@ -117,6 +117,23 @@ TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
 {
     SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
+    // Neither Esc nor the close box leaves the remarks; the specimen is picked by a click.
+    ExpectDialog("frmRemarks", [](Driver& dialog) {
+        dialog.Press(Qt::Key_Escape);
+        dialog.Window().close();
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Click("Option1_1");
+        dialog.Fill("txtRemarks", "fasting");
+        dialog.Click("cmdSpecimen");
+        dialog.ClickRow("mshflexSpecimen", "SERUM");
+        EXPECT_EQ(dialog.Text("lblSpecimen_1"), "SERUM");
+        dialog.Click("Command1");
+    });
+    Tick(page, "lstListLaboratory", "Creatinine");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    Tick(page, "lstListLaboratory", "Creatinine", false);
+    EXPECT_TRUE(page.Orders().IsEmpty());
+
     AnswerRemarks(true, "fasting");
     Tick(page, "lstListLaboratory", "Magnesium");
     AnswerRemarks(false, "");
@@ -299,8 +316,8 @@ TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
     Tick(page, "lstListXray", "Kub plain");
     const auto before = Db().Contents();
     for (const char* statement : {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
-                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "WHERE CommunicationID = (SELECT MAX(CommunicationID)",
-                                  "sp_Nurse_SaveStatRequest"}) {
+                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs",
+                                  "WHERE CommunicationID = (SELECT MAX(CommunicationID)", "sp_Nurse_SaveStatRequest"}) {
         SCOPED_TRACE(statement);
         ExpectValidation(Nurse);
         Db().FailAt(QString(statement));
