@@ -6,6 +6,8 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "results/ResultTabs.h"
+#include "supplies/RequestLines.h"
 
 namespace bench {
 
@@ -21,6 +23,7 @@ public:
     Cost SearchRegistered();
     Cost SearchAdmitted();
     Cost SearchMaster();
+    Cost CheckLastNames();
     Cost OpenChargeWindow();
     Cost PriceService();
     Cost PriceDrug();
@@ -35,13 +38,34 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // A patient who has results in every department: the x-ray tab as the chart opens, the others on their first
+    // view.
+    Cost ShowResults(results::ResultTab tab);
+    Cost FillLabTable();
+
     // Receivable entry.
     Cost PickReceivablePatient();
     Cost PriceReceivableLine();
     Cost SaveReceivableSlip();
     Cost SaveReceivableSlipBare();
 
-    // The chart's requests.
+    // The supply side of the chart.
+    Cost EnterRequestLine();
+    Cost ListPostedForReturn();
+    Cost SaveRequest();
+    Cost SaveRequestBare();
+    Cost SendReturn();
+    Cost SendReturnBare();
+
+    // The cash assessment: its window, a line of each kind, its save and its status list.
+    Cost OpenAssessmentWindow();
+    Cost AssessExam();
+    Cost AssessDrug();
+    Cost SaveAssessment();
+    Cost SaveAssessmentBare();
+    Cost ListAssessments();
+
+    // The chart's exam requests.
     Cost OpenRequestTab();
     Cost LoadRequestLog();
     // Twenty orders and their laboratory form, from the orders to the form's commit, without the window.
@@ -59,6 +83,13 @@ private:
     void RehearseReceivable();
     void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
+    std::unique_ptr<supplies::RequestLines> TwentyRequestLines();
+    void PostRequest(const supplies::RequestLines& lines);
+    void SendFiveReturns();
+    void Rehearse(const std::function<void()>& save);
+    Cost RunBare();
+    Cost AssessLine(const char* keys);
+    void RehearseAssessment();
 
     Database m_db;
     BareSql m_bare;

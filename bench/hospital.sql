@@ -110,6 +110,120 @@ SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' 
 INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
 SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
 
+-- A year of results, in proportion to the requests of a hospital this size: three tests of every slip's blood count,
+-- and the readings of the other departments, spread over the patients of the slips. Each reading is of a typical
+-- length, in rich text.
+INSERT INTO LABORATORY..tbLabResult (
+    HospNum, IdNum, RequestNum, ItemID, Reference, SectionName, LabExamID, LabExam, Result, Unit, NormalValue,
+    ResultDate, Pathologist, MedTech
+)
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 300000 + s.n), '301', CONCAT('L', 100000 + s.n),
+    CASE WHEN test.n = 2 THEN 'BLOOD CHEMISTRY' ELSE 'HEMATOLOGY' END,
+    SUBSTRING('HGBHCTCRE', test.n * 3 + 1, 3),
+    CASE test.n WHEN 0 THEN 'HEMOGLOBIN' WHEN 1 THEN 'HEMATOCRIT' ELSE 'CREATININE' END,
+    CONCAT(5 + s.n % 7, '.', s.n % 10), 'g/dL', '12.0 - 16.0 g/dL', DATEADD(hour, 2 + test.n, s.TransDate),
+    'DR. LEONORA BASA', 'CARMELA RIVAS, RMT'
+FROM tbSlip AS s CROSS JOIN tbNumber AS test WHERE test.n < 3;
+
+INSERT INTO RADIOLOGY..tbRadioResult (
+    SectionID, TransNum, HospNum, IdNum, RequestNum, RefNum, ItemID, ExamName, TransDate, ResultDate, RadiologistID,
+    Interpretation
+)
+SELECT CASE WHEN s.n % 100 < 20 THEN 'XR' WHEN s.n % 100 < 25 THEN 'UL' WHEN s.n % 100 < 27 THEN 'CT' ELSE 'NU' END,
+    CONCAT('R', 100000 + s.n), s.HospNum, s.IdNum, CONCAT('HD', 400000 + s.n), s.RefNum, '401', 'CHEST PA',
+    s.TransDate, DATEADD(hour, 3, s.TransDate), '103',
+    CONCAT('{\rtf1\ansi\deff0\pard {\b FINDINGS:} The lung fields are clear. The heart is not enlarged. ',
+        'The costophrenic angles are sharp and the bony thorax is intact.\par {\b IMPRESSION:} Normal chest, ',
+        'reading ', s.n, '.\par }')
+FROM tbSlip AS s WHERE s.n % 100 < 28;
+
+INSERT INTO STATION..tbPulmoResult (
+    TransNum, HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, DoctorID, Interpretation
+)
+SELECT CONCAT('P', 100000 + s.n), s.HospNum, s.IdNum, CONCAT('HD', 500000 + s.n), '601', 'ARTERIAL BLOOD GAS',
+    s.TransDate, DATEADD(hour, 1, s.TransDate), '103', 'Compensated metabolic acidosis.'
+FROM tbSlip AS s WHERE s.n % 50 = 1;
+
+INSERT INTO STATION..tbHeartResult (
+    HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, Form, AttendingDrID, CardiologistID
+)
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 600000 + s.n), 'E01', 'ECG, 12 LEADS', s.TransDate,
+    DATEADD(hour, 2, s.TransDate), 'E', '102', '103'
+FROM tbSlip AS s WHERE s.n % 20 = 2;
+
+INSERT INTO STATION..tbRehabResult (
+    HospNum, IdNum, RefNum, RequestNum, ItemID, ExamName, ResultDate, Result, InitialEvaluation, Endorsement
+)
+SELECT s.HospNum, s.IdNum, CONCAT('PT', 100000 + s.n), CONCAT('HD', 700000 + s.n), 'T01', 'PHYSICAL THERAPY EVALUATION',
+    DATEADD(hour, 4, s.TransDate), 'Fair standing balance.', 'Generalized weakness.', 'Daily ambulation.'
+FROM tbSlip AS s WHERE s.n % 50 = 3;
+
+-- A year of the pharmacy's and the supply room's part: each slip has a medicine and a supply, each requested first
+-- under a number, and one slip in twenty has its medicine returned under a credit memo. The supply room keeps twenty
+-- more items, so that a request can have twenty lines.
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Unit, IsPNF, Status)
+SELECT CONCAT(8101 + n, ''), CONCAT('WARD SUPPLY ', 8101 + n), 'PIECE', 0, 0 FROM HEMODIALYSIS..tbNumber WHERE n < 20;
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OpeningBalance, OnHand, SellingPriceIn, SellingPriceOut)
+SELECT '21', ItemID, 1000000, 1000000, 20, 18 FROM INVENTORY..tbInvMaster WHERE ItemName LIKE 'WARD SUPPLY %';
+
+INSERT INTO STATION..tbNurseCommunicationFile (
+    RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, RecordStatus, UserID,
+    PatientType, Amount, Dosage, DoctorID, Remarks, StationID, IsMedicine, IsGeneric
+)
+SELECT CONCAT('HD', 1000000 + s.n * 2 + line.n), s.HospNum, s.IdNum, CASE WHEN line.n = 0 THEN 'PH' ELSE 'CS' END,
+    CASE WHEN line.n = 0 THEN '7003' ELSE '8003' END,
+    CASE WHEN line.n = 0 THEN 'SALINEX 1 L BOTTLE' ELSE 'FISTULA NEEDLE 16G' END, 2, s.TransDate, 'P', '1002', 'O',
+    CASE WHEN line.n = 0 THEN 180 ELSE 90 END, CASE WHEN line.n = 0 THEN 'OD' ELSE '' END, '101', '', 'KS',
+    CASE WHEN line.n = 0 THEN 'Y' ELSE 'N' END, '0'
+FROM HEMODIALYSIS..tbSlip AS s CROSS JOIN HEMODIALYSIS..tbNumber AS line WHERE line.n < 2;
+UPDATE HEMODIALYSIS..tbNurseHemoSlip SET RequestNum = 1300000;
+
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, UserID, PackageID, LinePackageID
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 0 THEN '20' ELSE '21' END,
+    CASE WHEN line.n = 0 THEN '7003' ELSE '8003' END, CASE WHEN line.n = 0 THEN 'PH' ELSE 'CS' END, '',
+    CASE WHEN line.n = 0 THEN 'KM' ELSE 'KU' END, 2, CASE WHEN line.n = 0 THEN 180 ELSE 90 END,
+    CASE WHEN line.n = 0 THEN 'OD' ELSE '' END, 'O', 'OPD', '101', '1001', '', ''
+FROM HEMODIALYSIS..tbSlip AS s CROSS JOIN HEMODIALYSIS..tbNumber AS line WHERE line.n < 2;
+
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    PatientType, RoomID, UserID, CreditMemoNum, Remarks
+)
+SELECT HospNum, IdNum, RefNum, TransDate, '20', '7003', 'PH', 'R', 'KM', -1, -90, 'O', 'OPD', '1001',
+    CONCAT(100000 + n / 20, ''), 'EXCESS QUANTITY'
+FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
+INSERT INTO INVENTORY..tbPharmaCommunication (
+    HospNum, IDNum, RevenueID, ItemID, QtyIssued, Quantity, Amount, ChargeSlip, CreditMemo, Remarks, UserID,
+    DepartmentID, Reason, RequestDate, ProcessDate, RecordStatus, isPosted
+)
+SELECT HospNum, IdNum, 'PC', '7003', 2, 1, 90, RefNum, CONCAT(100000 + n / 20, ''), '', '1002', 'KS',
+    'EXCESS QUANTITY', TransDate, TransDate, 'P', 1
+FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
+INSERT INTO BILLING..tbBillAdjustInfo (IdNum, RevenueID, ItemID, Amount, UserID, Quantity, Refnum, Remarks, TransDate)
+SELECT IdNum, 'PC', '7003', 90, '1002', 1, CONCAT(100000 + n / 20, ''), 'EXCESS QUANTITY', TransDate
+FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
+UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 110000;
+
+-- A year of cash assessments, 30,000 of three lines each: one in ten revoked, one in twenty unpaid, the others paid.
+INSERT INTO BILLING..tbCashAssessment (
+    Refnum, PatientName, ItemID, RevenueID, Description, Quantity, Amount, RequestDept, UserID, IdNum, HospNum, DoctorID,
+    DoctorName, SpecimenID, PackageCode, TransDate, Remarks, ORNumber, Status
+)
+SELECT CONCAT('KS', 10000 + a.n), CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName),
+    CASE line.n WHEN 0 THEN '401' WHEN 1 THEN '301' ELSE '202' END, CASE line.n WHEN 0 THEN 'XR' WHEN 1 THEN 'LB' ELSE 'KS' END,
+    CASE line.n WHEN 0 THEN 'CHEST PA' WHEN 1 THEN 'COMPLETE BLOOD COUNT' ELSE 'OXYGEN, PER HOUR' END, 1,
+    CASE line.n WHEN 0 THEN 450 WHEN 1 THEN 350 ELSE 150 END, 'KS', '1001', o.IdNum, o.HospNum, '101',
+    'DR. ALMEDA, RICARDO TAN', '', '', DATEADD(minute, a.n * 17 - 525600, GETDATE()), '',
+    CASE WHEN a.n % 10 = 0 OR a.n % 20 = 1 THEN NULL ELSE CONCAT('OR', 100000 + a.n) END,
+    CASE WHEN a.n % 10 = 0 THEN 'R' END
+FROM HEMODIALYSIS..tbNumber AS a
+CROSS JOIN HEMODIALYSIS..tbNumber AS line
+INNER JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = CONCAT(100000 + a.n * 4 / 3, 'B')
+INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = o.HospNum
+WHERE a.n < 30000 AND line.n < 3;
 -- Exam requests: 2,000 exams of the nine departments beside the sample's, a quarter of them common and a tenth not
 -- active, and 200,000 requests of the admissions in every state.
 INSERT INTO BUILD_FILE..tbCoNurseExam (RevenueID, Code, Description, SectionCode, Status, Common)

@@ -91,11 +91,12 @@ void Run()
         return cost;
     };
 
-    RunAll({
+    std::vector<Comparison> comparisons{
         bySize("select a patient", &Workstation::SelectPatient),
         bySize("search by last name: registered list", &Workstation::SearchRegistered),
         bySize("search by last name: visits (store)", &Workstation::SearchAdmitted),
         bySize("search by last name: master (store)", &Workstation::SearchMaster),
+        bySize("check three last names (store)", &Workstation::CheckLastNames),
         bySize("open the charge window", &Workstation::OpenChargeWindow),
         bySize("price a line: treatment", &Workstation::PriceService),
         bySize("price a line: drug", &Workstation::PriceDrug),
@@ -113,13 +114,40 @@ void Run()
         bySize("receivable: price a line", &Workstation::PriceReceivableLine),
         {"receivable: save a 20-line slip (store)", "its bare SQL", 2, Often,
          on(hospital, &Workstation::SaveReceivableSlip), on(hospital, &Workstation::SaveReceivableSlipBare)},
+        bySize("open request entry and enter a line", &Workstation::EnterRequestLine),
+        bySize("list a patient's posted items for a return", &Workstation::ListPostedForReturn),
+        {"save a 20-line request (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveRequest),
+         on(hospital, &Workstation::SaveRequestBare)},
+        {"send a 5-line return (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SendReturn),
+         on(hospital, &Workstation::SendReturnBare)},
         {"fill and paint the list of 10,000", "its bare SQL", 2, Often, on(hospital, &Workstation::FillList),
          on(hospital, &Workstation::FetchListBare)},
         {"start to the painted list", "empty window", 4, Often, startProgram,
          [&] { return Start("empty_window", scratch.path()); }, 3},
         {"lay out a report of 10,000 rows", "1,000 rows", 12, Seldom, [&] { return LayOutReport(longStock); },
          [&] { return LayOutReport(shortStock); }},
-    });
+        bySize("open the assessment window", &Workstation::OpenAssessmentWindow),
+        bySize("assess a line: exam", &Workstation::AssessExam),
+        bySize("assess a line: drug", &Workstation::AssessDrug),
+        {"save a 20-line assessment (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveAssessment),
+         on(hospital, &Workstation::SaveAssessmentBare)},
+        bySize("list the assessments by last name (store)", &Workstation::ListAssessments),
+    };
+    const std::pair<const char*, results::ResultTab> resultTabs[] = {
+        {"show results: x-ray, as the chart opens", results::ResultTab::Xray},
+        {"show results: ultrasound", results::ResultTab::Ultrasound},
+        {"show results: CT scan", results::ResultTab::CTScan},
+        {"show results: laboratory", results::ResultTab::Laboratory},
+        {"show results: heart station", results::ResultTab::HeartStation},
+        {"show results: rehabilitation", results::ResultTab::Rehabilitation},
+        {"show results: nuclear", results::ResultTab::Nuclear},
+        {"show results: pulmonary", results::ResultTab::Pulmonary}};
+    for (const auto& [name, tab] : resultTabs) {
+        comparisons.push_back({name, "the sample", 1.5, Often, [&hospital, tab] { return hospital.ShowResults(tab); },
+                               [&sample, tab] { return sample.ShowResults(tab); }});
+    }
+    comparisons.push_back(bySize("fill the laboratory table (store)", &Workstation::FillLabTable));
+    RunAll(comparisons);
 }
 
 } // namespace

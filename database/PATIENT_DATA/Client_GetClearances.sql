@@ -6,7 +6,7 @@ CREATE PROCEDURE Client_GetClearances @IdNum varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT Okeylab, Okeyxray, Okeyultra, OkeyPT, OkeyCT, OkeyRTS, OkeyAU, OkeyNU, OkeyHS
-    FROM PATIENT_DATA..tbpatient2
-    WHERE Idnum = @IdNum;
+    FROM PATIENT_DATA..tbPatient2
+    WHERE IdNum = @IdNum;
 END;
 GO

@@ -147,10 +147,12 @@ CREATE TABLE tbAdmitWithBalanceLog (
 );
 GO
 
--- What billing allows of an admission or visit, department by department (a false flag puts that department on cash
--- basis), and the admission's current diet.
-CREATE TABLE tbpatient2 (
-    Idnum varchar(20) NOT NULL PRIMARY KEY,
+-- What billing allows of an admission or visit, department by department: a false flag puts that department's charges
+-- on cash basis (OkeyPH and OkeyCS are the pharmacy's and the central supply's requests). And the admission's diet.
+CREATE TABLE tbPatient2 (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    OkeyPH bit NULL,
+    OkeyCS bit NULL,
     DietID varchar(20) NULL,
     Okeylab bit NULL,
     Okeyxray bit NULL,
@@ -166,7 +168,7 @@ CREATE TABLE tbpatient2 (
 );
 GO
 
--- The departments that are on cash basis for one admission or visit, beyond those of tbpatient2.
+-- The departments that are on cash basis for one admission or visit, beyond those of tbPatient2.
 CREATE TABLE tbPatientCashBasis (
     IdNum varchar(20) NOT NULL,
     RevenueID varchar(20) NOT NULL,

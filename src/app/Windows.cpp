@@ -1,5 +1,7 @@
 #include "app/Windows.h"
 
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
@@ -13,6 +15,9 @@
 #include "registration/frmRegistration.h"
 #include "requests/RequestLogPage.h"
 #include "requests/SendRequestsPage.h"
+#include "results/frmResults.h"
+#include "supplies/frmPharmacyRequest.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -123,22 +128,52 @@ void Windows::OpenResults(core::ResultMode mode)
     treatment_sheets::OpenResults(&m_main, m_session, mode);
 }
 
-void Windows::OpenReceivables()
+void Windows::OpenAssessment(const core::Patient& patient)
 {
-    receivables::frmPostReceivable(&m_main, m_session).exec();
+    assessment::frmAssessmentEntry(&m_main, m_session, patient).exec();
+}
+
+void Windows::OpenAssessmentStatus()
+{
+    assessment::frmAssessStatus(&m_main, m_session).exec();
 }
 
 core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
 {
     switch (kind) {
+    case core::ChartPageKind::Results:
+        return new results::frmResults(parent, m_session, patient);
     case core::ChartPageKind::SendRequests:
         return new requests::SendRequestsPage(parent, m_session, *this, patient);
     case core::ChartPageKind::RequestLog:
         return new requests::RequestLogPage(parent, m_session, patient);
-    case core::ChartPageKind::Results:
-        return nullptr;
     }
     return nullptr;
+}
+
+void Windows::OpenReceivables()
+{
+    receivables::frmPostReceivable(&m_main, m_session).exec();
+}
+
+namespace {
+
+supplies::RequestKind KindOf(core::SupplySource source)
+{
+    return source == core::SupplySource::Pharmacy ? supplies::RequestKind::Pharmacy
+                                                  : supplies::RequestKind::CentralSupply;
+}
+
+} // namespace
+
+void Windows::OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmRequestEntry(parent, m_session, KindOf(source), patient).exec();
+}
+
+void Windows::OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmPharmacyRequest(parent, m_session, KindOf(source), patient).exec();
 }
 
 void Windows::SayNotAvailable()

@@ -21,7 +21,7 @@ std::optional<bool> ExamStore::DepartmentClearance(const QString& column, const 
 {
     // The column is one of the fixed names of the department tables, never a typed text.
     const auto row =
-        m_db.Query(QString("SELECT %1 FROM PATIENT_DATA..tbpatient2 WHERE Idnum = ?").arg(column), {idNum}).First();
+        m_db.Query(QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(column), {idNum}).First();
     if (!row)
         return std::nullopt;
     return row->Flag(column);

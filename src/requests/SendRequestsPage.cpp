@@ -359,7 +359,7 @@ void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QStri
     if (code == "MR" || code == "MI" || code == "WC") {
         const bool isMri = code != "WC";
         const auto row =
-            db.Query(QString("SELECT ISNULL(%1, 0) AS OkeyMRI FROM PATIENT_DATA..tbpatient2 WHERE Idnum = ?")
+            db.Query(QString("SELECT ISNULL(%1, 0) AS OkeyMRI FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?")
                          .arg(isMri ? "okeymri" : "okeymammo"),
                      {idNum})
                 .First();

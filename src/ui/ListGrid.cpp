@@ -70,6 +70,11 @@ void ListGrid::SetRowIcons(std::function<QIcon(const db::Row&)> iconOf)
     m_model->SetRowIcons(std::move(iconOf));
 }
 
+void ListGrid::SetRowColours(std::function<QColor(const db::Row&)> colourOf)
+{
+    m_model->SetRowColours(std::move(colourOf));
+}
+
 void ListGrid::SetMarking(std::function<bool(const db::Row&)> isMarked)
 {
     m_model->SetMarking(std::move(isMarked));

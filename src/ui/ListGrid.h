@@ -3,6 +3,7 @@
 
 #include "db/Rows.h"
 
+#include <QColor>
 #include <QTableView>
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
     void SetMarking(std::function<bool(const db::Row&)> isMarked);
     // A picture before the first cell of each row. It is asked for once, when the rows are set.
     void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf);
+    // A background for each row, asked for once when the rows are set; an invalid colour leaves the row as it is.
+    void SetRowColours(std::function<QColor(const db::Row&)> colourOf);
     // What a list without rows says in their place.
     void SetEmptyText(const QString& text);
 

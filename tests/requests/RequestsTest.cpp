@@ -198,6 +198,8 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
     Db().SetClock({StartOfTest.date(), QTime(9, 15)});
+    const int counter = Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip").toInt();
+    const QString number = "HD" + QString::number(counter + 1);
     SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
     AnswerRemarks(true, "O'Neill's; --fasting");
@@ -230,7 +232,7 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
                   "AND RequestNum NOT LIKE 'HD9%' AND RequestNum NOT LIKE 'HD8%' ORDER BY CommunicationID");
     ASSERT_EQ(sent.Count(), 3);
     for (const db::Row& row : sent)
-        EXPECT_EQ(row.Text("RequestNum"), "HD1");
+        EXPECT_EQ(row.Text("RequestNum"), number);
     EXPECT_EQ(sent[0].Text("IsMedicine"), "Y");
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
               "O'Neill's; --fasting");
@@ -238,7 +240,7 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
     EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
     EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20003'"), 2);
-    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), "1");
+    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), QString::number(counter + 1));
 }
 
 TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
@@ -333,7 +335,10 @@ TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
     ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
     window.Click("cmdSave");
     EXPECT_TRUE(page.Orders().IsEmpty());
-    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum = 'HD1'"), 2);
+    EXPECT_EQ(Db().Count(
+                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum = ?",
+                  {"HD" + QString::number(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip").toInt())}),
+              2);
     EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm"), 0);
 }
 

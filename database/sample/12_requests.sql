@@ -45,13 +45,17 @@ INSERT INTO BUILD_FILE..tbCoNurseDepartment (RevenueID, ItemName) VALUES
 
 -- Villarosa is cleared for all but dentistry, Bautista is on cash basis for the laboratory, Magsino for the MRI,
 -- Navarro's visit for x-ray; Tolentino has no row, so nothing is cleared for him.
-INSERT INTO PATIENT_DATA..tbpatient2 (
-    Idnum, DietID, Okeylab, Okeyxray, Okeyultra, OkeyPT, OkeyCT, OkeyRTS, OkeyAU, OkeyNU, OkeyHS, okeymri, okeymammo
+UPDATE PATIENT_DATA..tbPatient2 SET
+    Okeylab = 1, Okeyxray = 1, Okeyultra = 1, OkeyPT = 1, OkeyCT = 1, OkeyRTS = 1, OkeyAU = 1, OkeyNU = 1, OkeyHS = 1,
+    okeymri = 1, okeymammo = 1
+WHERE IdNum IN ('20001', '20002');
+UPDATE PATIENT_DATA..tbPatient2 SET Okeylab = 0 WHERE IdNum = '20002';
+
+INSERT INTO PATIENT_DATA..tbPatient2 (
+    IdNum, Okeylab, Okeyxray, Okeyultra, OkeyPT, OkeyCT, OkeyRTS, OkeyAU, OkeyNU, OkeyHS, okeymri, okeymammo
 ) VALUES
-('20001', NULL, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
-('20002', NULL, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1),
-('20003', NULL, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, NULL),
-('308B', NULL, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+('20003', 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, NULL),
+('308B', 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1);
 
 INSERT INTO PATIENT_DATA..tbPatientCashBasis (IdNum, RevenueID) VALUES ('20001', 'DT');
 
