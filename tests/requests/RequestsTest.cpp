@@ -1,6 +1,7 @@
 #include "core/Navigator.h"
 #include "requests/Exam.h"
 #include "requests/ExamList.h"
+#include "requests/Navigators.h"
 #include "requests/RequestLogPage.h"
 #include "requests/SendRequestsPage.h"
 #include "support/ProgramTest.h"
@@ -26,35 +27,6 @@ core::ChartPatient Magsino()
             .RoomClassID = "C",
             .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
 }
-
-class NoNavigator : public core::Navigator
-{
-public:
-    void ShowPatientList() override {}
-    void OpenPatientSearch() override {}
-    void OpenPreviousPatients() override {}
-    void OpenDischargeNotices() override {}
-    void PopUpDataEntries(QPoint) override {}
-    void OpenMasterSearch() override {}
-    void OpenRegistration(const core::Patient&) override {}
-    void EditRegistration(const core::Patient&, bool) override {}
-    void RegistrationSaved() override {}
-    void OpenCharge(const core::Patient&) override {}
-    void OpenChargeSlipSequence() override {}
-    void OpenResults(core::ResultMode) override {}
-    void OpenAssessment(const core::Patient&) override {}
-    void OpenAssessmentStatus() override {}
-    void OpenReceivables() override {}
-    void OpenChart(const core::Patient&) override {}
-    core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
-    {
-        return nullptr;
-    }
-    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override {}
-    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override {}
-    void OpenLedger(const core::Patient&) override {}
-    void OpenReportRange(const core::ReportChoice&) override {}
-};
 
 class RequestTab : public ProgramTest
 {
