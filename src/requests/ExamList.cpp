@@ -1,6 +1,7 @@
 #include "requests/ExamList.h"
 
 #include <QFontDatabase>
+#include <QMouseEvent>
 
 namespace requests {
 namespace {
@@ -20,14 +21,29 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSortingEnabled(true);
     setUniformItemSizes(true);
-    // Enter, or a double click, ticks and unticks as the item's box does.
-    connect(this, &QListWidget::itemActivated, this, [](QListWidgetItem* item) {
-        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
-    });
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!m_isFilling)
             emit Toggled(ExamOf(*item), item->text(), row(item), item->checkState() == Qt::Checked);
     });
+}
+
+void ExamList::keyPressEvent(QKeyEvent* event)
+{
+    QListWidgetItem* item = currentItem();
+    if (item && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        return event->accept();
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void ExamList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidgetItem* clicked = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : nullptr;
+    const Qt::CheckState before = clicked ? clicked->checkState() : Qt::Unchecked;
+    QListWidget::mouseReleaseEvent(event);
+    if (clicked && clicked == itemAt(event->position().toPoint()) && clicked->checkState() == before)
+        clicked->setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 void ExamList::AddEntry(const Exam& exam, const QString& text)

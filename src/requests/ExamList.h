@@ -27,6 +27,12 @@ signals:
     // The user checked or unchecked an item.
     void Toggled(const requests::Exam& exam, const QString& entryText, int position, bool isChecked);
 
+protected:
+    // A click anywhere on an item ticks or unticks it, not on its box alone.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Enter ticks and unticks as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void AddEntry(const Exam& exam, const QString& text);
 

@@ -57,7 +57,8 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     m_resulted = MakeGrid(this, "mshflexProcessed2");
     layout->addWidget(MakeTitle(this, "Processed Requests"), 0, 0);
     layout->addWidget(m_processed, 1, 0);
-    layout->addWidget(MakeTitle(this, "Pending Requests (double-click one to cancel it)"), 0, 1);
+    layout->addWidget(MakeTitle(this, "Pending Requests"), 0, 1);
+    m_pending->setToolTip("Double-click a pending request, or press Enter on it, to cancel it.");
     layout->addWidget(m_pending, 1, 1);
     layout->addWidget(MakeTitle(this, "Exams with Results"), 2, 0);
     layout->addWidget(m_resulted, 3, 0);

@@ -109,7 +109,9 @@ TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
     AnswerRemarks(true, "fasting");
     Tick(page, "lstListLaboratory", "Magnesium");
     AnswerRemarks(false, "");
-    Tick(page, "lstListXray", "Kub plain");
+    window.ClickRow(
+        "lstListXray",
+        page.findChild<QListWidget*>("lstListXray")->findItems("Kub plain", Qt::MatchStartsWith).first()->text());
     ASSERT_EQ(page.Orders().Rows().size(), 2u);
     const OrderRow& magnesium = page.Orders().Rows()[0];
     EXPECT_EQ(QStringList({magnesium.Dept, magnesium.Code, magnesium.Section, magnesium.Amount, magnesium.Stat,
