@@ -246,8 +246,10 @@ TEST_F(RequestTab, PickersOrderTheirDepartmentsExams)
     Driver window(page);
     ExpectDialog("frmHeart", [&](Driver& picker) {
         AnswerRemarks(false, "");
-        auto& list = picker.Find<QListWidget>("lstListHS");
-        list.findItems("Ecg", Qt::MatchStartsWith).first()->setCheckState(Qt::Checked);
+        // By keyboard: the second line is the ECG.
+        picker.FocusOn("lstListHS");
+        picker.Press(Qt::Key_Down);
+        picker.Press(Qt::Key_Return);
         picker.Click("cmdExit");
     });
     Tick(page, "lstListOthers", "HEART STATION");
