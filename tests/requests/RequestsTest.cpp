@@ -283,6 +283,26 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
     window.Screenshot();
 }
 
+TEST_F(RequestTab, TheSiteThatLeavesCancellationsToTheLaboratoryAuditsNone)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = 'ZELQA'");
+    RequestLogPage page(nullptr, Session(), Magsino());
+    Driver window(page);
+    page.LoadRequestLog();
+    ExpectMessage(
+        base::Information("Unable to Cancel Request, please call Laboratory department to cancel Request", "Message"));
+    window.DoubleClickRow("mshflexProcessed1", "POTASSIUM");
+
+    // No reloads; a refused validation does not.
+    ExpectMessage("Are you sure you want to Cancel this request?", QMessageBox::No);
+    window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
+    ExpectMessage("Are you sure you want to Cancel this request?", QMessageBox::Yes);
+    ExpectValidation(Nurse);
+    window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
+    EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), QStringList{"POTASSIUM"});
+    EXPECT_THAT(AuditTrail(), testing::IsEmpty());
+}
+
 TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
