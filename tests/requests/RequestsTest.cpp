@@ -303,6 +303,25 @@ TEST_F(RequestTab, TheSiteThatLeavesCancellationsToTheLaboratoryAuditsNone)
     EXPECT_THAT(AuditTrail(), testing::IsEmpty());
 }
 
+TEST_F(RequestTab, SaveRefusesNothingToSendAndDropsATransferredPatientsOrders)
+{
+    auto moved = Magsino();
+    moved.RoomID = "201"; // the chart was opened before the transfer to 301
+    SendRequestsPage page(nullptr, Session(), m_navigator, moved);
+    Driver window(page);
+    ExpectMessage("No data to be saved!");
+    window.Click("cmdSave");
+
+    AnswerRemarks(false, "");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    const int requests = Db().Count("STATION..tbNurseCommunicationFile");
+    ExpectMessage("Patient is transfered to room 301  -ST3");
+    ExpectValidation(Nurse);
+    window.Click("cmdSave");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile"), requests);
+}
+
 TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
