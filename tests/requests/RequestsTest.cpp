@@ -263,6 +263,40 @@ TEST_F(RequestTab, PickersOrderTheirDepartmentsExams)
     EXPECT_EQ(page.Orders().Rows().size(), 1u);
 }
 
+TEST_F(RequestTab, AnotherDepartmentIsOrderedByTypingUnlessItsAccountIsOnCashBasis)
+{
+    {
+        auto villarosa = Magsino();
+        villarosa.IdNum = "20001";
+        villarosa.HospNum = "100004";
+        SendRequestsPage page(nullptr, Session(), m_navigator, villarosa);
+        Driver window(page);
+        ExpectMessage(base::Exclamation("The patient's account has been placed under cash basis \rfor ( DENTAL ) by "
+                                        "the Credit & Collection Officer. \rPlease refer to Credit & Collection "
+                                        "Department for further instructions.",
+                                        "Notification"));
+        Tick(page, "lstListOthers", "DENTAL");
+        EXPECT_EQ(page.findChild<QListWidget*>("lstListOthers")
+                      ->findItems("DENTAL", Qt::MatchStartsWith)
+                      .first()
+                      ->checkState(),
+                  Qt::Unchecked);
+    }
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmRequest", [](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle().trimmed(), "DENTAL");
+        dialog.Type("971\n");
+        dialog.Click("cmdOption0");
+    });
+    Tick(page, "lstListOthers", "DENTAL");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    const OrderRow& row = page.Orders().Rows()[0];
+    // Magsino's room is of class C, and her company prices as the room does.
+    EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Amount, row.Stat}),
+              (QStringList{"DT", "971", "DENTAL PROPHYLAXIS", "920", "N"}));
+}
+
 TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
 {
     RequestLogPage page(nullptr, Session(), Magsino());
