@@ -166,6 +166,24 @@ TEST_F(RequestTab, RefusalsSayWhyAndAddNothing)
         Tick(page, "lstListXray", "Chest pa");
         EXPECT_TRUE(page.Orders().IsEmpty());
     }
+    {
+        // A visit is judged by its own flags: Navarro's x-ray is on cash basis; Dela Cruz has no row, so is cleared.
+        const core::ChartPatient navarro{.IdNum = "308B", .HospNum = "100012", .RoomID = "OPD", .RoomClassID = "A"};
+        SendRequestsPage page(nullptr, Session(), m_navigator, navarro);
+        Driver window(page);
+        ExpectMessageWith("for ( Xray Charges ) by the Billing Officer. ");
+        Tick(page, "lstListXray", "Chest pa");
+        AnswerRemarks(false, "");
+        Tick(page, "lstListLaboratory", "Creatinine");
+        EXPECT_EQ(page.Orders().Rows().size(), 1u);
+
+        const core::ChartPatient delaCruz{.IdNum = "301B", .HospNum = "100001", .RoomID = "OPD", .RoomClassID = "A"};
+        SendRequestsPage other(nullptr, Session(), m_navigator, delaCruz);
+        Driver otherWindow(other);
+        AnswerRemarks(false, "");
+        Tick(other, "lstListXray", "Chest pa");
+        EXPECT_EQ(other.Orders().Rows().size(), 1u);
+    }
 }
 
 TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
