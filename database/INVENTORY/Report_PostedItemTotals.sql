@@ -1,5 +1,5 @@
--- The totals of the rows of Report_PostedItems: issued, adjusted, returned (every other kind), and issued less the
--- other two.
+-- The totals of the rows of Client_ListPostedItems, as the posted list adds them up: issued, adjusted, returned
+-- (every other kind), and issued less the other two.
 USE INVENTORY;
 GO
 

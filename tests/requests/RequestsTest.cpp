@@ -428,6 +428,17 @@ TEST_F(RequestTab, WardLinksPrintTheirReports)
         ExpectReport(*this, caption, [shows](const QString& text) { EXPECT_THAT(text, HasText(shows)); });
         window.Click(link);
     }
+
+    // Bautista's heparin came back under a credit memo.
+    auto bautista = Magsino();
+    bautista.IdNum = "20002";
+    page.PatientLoaded(bautista);
+    ExpectReport(*this, " ", [](const QString& text) {
+        EXPECT_THAT(text, HasText("| 5001 |"));
+        EXPECT_THAT(text, HasText("| Returned |"));
+        EXPECT_THAT(text, testing::Not(HasText("No records found.")));
+    });
+    window.Click("lblReports4");
 }
 
 } // namespace
