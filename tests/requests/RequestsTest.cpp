@@ -247,6 +247,12 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
         AnswerRemarks(false, "");
         ExpectMessage(base::Exclamation("Can't request the same examination.", "Notification"));
         dialog.Type("30501\n");
+        // F3 takes a row away without asking, and the typing goes on in the last row's code.
+        AnswerRemarks(false, "");
+        dialog.Type("301\n");
+        EXPECT_EQ(dialog.RowCount("mshflexEntry"), 3);
+        dialog.Press(Qt::Key_F3);
+        EXPECT_EQ(dialog.RowCount("mshflexEntry"), 2);
         dialog.Type("302");
         dialog.Click("cmdOption0");
     });
