@@ -65,6 +65,15 @@ public:
     Cost SaveAssessmentBare();
     Cost ListAssessments();
 
+    // The nurse's chart of an admission.
+    Cost OpenChart();
+    Cost ShowChartVitalSigns();
+    Cost ShowChartProfile();
+    Cost ShowChartConfinements();
+    Cost ShowChartMedicines();
+    Cost ComposeClinicalSummary();
+    Cost SaveVitalSigns();
+
     // The chart's exam requests.
     Cost OpenRequestTab();
     Cost LoadRequestLog();
@@ -90,6 +99,7 @@ private:
     Cost RunBare();
     Cost AssessLine(const char* keys);
     void RehearseAssessment();
+    Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 
     Database m_db;
     BareSql m_bare;

@@ -16,7 +16,6 @@ public:
 
     core::Session& Session() { return m_session; }
     core::frmMain& MainWindow() { return m_windows.Main(); }
-    // The openings between the areas, for a window made outside the main window.
     core::Navigator& Navigator() { return m_windows; }
 
 private:

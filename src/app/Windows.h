@@ -46,7 +46,7 @@ public:
     void OpenAssessment(const core::Patient& patient) override;
     void OpenAssessmentStatus() override;
     void OpenReceivables() override;
-    void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    void OpenChart(const core::Patient& patient) override;
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
                                    const core::ChartPatient& patient) override;
     void OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
@@ -54,8 +54,9 @@ public:
     void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
     void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
 
+    void ClosePatientSearch() override;
+
 private:
-    void ClosePatientSearch();
     void RunRegistration(const registration::Request& request);
     void SayNotAvailable();
 

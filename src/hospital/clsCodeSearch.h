@@ -45,6 +45,13 @@ struct OtherRevenueRecord
     double ICURate = 0;
 };
 
+struct DietRecord
+{
+    QString ResultCode;
+    QString Diet;
+    QString Remarks;
+};
+
 // The exams that the nursing stations request by typing: the search modes of the laboratory, ultrasound and x-ray.
 enum class RequestExamMode { Laboratory = 18, Ultrasound = 27, Xray = 29 };
 
@@ -94,6 +101,9 @@ public:
     std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
     std::optional<ExamRecord> Exam(ExamKind kind, const QString& typed) const;
+
+    // The kitchen's diets.
+    std::optional<DietRecord> Diet(const QString& typed) const;
 
     std::optional<RequestExamRecord> RequestExam(RequestExamMode mode, const QString& typed) const;
 

@@ -66,11 +66,11 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     auto* reports = new QVBoxLayout;
     reports->addWidget(MakeTitle(this, "Reports"));
     // Top to bottom as the ward reads them; the number is the link's own.
-    const std::pair<int, const char*> links[] = {{1, "&Census Report"},
+    const std::pair<int, const char*> links[] = {{1, "Ce&nsus Report"},
                                                  {2, "Discharges for the &Day"},
                                                  {3, "List of Requests / &Orders"},
                                                  {4, "List of &Medicines Posted"},
-                                                 {5, "List of Su&pplies Posted"},
+                                                 {5, "List of S&upplies Posted"},
                                                  {0, "Die&t List"}};
     for (const auto& [link, caption] : links) {
         auto* button = new QPushButton(caption, this);

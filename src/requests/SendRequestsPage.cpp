@@ -147,7 +147,7 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
         layout->addWidget(list, 1, column);
         ++column;
     }
-    auto* labMore = MakeButton(frame, "cmdLabMore", "Search &Laboratory Exams");
+    auto* labMore = MakeButton(frame, "cmdLabMore", "Search La&boratory Exams");
     auto* xrayMore = MakeButton(frame, "cmdXrayMore", "Search &Xray Exams");
     auto* ultraMore = MakeButton(frame, "cmdUltraMore", "Search &Ultrasound Exams");
     layout->addWidget(labMore, 2, 0);
@@ -177,13 +177,13 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     layout->setRowStretch(4, 2);
 
     auto* buttons = new QHBoxLayout;
-    auto* save = MakeButton(frame, "cmdSave", "&Save");
+    auto* save = MakeButton(frame, "cmdSave", "S&ave");
     save->setProperty("role", "primary");
     auto* remove = MakeButton(frame, "cmdDelete", "&Delete");
     auto* processing = MakeButton(frame, "cmdNextPatient3", "P&rocessing Sheet");
     auto* status = MakeButton(frame, "cmdNextPatient6", "Assessment S&tatus");
     auto* pharmacy = MakeButton(frame, "cmdNextPatient7", "P&harmacy");
-    auto* supplies = MakeButton(frame, "cmdNextPatient8", "Central Su&pplies");
+    auto* supplies = MakeButton(frame, "cmdNextPatient8", "Ce&ntral Supplies");
     auto* exit = MakeButton(frame, "cmdExit", "&Exit");
     for (QPushButton* button : {processing, status, pharmacy, supplies})
         buttons->addWidget(button);

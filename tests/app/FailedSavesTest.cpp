@@ -1,6 +1,7 @@
 // Each save is made through the real windows while the database fails at its first request, then at its second, and
 // so on to the last one after the commit.
 #include "assessment/frmCancellation.h"
+#include "chart/frmFinal.h"
 #include "patients/frmHBPS.h"
 #include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/SheetTest.h"
@@ -238,6 +239,54 @@ const Save Saves[] = {
      .Type = [](Driver& sheet) { sheet.Fill("txtPreDialysis_39", "7"); },
      .Button = "cmdDialysis_2",
      .SheetVersion = 1},
+
+    // The nurse's chart.
+    {.Name = "VitalSigns",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20001", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Vita&L Signs");
+             chart.Type("13085\n3675\n20\n88");
+         },
+     .Button = "cmdSaveVitalSign"},
+    {.Name = "Profile",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20001", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Patient &ProFile");
+             for (const char* hidden : {"cmdEDit", "cmdSaveprofile"})
+                 chart.Find<QWidget>(hidden).show();
+             chart.Click("cmdEDit");
+             chart.Click("chkPH_5");
+             chart.Click("chkAllergy_0");
+             chart.Fill("txtSkin", "warm and dry");
+         },
+     .Button = "cmdSaveprofile"},
+    {.Name = "SummaryOfMedicines",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20001", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Summary Of Medicines");
+             chart.Find<QWidget>("cmdSummary_1").show();
+             chart.FocusOn("flxSummary");
+             chart.Type("03/11/2025\n2 vials\n");
+         },
+     .Button = "cmdSummary_1"},
+    {.Name = "Diet",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.OpenFor("20001", "cmdResultEntry", "frmFinal", [&](Driver& chart) {
+                 unit.ExpectDialog("frmPostDiet", work);
+                 dynamic_cast<chart::frmFinal&>(chart.Window()).PostNewDiet();
+                 chart.Window().hide();
+             });
+         },
+     .Type =
+         [](Driver& diet) {
+             diet.Type("d03\n");
+             diet.Fill("txtRemarks", "no rice");
+         },
+     .Button = "Command1_0"},
 };
 
 QStringList GridRows(const Driver& window)
