@@ -224,6 +224,25 @@ CROSS JOIN HEMODIALYSIS..tbNumber AS line
 INNER JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = CONCAT(100000 + a.n * 4 / 3, 'B')
 INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = o.HospNum
 WHERE a.n < 30000 AND line.n < 3;
+-- Exam requests: 2,000 exams of the nine departments beside the sample's, a quarter of them common and a tenth not
+-- active, and 200,000 requests of the admissions in every state.
+INSERT INTO BUILD_FILE..tbCoNurseExam (RevenueID, Code, Description, SectionCode, Status, Common)
+SELECT SUBSTRING('LBXRUSPTCTPAAUNUHS', e.n % 9 * 2 + 1, 2), CONCAT(10000 + e.n, ''),
+    CONCAT((SELECT Name FROM tbName WHERE n = e.n * 7 % 8000), ' PANEL'), 'CHE',
+    CASE WHEN e.n % 10 = 0 THEN 'I' ELSE 'A' END, CASE WHEN e.n % 4 = 0 THEN 'Y' ELSE 'N' END
+FROM tbNumber AS e WHERE e.n < 2000;
+
+INSERT INTO STATION..tbNurseCommunicationFile (
+    RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus,
+    UserID, ProcessedBy, ResultDate, ResultBy, IsMedicine
+)
+SELECT CONCAT('HD', 500000 + n / 2), CONCAT(200001 + n % 50000 * 3, ''), CONCAT(300000 + n % 50000, ''),
+    SUBSTRING('LBXRUS', n % 3 * 2 + 1, 2), CONCAT(10000 + n % 2000, ''), 'REQUESTED EXAM', 1,
+    DATEADD(minute, n - 200000, GETDATE()), CASE WHEN n % 4 > 0 THEN DATEADD(minute, n - 199000, GETDATE()) END,
+    CASE WHEN n % 4 = 0 THEN NULL WHEN n % 9 = 0 THEN 'C' ELSE 'P' END, '1002',
+    CASE WHEN n % 4 > 0 THEN '3001' END, CASE WHEN n % 4 = 3 THEN DATEADD(minute, n - 198000, GETDATE()) END,
+    CASE WHEN n % 4 = 3 THEN '3002' END, 'N'
+FROM tbNumber WHERE n < 200000;
 
 -- The nurses' charts of a year: three readings of vital signs for each treatment, a profile, history, diet, two
 -- medicines and a saved summary for each admission, and the particulars and allergies of every admitted person.

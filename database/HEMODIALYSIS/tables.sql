@@ -432,6 +432,14 @@ CREATE TABLE tbNurseHemoSlip (
 );
 GO
 
+-- The admission whose requests the printed list of requests shows next: the newest row.
+CREATE TABLE tbRequestStatusPatient (
+    StagingID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NULL,
+    StagedAt datetime NOT NULL DEFAULT GETDATE()
+);
+GO
+
 -- Charge requests that may still be cancelled: one for each charged exam or service, under its slip (a cash slip
 -- begins with "OR"). A cancelled one has a CancelDate.
 CREATE TABLE tbKidneyRequest (

@@ -14,6 +14,8 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "requests/RequestLogPage.h"
+#include "requests/SendRequestsPage.h"
 #include "results/frmResults.h"
 #include "supplies/frmPharmacyRequest.h"
 #include "supplies/frmRequestEntry.h"
@@ -148,8 +150,9 @@ core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* paren
     case core::ChartPageKind::Results:
         return new results::frmResults(parent, m_session, patient);
     case core::ChartPageKind::SendRequests:
+        return new requests::SendRequestsPage(parent, m_session, *this, patient);
     case core::ChartPageKind::RequestLog:
-        return nullptr;
+        return new requests::RequestLogPage(parent, m_session, patient);
     }
     return nullptr;
 }

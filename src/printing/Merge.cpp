@@ -132,7 +132,8 @@ private:
             return int(RowsInScope(expression.section(' ', 1)).size());
         if (expression.startsWith("sum "))
             return Sum(expression.section(' ', 1));
-        if (expression.contains('.')) {
+        // A column may have a point in its name ("Trans. Date"): only a source's name before the point names a source.
+        if (expression.contains('.') && m_data.Sources.contains(expression.section('.', 0, 0).toLower())) {
             const QString source = expression.section('.', 0, 0);
             const db::Rows rows = Named(m_data.Sources, source);
             const Scope* scope = Innermost([&](const Scope& open) { return SameName(open.Source, source); });

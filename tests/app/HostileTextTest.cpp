@@ -14,6 +14,8 @@
 #include "patients/frmRegisteredOPD.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
+#include "requests/Navigators.h"
+#include "requests/SendRequestsPage.h"
 #include "results/RadiologyReport.h"
 #include "supplies/frmRequestEntry.h"
 #include "support/Reports.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
@@ -444,6 +447,30 @@ TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
     QWidget owner;
     assessment::OpenCancellation(&owner, Session());
     EXPECT_TRUE(Db().Contents() == before);
+}
+
+TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
+{
+    Start();
+    requests::NoNavigator navigator;
+    requests::SendRequestsPage page(
+        nullptr, Session(), navigator,
+        {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
+    Driver tab(page);
+    Accepted accepted;
+    ExpectDialog("frmRemarks", [&](Driver& dialog) {
+        accepted = PasteInto(dialog, {"txtRemarks", "txtReason"});
+        dialog.Click("Command1");
+    });
+    page.findChild<QListWidget*>("lstListLaboratory")
+        ->findItems("Magnesium", Qt::MatchStartsWith)
+        .first()
+        ->setCheckState(Qt::Checked);
+    ExpectValidation();
+    ExpectReport(*this, "LABORATORY REQUEST FORM");
+    tab.Click("cmdSave");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
+              accepted["txtRemarks"].trimmed());
 }
 
 QStringList ControlsOf(const QString& wiring)
