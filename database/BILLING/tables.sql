@@ -33,3 +33,28 @@ CREATE TABLE tbBillExamListing (
     PRIMARY KEY (RevenueID, ItemID)
 );
 GO
+
+-- The lines of the cash assessments, one row for each line, under the assessment number. A patient assessed here
+-- pays at the cashier before the service: the unit's cash patients.
+CREATE TABLE tbCashAssessment (
+    AssessmentID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    Refnum varchar(20) NOT NULL,
+    PatientName varchar(max) NULL,
+    ItemID varchar(20) NULL,
+    RevenueID varchar(20) NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    RequestDepartment varchar(20) NULL,
+    UserID varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    HospNum varchar(20) NULL,
+    DoctorID varchar(50) NULL,
+    DoctorName varchar(max) NULL,
+    SpecimenID varchar(20) NULL,
+    PackageID varchar(20) NULL,
+    Remarks varchar(max) NULL,
+    TransDate datetime NOT NULL DEFAULT GETDATE()
+);
+CREATE INDEX ix_tbCashAssessment_Refnum ON tbCashAssessment (Refnum);
+CREATE INDEX ix_tbCashAssessment_IdNum ON tbCashAssessment (IdNum);
+GO

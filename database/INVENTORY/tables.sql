@@ -87,3 +87,8 @@ CREATE TABLE tbInvCreditMemoPrint (
     QtyIssued int NULL
 );
 GO
+
+-- The reports of a period read the stock card by date, and each item's card by date.
+CREATE INDEX ix_tbInvStockCard_TransDate ON tbInvStockCard (TransDate);
+CREATE INDEX ix_tbInvStockCard_Item ON tbInvStockCard (LocationID, ItemID, TransDate);
+GO

@@ -10,6 +10,8 @@
 #include "patients/frmSearchPatient.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "reports/frmLedger.h"
+#include "reports/frmReportRange.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -118,6 +120,32 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+void Windows::OpenLedger(const core::Patient& patient)
+{
+    reports::frmLedger(&m_main, m_session, *this, patient).exec();
+}
+
+// There is one range dialog. A report that wants it modal gets it afresh; another that does not takes over the one
+// that is open, with its dates.
+void Windows::OpenReportRange(const core::ReportChoice& choice)
+{
+    if (choice.IsModal) {
+        if (m_reportRange)
+            m_reportRange->close();
+        reports::frmReportRange(&m_main, m_session, choice).exec();
+        return;
+    }
+    if (m_reportRange && m_reportRange->isVisible()) {
+        m_reportRange->SetChoice(choice);
+    } else {
+        m_reportRange = new reports::frmReportRange(&m_main, m_session, choice);
+        m_reportRange->setAttribute(Qt::WA_DeleteOnClose);
+        m_reportRange->show();
+    }
+    m_reportRange->raise();
+    m_reportRange->activateWindow();
 }
 
 void Windows::SayNotAvailable()

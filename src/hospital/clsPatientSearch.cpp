@@ -35,7 +35,8 @@ std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNu
     if (!row)
         return std::nullopt;
     return Admission{VisitOf(*row),           row->Text("RoomID"),     row->Text("RoomClassID"),
-                     row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis")};
+                     row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis"),
+                     row->Text("AccountNum")};
 }
 
 std::optional<Visit> clsPatientSearch::OpenOutPatient(const QString& idNum, const QString& hospNum) const

@@ -38,6 +38,7 @@ struct Admission : Visit
     double RoomRate = 0;
     QString Procedures;
     QString FinalDiagnosis;
+    QString Account = {}; // the admission's account number, empty when it has none
 };
 
 // Each answers nothing for a number that is not on file, and none remembers what it found.
