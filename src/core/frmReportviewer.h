@@ -31,7 +31,7 @@ private:
     void PrintOnChosenPrinter();
     void Export(printing::FileFormat format, const QString& filter, const QString& suffix);
 
-    std::unique_ptr<Ui::frmReportviewer> m_ui;
+    std::unique_ptr<::Ui::frmReportviewer> m_ui;
     printing::Report m_report;
 };
 
