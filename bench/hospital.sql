@@ -54,7 +54,7 @@ SELECT HemoNum, HospNum, IdNum, 'O', AdmDate, DcrDate, DcrDate, 'C', AccountNum,
     'FOR MAINTENANCE DIALYSIS', 'END-STAGE RENAL DISEASE'
 FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' ORDER BY IdNum;
 
--- A slip has a treatment, six tests and three drugs.
+-- A slip has a treatment, five tests, a doctor's fee and three drugs.
 CREATE TABLE HEMODIALYSIS..tbSlip (
     n int NOT NULL PRIMARY KEY, RefNum varchar(20), HospNum varchar(20), IdNum varchar(20), TransDate datetime
 );
@@ -67,10 +67,10 @@ INSERT INTO HEMODIALYSIS..tbKidneyCharges (
     HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, ChargeType, PatientType, RoomID,
     DoctorID, DoctorName, UserID
 )
-SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 0 THEN 'HD' ELSE 'LB' END,
-    CASE WHEN line.n = 0 THEN '101' ELSE '301' END,
-    CASE WHEN line.n = 0 THEN 'HEMODIALYSIS, NEW DIALYZER' ELSE 'COMPLETE BLOOD COUNT' END, 1,
-    CASE WHEN line.n = 0 THEN 2500 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE line.n WHEN 0 THEN 'HD' WHEN 6 THEN 'MD' ELSE 'LB' END,
+    CASE line.n WHEN 0 THEN '101' WHEN 6 THEN CONCAT(101 + s.n % 2, '') ELSE '301' END,
+    CASE line.n WHEN 0 THEN 'HEMODIALYSIS, NEW DIALYZER' WHEN 6 THEN 'PROFESSIONAL FEE' ELSE 'COMPLETE BLOOD COUNT' END,
+    1, CASE line.n WHEN 0 THEN 2500 WHEN 6 THEN 800 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
 FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 7;
 
 INSERT INTO INVENTORY..tbInvStockCard (
@@ -109,3 +109,19 @@ SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' 
 
 INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
 SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
+
+-- One visit in ten was assessed for cash first.
+INSERT INTO BILLING..tbCashAssessment (Refnum, PatientName, ItemID, RevenueID, Quantity, Amount, UserID, IdNum, HospNum,
+    TransDate)
+SELECT CONCAT('KS', n), 'CASH PATIENT', '101', 'HD', 1, 2500, '1002', CONCAT(100000 + n, 'B'),
+    CONCAT(200000 + n * 7919 % 199000, ''), DATEADD(hour, n - 40000, GETDATE())
+FROM tbNumber WHERE n < 40000 AND n % 10 = 0;
+
+-- A cancelled drug on one slip in fifty, with its reason.
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID, Remarks
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', '7001', 'PH', 'D', 'KM', -1, -180, 'OD', 'O', 'OPD', '101',
+    'Dr. RICARDO ALMEDA', '1001', '', '', 'EXCESS QUANTITY'
+FROM tbSlip AS s WHERE s.n % 50 = 0;

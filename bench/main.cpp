@@ -1,4 +1,5 @@
 // Measures whether the program stays instant at a hospital's size. Started by bench/run.
+#include "Reports.h"
 #include "Workstation.h"
 #include "printing/Report.h"
 #include "ui/Look.h"
@@ -91,7 +92,23 @@ void Run()
         return cost;
     };
 
-    RunAll({
+    // Each report of the Reports menu for a month, and whether its statements find their rows by an index.
+    Database month(scratch.filePath("hospital.db"));
+    std::vector<std::unique_ptr<MonthlyReport>> reportsOfTheMonth;
+    std::vector<Comparison> reportRows;
+    bool everyReportUsesIndexes = true;
+    for (auto& [name, job] : ReportsOfTheMonth()) {
+        auto& report = *reportsOfTheMonth.emplace_back(
+            std::make_unique<MonthlyReport>(month, ProgramFolder().filePath("Reports"), std::move(job)));
+        report.Fill();
+        everyReportUsesIndexes = report.ShowPlans() && everyReportUsesIndexes;
+        reportRows.push_back({name, "its rows bare", 3, Seldom, [&report] { return report.Fill(); },
+                              [&report] { return report.FetchBare(); }});
+    }
+    std::printf("Every report reads the charges, the logbook and the stock card by an index: %s\n\n",
+                everyReportUsesIndexes ? "yes" : "NO");
+
+    std::vector<Comparison> rows{
         bySize("select a patient", &Workstation::SelectPatient),
         bySize("search by last name: registered list", &Workstation::SearchRegistered),
         bySize("search by last name: visits (store)", &Workstation::SearchAdmitted),
@@ -111,7 +128,9 @@ void Run()
          [&] { return Start("empty_window", scratch.path()); }, 3},
         {"lay out a report of 10,000 rows", "1,000 rows", 12, Seldom, [&] { return LayOutReport(longStock); },
          [&] { return LayOutReport(shortStock); }},
-    });
+    };
+    rows.insert(rows.end(), reportRows.begin(), reportRows.end());
+    RunAll(rows);
 }
 
 } // namespace
