@@ -4,8 +4,12 @@
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
 #include "db/Transaction.h"
+#include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
+#include "results/clsLaboratoryTabularFormat.h"
+#include "results/frmResults.h"
 #include "treatment_sheets/TreatmentSheetStore.h"
 #include "treatment_sheets/frmTreatmentSheet.h"
 #include "ui/ListGrid.h"
@@ -13,6 +17,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
 
@@ -25,6 +32,11 @@ constexpr char LastName[] = "DELA CRUZ";
 core::Patient DelaCruz()
 {
     return {"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+}
+
+core::ChartPatient Villarosa()
+{
+    return {.IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO YAP", .RoomID = "201"};
 }
 
 // Eight stock lines, and a service of each kind.
@@ -57,6 +69,20 @@ Control* Find(const QWidget& window, const char* name)
     const auto found = std::ranges::find_if(controls, &QWidget::isVisible);
     Require(found != controls.end(), qPrintable(QString("%1 is in sight").arg(name)));
     return *found;
+}
+
+// Types the name and chooses the first patient that "Search Patient" finds.
+void PickOutPatient(QWidget& window, const QString& name)
+{
+    Find<QRadioButton>(window, "optType_0")->setChecked(true);
+    auto* box = Find<QLineEdit>(window, "txtPxName");
+    box->setText(name);
+    QTimer::singleShot(0, [] {
+        QWidget* search = QApplication::activeModalWidget();
+        Require(search && search->objectName() == "frmARPatients", "Search Patient opens");
+        QTest::keyClick(Find<ui::ListGrid>(*search, "grdTable"), Qt::Key_Return);
+    });
+    QTest::keyClick(box, Qt::Key_Return);
 }
 
 // Laying out asks for painting, so it takes more than one round.
@@ -124,6 +150,16 @@ Cost Workstation::SearchMaster()
     return m_db.Measure([this] {
         const db::Rows found = registration::PatientMaster(m_db).Search({LastName}, {}, {});
         Require(found.Count() == 2, "two namesakes are found");
+    });
+}
+
+// A name on file, one on file with an apostrophe, and one that nobody has, which reads every way of spelling it.
+Cost Workstation::CheckLastNames()
+{
+    return m_db.Measure([this] {
+        const hospital::clsPatientSearch patients(m_db);
+        Require(patients.IsKnownName(LastName) && patients.IsKnownName("ONEILL") && !patients.IsKnownName("DELACRUZZ"),
+                "two of the three last names are on file");
     });
 }
 
@@ -226,6 +262,84 @@ Cost Workstation::FetchListBare()
 {
     m_bare.Record([this] { patients::PatientStore(m_db).LoadHemoPatientList({}); });
     return Time([this] { Require(m_bare.Run() == ListedAtHospitalSize, "10,000 registrations are listed"); });
+}
+
+Cost Workstation::ShowResults(results::ResultTab tab)
+{
+    std::optional<results::frmResults> page;
+    const auto open = [&] {
+        page.emplace(nullptr, m_program->Session(), Villarosa());
+        page->resize(1300, 640);
+        Show(*page);
+        page->PatientLoaded(Villarosa());
+        Settle();
+    };
+    if (tab == results::ResultTab::Xray)
+        return MeasureOnScreen(open);
+    open();
+    auto* tabs = Find<QTabWidget>(*page, "tabSSTab2");
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentIndex(static_cast<int>(tab)); });
+    Require(!page->IsPending(tab), "the tab is read");
+    return cost;
+}
+
+Cost Workstation::FillLabTable()
+{
+    results::clsLaboratoryTabularFormat tabular(m_db);
+    tabular.AdmissionNumber = "20001";
+    return m_db.Measure([&] { Require(tabular.Load_Results().HasExaminations(), "the table has its tests"); });
+}
+
+Cost Workstation::PickReceivablePatient()
+{
+    receivables::frmPostReceivable window(&m_program->MainWindow(), m_program->Session());
+    Show(window);
+    const Cost cost = MeasureOnScreen([&] { PickOutPatient(window, LastName); });
+    Require(Find<QLineEdit>(window, "txtIDnum")->text() == "301B", "the patient is picked");
+    return cost;
+}
+
+Cost Workstation::PriceReceivableLine()
+{
+    receivables::frmPostReceivable window(&m_program->MainWindow(), m_program->Session());
+    Show(window);
+    PickOutPatient(window, LastName);
+    const Cost cost = MeasureOnScreen([&] {
+        for (const char key : std::string_view("HD\r102\r\r\r"))
+            QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
+    });
+    Require(Find<charging::EntryPanel>(window, "pnlEntry")->Lines()[0].IsComplete(), "the line is priced");
+    return cost;
+}
+
+Cost Workstation::SaveReceivableSlip()
+{
+    RehearseReceivable();
+    return m_db.Measure([this] { PostReceivable(); });
+}
+
+Cost Workstation::SaveReceivableSlipBare()
+{
+    RehearseReceivable();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseReceivable()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] { PostReceivable(); });
+}
+
+// The checks, the lines, the log rows and the billing call, as the window's save makes them.
+void Workstation::PostReceivable()
+{
+    const charging::SaveOutcome outcome =
+        charging::ChargePoster(m_program->Session(), charging::ReceivableProfile).Save(TwentyLines(), "1001", {});
+    Require(!outcome.Refusal && outcome.Slip.has_value(), "the receivable slip is posted");
 }
 
 // With the last patient selected, who takes longest to find again.

@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "results/ResultTabs.h"
 
 namespace bench {
 
@@ -21,6 +22,7 @@ public:
     Cost SearchRegistered();
     Cost SearchAdmitted();
     Cost SearchMaster();
+    Cost CheckLastNames();
     Cost OpenChargeWindow();
     Cost PriceService();
     Cost PriceDrug();
@@ -35,12 +37,25 @@ public:
     Cost FillList();
     Cost FetchListBare();
 
+    // A patient who has results in every department: the x-ray tab as the chart opens, the others on their first
+    // view.
+    Cost ShowResults(results::ResultTab tab);
+    Cost FillLabTable();
+
+    // Receivable entry.
+    Cost PickReceivablePatient();
+    Cost PriceReceivableLine();
+    Cost SaveReceivableSlip();
+    Cost SaveReceivableSlipBare();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
     void RehearseSlip();
     void PostSlip(const charging::ChargeSlip& slip);
     void ListEveryone();
+    void RehearseReceivable();
+    void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
 
     Database m_db;

@@ -110,6 +110,54 @@ SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' 
 INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
 SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
 
+-- A year of results, in proportion to the requests of a hospital this size: three tests of every slip's blood count,
+-- and the readings of the other departments, spread over the patients of the slips. Each reading is of a typical
+-- length, in rich text.
+INSERT INTO LABORATORY..tbLabResult (
+    HospNum, IdNum, RequestNum, ItemID, Reference, SectionName, LabExamID, LabExam, Result, Unit, NormalValue,
+    ResultDate, Pathologist, MedTech
+)
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 300000 + s.n), '301', CONCAT('L', 100000 + s.n),
+    CASE WHEN test.n = 2 THEN 'BLOOD CHEMISTRY' ELSE 'HEMATOLOGY' END,
+    SUBSTRING('HGBHCTCRE', test.n * 3 + 1, 3),
+    CASE test.n WHEN 0 THEN 'HEMOGLOBIN' WHEN 1 THEN 'HEMATOCRIT' ELSE 'CREATININE' END,
+    CONCAT(5 + s.n % 7, '.', s.n % 10), 'g/dL', '12.0 - 16.0 g/dL', DATEADD(hour, 2 + test.n, s.TransDate),
+    'DR. LEONORA BASA', 'CARMELA RIVAS, RMT'
+FROM tbSlip AS s CROSS JOIN tbNumber AS test WHERE test.n < 3;
+
+INSERT INTO RADIOLOGY..tbRadioResult (
+    SectionID, TransNum, HospNum, IdNum, RequestNum, RefNum, ItemID, ExamName, TransDate, ResultDate, RadiologistID,
+    Interpretation
+)
+SELECT CASE WHEN s.n % 100 < 20 THEN 'XR' WHEN s.n % 100 < 25 THEN 'UL' WHEN s.n % 100 < 27 THEN 'CT' ELSE 'NU' END,
+    CONCAT('R', 100000 + s.n), s.HospNum, s.IdNum, CONCAT('HD', 400000 + s.n), s.RefNum, '401', 'CHEST PA',
+    s.TransDate, DATEADD(hour, 3, s.TransDate), '103',
+    CONCAT('{\rtf1\ansi\deff0\pard {\b FINDINGS:} The lung fields are clear. The heart is not enlarged. ',
+        'The costophrenic angles are sharp and the bony thorax is intact.\par {\b IMPRESSION:} Normal chest, ',
+        'reading ', s.n, '.\par }')
+FROM tbSlip AS s WHERE s.n % 100 < 28;
+
+INSERT INTO STATION..tbPulmoResult (
+    TransNum, HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, DoctorID, Interpretation
+)
+SELECT CONCAT('P', 100000 + s.n), s.HospNum, s.IdNum, CONCAT('HD', 500000 + s.n), '601', 'ARTERIAL BLOOD GAS',
+    s.TransDate, DATEADD(hour, 1, s.TransDate), '103', 'Compensated metabolic acidosis.'
+FROM tbSlip AS s WHERE s.n % 50 = 1;
+
+INSERT INTO STATION..tbHeartResult (
+    HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, Form, AttendingDrID, CardiologistID
+)
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 600000 + s.n), 'E01', 'ECG, 12 LEADS', s.TransDate,
+    DATEADD(hour, 2, s.TransDate), 'E', '102', '103'
+FROM tbSlip AS s WHERE s.n % 20 = 2;
+
+INSERT INTO STATION..tbRehabResult (
+    HospNum, IdNum, RefNum, RequestNum, ItemID, ExamName, ResultDate, Result, InitialEvaluation, Endorsement
+)
+SELECT s.HospNum, s.IdNum, CONCAT('PT', 100000 + s.n), CONCAT('HD', 700000 + s.n), 'T01', 'PHYSICAL THERAPY EVALUATION',
+    DATEADD(hour, 4, s.TransDate), 'Fair standing balance.', 'Generalized weakness.', 'Daily ambulation.'
+FROM tbSlip AS s WHERE s.n % 50 = 3;
+
 -- One visit in ten was assessed for cash first.
 INSERT INTO BILLING..tbCashAssessment (Refnum, PatientName, ItemID, RevenueID, Quantity, Amount, UserID, IdNum, HospNum,
     TransDate)

@@ -183,11 +183,12 @@ void Run()
     std::printf("Every report reads the charges, the logbook and the stock card by an index: %s\n\n",
                 everyReportUsesIndexes ? "yes" : "NO");
 
-    std::vector<Comparison> rows{
+    std::vector<Comparison> comparisons{
         bySize("select a patient", &Workstation::SelectPatient),
         bySize("search by last name: registered list", &Workstation::SearchRegistered),
         bySize("search by last name: visits (store)", &Workstation::SearchAdmitted),
         bySize("search by last name: master (store)", &Workstation::SearchMaster),
+        bySize("check three last names (store)", &Workstation::CheckLastNames),
         bySize("open the charge window", &Workstation::OpenChargeWindow),
         bySize("price a line: treatment", &Workstation::PriceService),
         bySize("price a line: drug", &Workstation::PriceDrug),
@@ -197,6 +198,10 @@ void Run()
         bySize("save a 20-line slip: by size (store)", &Workstation::SaveSlip),
         {"save a 20-line slip (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveSlip),
          on(hospital, &Workstation::SaveSlipBare)},
+        bySize("receivable: search and pick a patient", &Workstation::PickReceivablePatient),
+        bySize("receivable: price a line", &Workstation::PriceReceivableLine),
+        {"receivable: save a 20-line slip (store)", "its bare SQL", 2, Often,
+         on(hospital, &Workstation::SaveReceivableSlip), on(hospital, &Workstation::SaveReceivableSlipBare)},
         {"fill and paint the list of 10,000", "its bare SQL", 2, Often, on(hospital, &Workstation::FillList),
          on(hospital, &Workstation::FetchListBare)},
         {"start to the painted list", "empty window", 4, Often, startProgram,
@@ -208,8 +213,22 @@ void Run()
         {"viewer: lay out 10,000 rows whole", "texts drawn bare", 3, Seldom, [&] { return LayOutWhole(longReport); },
          [&] { return DrawRowsBare(longReport); }},
     };
-    rows.insert(rows.end(), reportRows.begin(), reportRows.end());
-    RunAll(rows);
+    const std::pair<const char*, results::ResultTab> resultTabs[] = {
+        {"show results: x-ray, as the chart opens", results::ResultTab::Xray},
+        {"show results: ultrasound", results::ResultTab::Ultrasound},
+        {"show results: CT scan", results::ResultTab::CTScan},
+        {"show results: laboratory", results::ResultTab::Laboratory},
+        {"show results: heart station", results::ResultTab::HeartStation},
+        {"show results: rehabilitation", results::ResultTab::Rehabilitation},
+        {"show results: nuclear", results::ResultTab::Nuclear},
+        {"show results: pulmonary", results::ResultTab::Pulmonary}};
+    for (const auto& [name, tab] : resultTabs) {
+        comparisons.push_back({name, "the sample", 1.5, Often, [&hospital, tab] { return hospital.ShowResults(tab); },
+                               [&sample, tab] { return sample.ShowResults(tab); }});
+    }
+    comparisons.push_back(bySize("fill the laboratory table (store)", &Workstation::FillLabTable));
+    comparisons.insert(comparisons.end(), reportRows.begin(), reportRows.end());
+    RunAll(comparisons);
 }
 
 } // namespace

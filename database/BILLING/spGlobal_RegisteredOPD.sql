@@ -2,7 +2,7 @@
 USE BILLING;
 GO
 
-CREATE PROCEDURE spGlobal_RegisteredOPD @CurrentOnly bit, @ByIdNum bit, @Criterion varchar(max) AS
+CREATE PROCEDURE spGlobal_RegisteredOPD @CurrentOnly bit, @ByIdNum bit, @Criterion varchar(200) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT o.IdNum, m.LastName, m.FirstName, m.MiddleName, o.AdmDate, o.HospNum, o.AccountNum, c.Company, o.DcrDate,

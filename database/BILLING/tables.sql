@@ -34,6 +34,28 @@ CREATE TABLE tbBillExamListing (
 );
 GO
 
+-- Professional fees paid to the doctors, by admission.
+CREATE TABLE tbPFPayment (
+    PaymentID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    DoctorID varchar(20) NOT NULL,
+    ReceiptNum varchar(20) NULL,
+    TransDate datetime NOT NULL DEFAULT GETDATE(),
+    Amount money NOT NULL
+);
+CREATE INDEX ix_tbPFPayment_IdNum ON tbPFPayment (IdNum, DoctorID);
+GO
+
+-- Each time late charges change an admission's receivable, for billing to bring its accounts up to date.
+CREATE TABLE tbReceivableChange (
+    ChangeID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    Flag varchar(1) NULL,
+    ChangedAt datetime NOT NULL DEFAULT GETDATE()
+);
+CREATE INDEX ix_tbReceivableChange_IdNum ON tbReceivableChange (IdNum);
+GO
+
 -- The lines of the cash assessments, one row for each line, under the assessment number. A patient assessed here
 -- pays at the cashier before the service: the unit's cash patients.
 CREATE TABLE tbCashAssessment (

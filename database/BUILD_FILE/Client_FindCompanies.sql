@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindCompanies @Text varchar(max) AS
+CREATE PROCEDURE Client_FindCompanies @Text varchar(200) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT AccountNum AS Code, Company AS Description

@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindDoctors @Text varchar(max) AS
+CREATE PROCEDURE Client_FindDoctors @Text varchar(603) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT Code, Description, LastName, FirstName, MiddleName

@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindDosages @Text varchar(max) AS
+CREATE PROCEDURE Client_FindDosages @Text varchar(100) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT DosageID AS Code, Dosage AS Description, Frequency

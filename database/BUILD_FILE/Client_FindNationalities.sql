@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindNationalities @Text varchar(max) AS
+CREATE PROCEDURE Client_FindNationalities @Text varchar(100) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT NationalityID AS Code, Nationality AS Description

@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindReligions @Text varchar(max) AS
+CREATE PROCEDURE Client_FindReligions @Text varchar(100) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT ReligionID AS Code, Religion AS Description

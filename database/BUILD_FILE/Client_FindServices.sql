@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindServices @Text varchar(max), @SectionID varchar(20) AS
+CREATE PROCEDURE Client_FindServices @Text varchar(200), @SectionID varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT OtherRevenueID AS Code, OtherRevenue AS Description,

@@ -3,7 +3,7 @@
 USE BUILD_FILE;
 GO
 
-CREATE PROCEDURE Client_FindTowns @Text varchar(max) AS
+CREATE PROCEDURE Client_FindTowns @Text varchar(202) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT Code, Description, Town, Province

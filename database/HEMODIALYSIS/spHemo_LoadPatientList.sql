@@ -2,7 +2,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spHemo_LoadPatientList @LastName varchar(max), @HospNum varchar(max), @IdNum varchar(max) AS
+CREATE PROCEDURE spHemo_LoadPatientList @LastName varchar(200), @HospNum varchar(max), @IdNum varchar(max) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT r.HospNum AS [Hospital #], r.IdNum AS [Admission #], r.PatientName AS [Patient Name],

@@ -4,7 +4,7 @@ USE HEMODIALYSIS;
 GO
 
 CREATE PROCEDURE spKidney_GetPatient
-    @PatientType varchar(1), @LastName varchar(max), @HospNum varchar(max), @IdNum varchar(max)
+    @PatientType varchar(1), @LastName varchar(200), @HospNum varchar(max), @IdNum varchar(max)
 AS
 BEGIN
     SET NOCOUNT ON;

@@ -2,7 +2,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_HemodialysisPatient @LastName varchar(max), @Awaiting bit AS
+CREATE PROCEDURE spKidney_HemodialysisPatient @LastName varchar(200), @Awaiting bit AS
 BEGIN
     SET NOCOUNT ON;
     SELECT HospNum AS [HOSP. #], IdNum AS [IDNUM #], RequestNum AS [REQUEST #], PatientName AS [PATIENT],

@@ -4,7 +4,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_ListKidneyPatient @Flag varchar(1), @LastName varchar(max) = NULL, @Date datetime = NULL AS
+CREATE PROCEDURE spKidney_ListKidneyPatient @Flag varchar(1), @LastName varchar(200) = NULL, @Date datetime = NULL AS
 BEGIN
     SET NOCOUNT ON;
     DECLARE @Status varchar(1) = CASE WHEN @LastName IS NULL AND @Flag = '0' THEN 'R' ELSE 'X' END;

@@ -3,7 +3,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_SearchHemodialysisPatient @LastName varchar(max), @Awaiting bit, @HospNum varchar(max) AS
+CREATE PROCEDURE spKidney_SearchHemodialysisPatient @LastName varchar(200), @Awaiting bit, @HospNum varchar(max) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT r.HospNum AS [HOSP. #], r.IdNum AS [IDNUM #], r.RequestNum AS [REQUEST #], m.PatientName AS [PATIENT],

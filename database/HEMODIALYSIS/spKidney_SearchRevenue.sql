@@ -2,7 +2,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_SearchRevenue @Mode varchar(1), @Text varchar(max) AS
+CREATE PROCEDURE spKidney_SearchRevenue @Mode varchar(1), @Text varchar(200) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT Revenue, RevenueID, WithItems, CASE WHEN LocationID <> '' THEN 1 ELSE 0 END AS SearchInventory, LocationID

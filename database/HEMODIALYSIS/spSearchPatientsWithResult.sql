@@ -3,7 +3,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spSearchPatientsWithResult @LastName varchar(max) AS
+CREATE PROCEDURE spSearchPatientsWithResult @LastName varchar(200) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT m.HospNum AS [Hospital #], m.PatientName AS [Patient Name],

@@ -3,7 +3,7 @@ USE HEMODIALYSIS;
 GO
 
 CREATE PROCEDURE sp_ListPrevious_HemoPatient
-    @PatientType varchar(1), @LastName varchar(max), @HospNum varchar(max), @IdNum varchar(max), @Registered datetime
+    @PatientType varchar(1), @LastName varchar(200), @HospNum varchar(max), @IdNum varchar(max), @Registered datetime
 AS
 BEGIN
     SET NOCOUNT ON;

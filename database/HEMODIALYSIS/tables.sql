@@ -424,6 +424,12 @@ CREATE TABLE tbHemoSummaryMeds (
 CREATE INDEX ix_tbHemoSummaryMeds_IdNum ON tbHemoSummaryMeds (IdNum);
 GO
 
+-- The unit's one counter of supply, medicine and exam request numbers: a single row.
+CREATE TABLE tbNurseHemoSlip (
+    RequestNum int NULL
+);
+GO
+
 -- The notes printed on a patient's hemodialysis certificate, one row for each hospital number.
 CREATE TABLE tbHemoCertificate (
     Hospnum varchar(20) NOT NULL PRIMARY KEY,

@@ -3,7 +3,7 @@
 USE INVENTORY;
 GO
 
-CREATE PROCEDURE Client_ListDrugs @LocationID varchar(20), @Text varchar(max), @ByGeneric bit AS
+CREATE PROCEDURE Client_ListDrugs @LocationID varchar(20), @Text varchar(200), @ByGeneric bit AS
 BEGIN
     SET NOCOUNT ON;
     SELECT i.Code, i.Description, i.OtherName AS [Also Known As], i.Price, i.OnHand AS [On Hand]

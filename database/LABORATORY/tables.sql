@@ -20,3 +20,27 @@ CREATE TABLE tbLabMaster (
 );
 CREATE INDEX ix_tbLabMaster_IdNum ON tbLabMaster (IdNum);
 GO
+
+-- One row for each test resulted: the tests of a request, under the request number and the item requested.
+-- Reference is the laboratory's number of the specimen's work-up. Result holds a number for most tests and a text
+-- for some (a culture's "NO GROWTH"); NormalValue and Unit are those that the laboratory printed with it.
+CREATE TABLE tbLabResult (
+    ResultID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RequestNum varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Reference varchar(20) NULL,
+    SectionName varchar(100) NULL,
+    LabExamID varchar(20) NULL,
+    LabExam varchar(200) NULL,
+    Result varchar(100) NULL,
+    Unit varchar(50) NULL,
+    NormalValue varchar(200) NULL,
+    ResultDate datetime NULL,
+    Pathologist varchar(200) NULL,
+    MedTech varchar(200) NULL
+);
+CREATE INDEX ix_tbLabResult_IdNum ON tbLabResult (IdNum, ResultDate);
+CREATE INDEX ix_tbLabResult_RequestNum ON tbLabResult (RequestNum);
+GO

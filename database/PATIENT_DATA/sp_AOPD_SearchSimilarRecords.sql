@@ -2,7 +2,7 @@
 USE PATIENT_DATA;
 GO
 
-CREATE PROCEDURE sp_AOPD_SearchSimilarRecords @LastName varchar(max), @FirstName varchar(max), @Age int AS
+CREATE PROCEDURE sp_AOPD_SearchSimilarRecords @LastName varchar(200), @FirstName varchar(200), @Age int AS
 BEGIN
     SET NOCOUNT ON;
     SELECT HospNum, LastName, FirstName, MiddleName, Age

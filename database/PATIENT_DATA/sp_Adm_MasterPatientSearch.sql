@@ -5,12 +5,12 @@ USE PATIENT_DATA;
 GO
 
 CREATE PROCEDURE sp_Adm_MasterPatientSearch
-    @LastName varchar(max), @FirstName varchar(max), @MiddleName varchar(max), @Sex varchar(1), @HospNum varchar(max),
+    @LastName varchar(200), @FirstName varchar(200), @MiddleName varchar(200), @Sex varchar(1), @HospNum varchar(max),
     @BirthDate varchar(max), @AgeFrom int, @AgeTo int
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @Letters varchar(max) = REPLACE(@LastName, '''', '');
+    DECLARE @Letters varchar(200) = REPLACE(@LastName, '''', '');
     SELECT m.LastName AS [Last Name], m.FirstName AS [First Name], m.MiddleName AS [Middle Name],
         m.HospNum AS [Hosp. No.], CONVERT(varchar(10), m.BirthDate, 101) AS [Birth Date], m.Age,
         m.CompleteAddress AS Address

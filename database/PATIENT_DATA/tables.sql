@@ -70,7 +70,8 @@ CREATE TABLE tbPatient (
     ResultID varchar(10) NULL,
     Recordstatus varchar(1) NOT NULL DEFAULT 'A',
     isHemodialysis bit NOT NULL DEFAULT 0,
-    UserID varchar(20) NULL
+    UserID varchar(20) NULL,
+    Latecharges bit NULL -- 0: the account takes no more late charges
 );
 CREATE INDEX ix_tbPatient_HospNum ON tbPatient (HospNum);
 CREATE INDEX ix_tbPatient_DcrDate ON tbPatient (DcrDate);
@@ -97,7 +98,8 @@ CREATE TABLE tbOutPatient (
     ERNum varchar(20) NULL,
     HemoNum varchar(20) NULL,
     isHemodialysis bit NOT NULL DEFAULT 0,
-    UserID varchar(20) NULL
+    UserID varchar(20) NULL,
+    Latecharges bit NULL -- 0: the account takes no more late charges
 );
 CREATE INDEX ix_tbOutPatient_HospNum ON tbOutPatient (HospNum);
 CREATE INDEX ix_tbOutPatient_DcrDate ON tbOutPatient (DcrDate);

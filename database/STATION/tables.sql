@@ -50,3 +50,53 @@ CREATE TABLE tbNurseRemarks (
     Remarks varchar(200) NULL
 );
 GO
+
+-- The results of the clinical sections that the nursing stations read: heart station, rehabilitation medicine and
+-- pulmonary. Each row answers one request (RequestNum, ItemID) of an admission.
+CREATE TABLE tbHeartResult (
+    ResultID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RequestNum varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    ExamName varchar(200) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    Form varchar(1) NULL,
+    AttendingDrID varchar(20) NULL,
+    CardiologistID varchar(20) NULL
+);
+CREATE INDEX ix_tbHeartResult_IdNum ON tbHeartResult (IdNum);
+GO
+
+CREATE TABLE tbRehabResult (
+    ResultID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RefNum varchar(20) NULL,
+    RequestNum varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    ExamName varchar(200) NULL,
+    ResultDate datetime NULL,
+    Result varchar(max) NULL,
+    InitialEvaluation varchar(max) NULL,
+    Endorsement varchar(max) NULL
+);
+CREATE INDEX ix_tbRehabResult_IdNum ON tbRehabResult (IdNum);
+GO
+
+CREATE TABLE tbPulmoResult (
+    ResultID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    TransNum varchar(20) NULL,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RequestNum varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    ExamName varchar(200) NULL,
+    TransDate datetime NULL,
+    ResultDate datetime NULL,
+    DoctorID varchar(20) NULL,
+    Interpretation varchar(max) NULL
+);
+CREATE INDEX ix_tbPulmoResult_IdNum ON tbPulmoResult (IdNum);
+GO

@@ -8,10 +8,12 @@
 #include "patients/frmHemoPatients.h"
 #include "patients/frmPreviousPatient.h"
 #include "patients/frmSearchPatient.h"
+#include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
 #include "reports/frmLedger.h"
 #include "reports/frmReportRange.h"
+#include "results/frmResults.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -120,6 +122,23 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
+{
+    switch (kind) {
+    case core::ChartPageKind::Results:
+        return new results::frmResults(parent, m_session, patient);
+    case core::ChartPageKind::SendRequests:
+    case core::ChartPageKind::RequestLog:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void Windows::OpenReceivables()
+{
+    receivables::frmPostReceivable(&m_main, m_session).exec();
 }
 
 void Windows::OpenLedger(const core::Patient& patient)

@@ -49,8 +49,12 @@ public:
 
     void OpenAssessment(const core::Patient&) override { SayNotAvailable(); }
     void OpenAssessmentStatus() override { SayNotAvailable(); }
-    void OpenReceivables() override { SayNotAvailable(); }
+    void OpenReceivables() override;
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
+                                   const core::ChartPatient& patient) override;
+    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
+    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
     void OpenLedger(const core::Patient& patient) override;
     void OpenReportRange(const core::ReportChoice& choice) override;
 

@@ -26,7 +26,8 @@ public:
     virtual bool IsEditable(Cell cell) const = 0;
 
     // Enter was pressed on a cell with this text in its editor. May change any cell, add rows and ask the user.
-    // Returns the cell to go to; nothing refuses the text, which then stays in the editor to be corrected.
+    // Returns the cell to go to, the same one to show what it holds now; nothing refuses the text, which then stays
+    // in the editor to be corrected, unless the refusal wrote the cell anew.
     virtual std::optional<Cell> Enter(Cell cell, const QString& typed) = 0;
 
     // The user moved to another cell without Enter. Unless this keeps what was typed, it is dropped.

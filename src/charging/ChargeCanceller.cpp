@@ -18,8 +18,10 @@ base::Notice AlreadyZero()
 
 } // namespace
 
-ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor)
-    : m_session(session), m_db(session.Db()), m_patient(std::move(patient)), m_doctor(std::move(doctor))
+ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
+                                 const SlipProfile& profile)
+    : m_session(session), m_profile(profile), m_db(session.Db()), m_patient(std::move(patient)),
+      m_doctor(std::move(doctor))
 {}
 
 std::optional<base::Notice> ChargeCanceller::Check(const std::vector<PostedCharge>& charges) const
@@ -63,16 +65,26 @@ std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charg
         treatment_record::ResultEntered)
         return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!",
                               "Message");
+    if (IsPaidFee(charge))
+        return base::Critical("Cannot Cancel Paid Professional Fee!", "Message");
     if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
         return AlreadyZero();
     return std::nullopt;
+}
+
+bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const
+{
+    if (!m_profile.KeepsPaidFees || charge.Department != department::DoctorsFee)
+        return false;
+    const db::Rows payment = m_db.Call("HEMODIALYSIS..sp_Check_PF_Payment", {m_patient.IdNum, charge.ItemCode});
+    return payment.FirstOrNulls().Number("Amount") > 0;
 }
 
 void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location)
 {
     StockStore stock(m_db);
     hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -charge.Quantity, -charge.Amount);
-    entry.Dosage = charge.IsPackageItem ? charge.PackageID : charge.Dosage;
+    entry.Dosage = charge.IsPackageItem || m_profile.ReversesStockUnderPackage ? charge.PackageID : charge.Dosage;
     entry.LocationID = charge.Location;
     entry.StockCardType = stock.StockCardType(location);
     entry.MovementCode = "D";

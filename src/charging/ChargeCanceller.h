@@ -3,6 +3,7 @@
 
 #include "charging/PostedCharges.h"
 #include "charging/Posting.h"
+#include "charging/SlipProfile.h"
 #include "core/Session.h"
 #include "core/Validation.h"
 
@@ -12,7 +13,8 @@ class ChargeCanceller
 {
 public:
     // The doctor is recorded with the reversed items of a package.
-    ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor);
+    ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
+                    const SlipProfile& profile = ChargeProfile);
 
     // Why the lines can't be cancelled, if they can't.
     std::optional<base::Notice> Check(const std::vector<PostedCharge>& charges) const;
@@ -23,10 +25,12 @@ public:
 
 private:
     std::optional<base::Notice> CheckLine(const PostedCharge& charge) const;
+    bool IsPaidFee(const PostedCharge& charge) const;
     void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location);
     void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason);
 
     const core::Session& m_session;
+    const SlipProfile& m_profile;
     db::Connection& m_db;
     core::Patient m_patient;
     Doctor m_doctor;

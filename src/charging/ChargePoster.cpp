@@ -60,8 +60,8 @@ std::optional<QString> ChargePoster::Post(const ChargeSlip& slip, const QString&
         else
             PostServiceLine(posting, line, slip.SecondDoctorCode);
         core::UserLog(m_session).SaveAuditTrail_UserLogFile(
-            userId, QString("Save Charges for Patient: %1 ( %2 - %3 ) ")
-                        .arg(slip.Patient.Name, posting.Slip, line.ItemCode.trimmed()));
+            userId, m_profile.LineAuditText +
+                        QString("%1 ( %2 - %3 ) ").arg(slip.Patient.Name, posting.Slip, line.ItemCode.trimmed()));
     }
     transaction.Commit();
     return posting.Slip;
@@ -82,6 +82,8 @@ SaveOutcome ChargePoster::Save(const ChargeSlip& slip, const QString& userId, co
         return {.Refusal = std::move(refusal), .Slip = std::nullopt};
     }
     const auto number = Post(slip, userId);
+    if (number && m_profile.TellsBilling)
+        m_db.Call("BILLING..sp_Pars_UpdateReceivableOtherInfo", {slip.Patient.IdNum.trimmed(), "0"});
     if (number && records.AuditsSlip) {
         log.SaveAuditTrail_UserLogFile(
             userId, QString("Save / Print Charges for Patient: %1 ( %2 ) ").arg(slip.Patient.Name, *number));
@@ -96,7 +98,7 @@ std::optional<base::Notice> ChargePoster::CheckForPosting(const ChargeSlip& slip
 {
     const core::Accounts accounts(m_db);
     const QString idNum = slip.Patient.IdNum.trimmed();
-    if (accounts.HasLeftTheUnit(idNum))
+    if (m_profile.RefusesWhoLeftTheUnit && accounts.HasLeftTheUnit(idNum))
         return base::Information("This patient has been discharged or revoked. Nothing was posted.", "MESSAGE");
     return CheckSlip(slip, accounts.IsBillClosed(idNum));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "charging/Posting.h"
+#include "charging/SlipProfile.h"
 #include "charging/StockStore.h"
 #include "core/Session.h"
 
@@ -27,7 +28,9 @@ struct SaveOutcome
 class ChargePoster
 {
 public:
-    explicit ChargePoster(const core::Session& session) : m_session(session), m_db(session.Db()), m_stock(m_db) {}
+    explicit ChargePoster(const core::Session& session, const SlipProfile& profile = ChargeProfile)
+        : m_session(session), m_profile(profile), m_db(session.Db()), m_stock(m_db)
+    {}
 
     // All or nothing. Returns the slip's number; nothing, with no number drawn, when no line is complete.
     std::optional<QString> Post(const ChargeSlip& slip, const QString& userId);
@@ -46,6 +49,7 @@ private:
     void SavePrintRow(const ChargeLine& line);
 
     const core::Session& m_session;
+    const SlipProfile& m_profile;
     db::Connection& m_db;
     StockStore m_stock;
 };

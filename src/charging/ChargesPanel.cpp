@@ -74,10 +74,15 @@ ChargesPanel::ChargesPanel(QWidget* parent) : QWidget(parent), m_ui(std::make_un
 
 ChargesPanel::~ChargesPanel() = default;
 
-void ChargesPanel::SetUp(core::Session& session, std::function<ChargeSlip()> heading)
+void ChargesPanel::SetUp(core::Session& session, std::function<ChargeSlip()> heading, const SlipProfile& profile)
 {
     m_session = &session;
     m_heading = std::move(heading);
+    m_profile = &profile;
+    // Where packages are not listed, their page is what shows first, and it stays empty.
+    m_ui->SSTab1->setCurrentWidget(profile.ListsPackages ? m_ui->tabCharges : m_ui->tabPackages);
+    if (!profile.ListsPackages)
+        m_ui->mshflexPackageList->SetEmptyText({});
     ConnectLists();
     ui::OnClick(m_ui->vkcmdOption_0, [this] { Reprint(); });
     ui::OnClick(m_ui->vkcmdOption_1, [this] { CancelCurrentLine(); });
@@ -120,13 +125,15 @@ void ChargesPanel::ConnectLists()
 void ChargesPanel::Reset()
 {
     m_isPackageItemPicked = false;
-    m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges);
+    if (m_profile->ListsPackages)
+        m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges);
     for (ui::ListGrid* list : {m_ui->mshflexList, m_ui->mshflexPackage, m_ui->mshflexPackageList}) {
         list->Clear();
         list->setEnabled(false);
     }
-    for (ui::ListGrid* list : {m_ui->mshflexList, m_ui->mshflexPackage})
-        list->SetEmptyText("Press List of Charges Entered to see what has been posted.");
+    m_ui->mshflexList->SetEmptyText("Press List of Charges Entered to see what has been posted.");
+    if (m_profile->ListsPackages)
+        m_ui->mshflexPackage->SetEmptyText("Press List of Charges Entered to see what has been posted.");
     m_ui->vkcmdOption_0->setEnabled(false);
     m_ui->vkcmdOption_1->setEnabled(false);
     HideOptions();
@@ -134,7 +141,8 @@ void ChargesPanel::Reset()
 
 void ChargesPanel::LoadSettings()
 {
-    m_ui->lblLabel_1->setVisible(core::LoadHemoFlags(m_session->Db()).IsAllowCancelBatchPackage);
+    m_ui->lblLabel_1->setVisible(m_profile->ListsPackages &&
+                                 core::LoadHemoFlags(m_session->Db()).IsAllowCancelBatchPackage);
 }
 
 void ChargesPanel::LoadCancelChargesRight()
@@ -155,6 +163,8 @@ void ChargesPanel::Get_Charges()
 void ChargesPanel::ListEverything()
 {
     LoadLists();
+    if (!m_profile->ListsPackages)
+        m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges);
     (m_ui->SSTab1->currentWidget() == m_ui->tabCharges ? m_ui->mshflexList : m_ui->mshflexPackage)->setFocus();
     emit SlipTotalChanged({});
 }
@@ -188,6 +198,8 @@ void ChargesPanel::LoadLists()
 {
     ShowMarked(*m_ui->mshflexList, Store().Get_Charges());
     m_ui->mshflexList->SetEmptyText("No charges have been entered.");
+    if (!m_profile->ListsPackages)
+        return;
 
     // The package whose items are shown stays current, wherever the new list has it.
     ui::ListGrid& packages = *m_ui->mshflexPackage;
@@ -275,7 +287,7 @@ void ChargesPanel::CancelCurrentPackage()
 void ChargesPanel::Cancel(const std::vector<PostedCharge>& charges)
 {
     const ChargeSlip heading = m_heading();
-    ChargeCanceller canceller(*m_session, heading.Patient, heading.RequestingDoctor);
+    ChargeCanceller canceller(*m_session, heading.Patient, heading.RequestingDoctor, *m_profile);
     if (const auto refusal = canceller.Check(charges))
         return ui::Show(this, *refusal);
     if (!ui::Confirm(this, base::Question("Are you sure you want to Cancel this Charge?")))

@@ -3,6 +3,7 @@
 
 #include "charging/ChargeSlip.h"
 #include "charging/PostedCharges.h"
+#include "charging/SlipProfile.h"
 
 #include <QWidget>
 
@@ -30,7 +31,7 @@ public:
     ~ChargesPanel() override;
 
     // Once, before anything else. The window tells whose charges these are, and who the doctor is.
-    void SetUp(core::Session& session, std::function<ChargeSlip()> heading);
+    void SetUp(core::Session& session, std::function<ChargeSlip()> heading, const SlipProfile& profile = ChargeProfile);
 
     // For a new slip or patient: empties and disables the lists and the buttons. It asks nothing of the database.
     void Reset();
@@ -69,6 +70,7 @@ private:
     std::unique_ptr<Ui::ChargesPanel> m_ui;
     core::Session* m_session = nullptr;
     std::function<ChargeSlip()> m_heading;
+    const SlipProfile* m_profile = &ChargeProfile;
     bool m_isPackageItemPicked = false;
 };
 

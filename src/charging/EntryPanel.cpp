@@ -24,11 +24,11 @@ QChar DosageKey(QChar key)
 }
 
 // By entry_column.
-std::vector<ui::EntryColumn> EntryColumns()
+std::vector<ui::EntryColumn> EntryColumns(const SlipProfile& profile)
 {
     return {{.Caption = "Dept.Code", .Width = 84, .MaxLength = 6},
             {.Caption = "Item Code", .Width = 92, .MaxLength = 8},
-            {.Caption = "Item Description"},
+            {.Caption = "Item Description", .MaxLength = profile.DescriptionLength},
             {.Caption = "Dosage", .Width = 72, .MaxLength = 20, .Filter = DosageKey},
             {.Caption = "Quantity", .Width = 72, .IsNumber = true, .MaxLength = 6, .Filter = NumberKey},
             {.Caption = "Unit Price",
@@ -84,11 +84,11 @@ EntryPanel::~EntryPanel()
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void EntryPanel::SetUp(const core::Session& session)
+void EntryPanel::SetUp(const core::Session& session, const SlipProfile& profile)
 {
     m_session = &session;
     m_dialogs = std::make_unique<Dialogs>(this, session.Db());
-    m_entry = std::make_unique<LineEntry>(session, *m_dialogs);
+    m_entry = std::make_unique<LineEntry>(session, *m_dialogs, profile);
 
     connect(m_ui->mshflexEntry, &ui::EntryGrid::LinesChanged, this, &EntryPanel::ShowLines);
     connect(qApp, &QApplication::focusChanged, this, &EntryPanel::FollowFocus);
@@ -101,7 +101,7 @@ void EntryPanel::SetUp(const core::Session& session)
         m_ui->mshflexEntry->Reload();
     });
     m_ui->mshflexEntry->StepWithHomeAndEnd();
-    m_ui->mshflexEntry->SetUp(EntryColumns(), *m_entry);
+    m_ui->mshflexEntry->SetUp(EntryColumns(profile), *m_entry);
 }
 
 void EntryPanel::StartSlip(const core::Patient& patient)

@@ -21,10 +21,12 @@ public:
     ~EntryPanel() override;
 
     // Once, before anything else.
-    void SetUp(const core::Session& session);
+    void SetUp(const core::Session& session, const SlipProfile& profile = ChargeProfile);
 
     // Empties the grid and takes the focus. It can't fail, so a posted slip never stays to be saved again.
     void StartSlip(const core::Patient& patient);
+    // Keeps the lines typed.
+    void ChangePatient(const core::Patient& patient) { m_entry->ChangePatient(patient); }
     void LoadChargingCodes();
 
     const ChargeLines& Lines() const;

@@ -49,9 +49,9 @@ bool IsValidQuantity(const ChargeLine& line, const QString& typed)
 
 } // namespace
 
-LineEntry::LineEntry(const core::Session& session, EntryDialogs& dialogs)
-    : m_session(session), m_dialogs(dialogs), m_rates(session.Db()), m_stock(session.Db()), m_checks(session.Db()),
-      m_help(FirstHelp)
+LineEntry::LineEntry(const core::Session& session, EntryDialogs& dialogs, const SlipProfile& profile)
+    : m_session(session), m_dialogs(dialogs), m_profile(profile), m_rates(session.Db()), m_stock(session.Db()),
+      m_checks(session.Db()), m_help(FirstHelp)
 {}
 
 void LineEntry::StartSlip(const core::Patient& patient)
@@ -81,7 +81,7 @@ void LineEntry::RepriceStock(bool isDiscounted)
         ChargeLine& line = m_lines[row];
         if (!line.HasItem() || line.Location.isEmpty())
             continue;
-        if (const auto item = m_stock.FindItem(line.Location, line.ItemCode, m_patient.IdNum)) {
+        if (const auto item = FindItem(line.Location, line.ItemCode)) {
             line.UnitPrice = base::NumberText(paysInPatientPrice ? item->SellingPriceIn : item->SellingPriceOut);
             line.ComputeAmount();
         }
@@ -226,7 +226,7 @@ LineEntry::Outcome LineEntry::EnterStockItem(int row, const QString& typed, cons
     const auto code = LeadingNumber(typed) > 0 ? typed : m_dialogs.PickDrug(location, typed);
     if (!code)
         return Outcome::Restored;
-    const auto item = m_stock.FindItem(location, *code, m_patient.IdNum);
+    const auto item = FindItem(location, *code);
     if (!item)
         return Refuse({"Code Not Exists!"});
 
@@ -258,7 +258,7 @@ LineEntry::Outcome LineEntry::EnterDosage(ChargeLine& line, const QString& typed
     if (!dosage)
         return Refuse(base::Information("Dosage code does not exist.", "Notification"));
 
-    const auto item = ChecksStock() ? m_stock.FindItem(*location, line.ItemCode, m_patient.IdNum) : std::nullopt;
+    const auto item = ChecksStock() ? FindItem(*location, line.ItemCode) : std::nullopt;
     const bool isShort = item && LeadingNumber(dosage->Frequency) > item->StockOnHand;
     ChargeLine dosed = line;
     dosed.Dosage = isShort ? QString() : dosage->ResultCode;
@@ -289,7 +289,8 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
             single.Quantity = "1";
             Replace(line, single);
             return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
-                                            ") \n Please enter quantity not greater than the stock onhand"));
+                                            ") \n Please enter quantity not greater than the stock onhand"),
+                          Outcome::Restored);
         }
     }
     if (!line.IsDoctorsFee() && LeadingNumber(line.UnitPrice) == 0) {
@@ -308,7 +309,8 @@ LineEntry::Outcome LineEntry::EnterUnitPrice(ChargeLine& line, const QString& ty
     const double price = base::PlainNumber(typed).value_or(0);
     if (price <= 0)
         return Refuse({NotAboveZero, "Message"});
-    if (price < LeadingNumber(line.UnitPrice))
+    const double floor = LeadingNumber(m_profile.KeepsFeeAboveQuantity ? line.Quantity : line.UnitPrice);
+    if (price < floor)
         return Refuse({"Quantity should be greater than original value!"}, Outcome::Restored);
     line.UnitPrice = typed;
     line.ComputeAmount();
@@ -322,7 +324,8 @@ LineEntry::Outcome LineEntry::EnterStat(ChargeLine& line, const QString& typed)
     line.Stat = typed == StatYes ? StatYes : StatNo;
     if (changesAmounts)
         m_lines.ApplyStatRate(percent);
-    return typed == line.Stat ? Outcome::NextLine : Refuse(base::Question("Invalid Stat Code!", "Information"));
+    return typed == line.Stat ? Outcome::NextLine
+                              : Refuse(base::Question("Invalid Stat Code!", "Information"), Outcome::Restored);
 }
 
 LineEntry::Outcome LineEntry::Refuse(const base::Notice& notice, Outcome outcome)
@@ -335,6 +338,11 @@ bool LineEntry::NeedsFormularyConsent(const QString& drugCode) const
 {
     return m_checks.HasClassificationType(drugCode) && m_checks.IsValidPHICPatient(m_patient.IdNum) &&
            !m_checks.IsPNFPatient(drugCode);
+}
+
+std::optional<hospital::Drug> LineEntry::FindItem(const QString& location, const QString& code) const
+{
+    return m_stock.FindItem(location, code, m_profile.FindsItemsByAdmission ? m_patient.IdNum : QString());
 }
 
 // A line that had an amount never keeps the old one beside a new quantity or price, not even if the database fails.

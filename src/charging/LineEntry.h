@@ -5,6 +5,7 @@
 #include "charging/ChargeLines.h"
 #include "charging/EntryDialogs.h"
 #include "charging/RateStore.h"
+#include "charging/SlipProfile.h"
 #include "charging/StockStore.h"
 #include "core/ItemChecks.h"
 #include "core/Session.h"
@@ -18,10 +19,12 @@ enum : int { Department, ItemCode, Description, Dosage, Quantity, UnitPrice, Amo
 class LineEntry : public base::EntryRules
 {
 public:
-    LineEntry(const core::Session& session, EntryDialogs& dialogs);
+    LineEntry(const core::Session& session, EntryDialogs& dialogs, const SlipProfile& profile = ChargeProfile);
 
     // Drops all lines, and asks nothing of the database.
     void StartSlip(const core::Patient& patient);
+    // The lines stay as they were typed; what is looked up or priced from now on is for this patient.
+    void ChangePatient(const core::Patient& patient) { m_patient = patient; }
     void SetDepartments(const QStringList& codes) { m_departments = codes; }
 
     const ChargeLines& Lines() const { return m_lines; }
@@ -59,10 +62,12 @@ private:
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
     bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
     bool NeedsFormularyConsent(const QString& drugCode) const;
+    std::optional<hospital::Drug> FindItem(const QString& location, const QString& code) const;
     void Replace(ChargeLine& line, ChargeLine changed) const;
 
     const core::Session& m_session;
     EntryDialogs& m_dialogs;
+    const SlipProfile& m_profile;
     RateStore m_rates;
     StockStore m_stock;
     core::ItemChecks m_checks;

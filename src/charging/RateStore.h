@@ -19,9 +19,10 @@ public:
     double HemoStatRate() const;
     // True when drugs and supplies sell to the patient at the in-patient price.
     bool GetIPDPriceFlag(const QString& idNum) const;
+    // Of an in-patient's room; "A" for anyone else, and for a room without a class.
+    QString GetRoomClass(const QString& idNum) const;
 
 private:
-    QString GetRoomClass(const QString& idNum) const;
     bool Check_IfPatientHMO(const QString& idNum) const;
     bool Check_IfICURate(const QString& idNum) const;
     bool Check_IfERRate(const QString& idNum) const;

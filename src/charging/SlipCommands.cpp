@@ -32,8 +32,7 @@ void SlipCommands::PrintSave()
     if (m_window.Entry.Lines().LastCharge().UnitPrice.isEmpty())
         return ui::Show(&m_window.Entry, BlankAmount());
 
-    if (const auto saved =
-            SaveCharges(*user, {.Remark = "Click Print/Save Button On Charge-Entry;", .AuditsSlip = true})) {
+    if (const auto saved = SaveCharges(*user, {.Remark = m_profile.PrintSaveRemark, .AuditsSlip = true})) {
         m_window.Entry.ShowTotal("0");
         if (!saved->Slip.isEmpty())
             PrintSlip(&m_window.Entry, m_session, saved->Slip, saved->IdNum, CopyLabel::Shown);
@@ -93,7 +92,7 @@ std::optional<SlipCommands::Saved> SlipCommands::SaveCharges(const core::Validat
 {
     // Read after every dialog, so that lines which were saved meanwhile are not saved again.
     const ChargeSlip slip = Slip();
-    const SaveOutcome outcome = ChargePoster(m_session).Save(slip, user.UserID, records);
+    const SaveOutcome outcome = ChargePoster(m_session, m_profile).Save(slip, user.UserID, records);
     if (!Passes(outcome.Refusal))
         return std::nullopt;
 

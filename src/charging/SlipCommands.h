@@ -30,7 +30,9 @@ public:
         std::function<void()> StartNewSlip;
     };
 
-    SlipCommands(core::Session& session, Window window) : m_session(session), m_window(std::move(window)) {}
+    SlipCommands(core::Session& session, Window window, const SlipProfile& profile = ChargeProfile)
+        : m_session(session), m_window(std::move(window)), m_profile(profile)
+    {}
 
     void Save();
     void PrintSave();
@@ -55,6 +57,7 @@ private:
 
     core::Session& m_session;
     Window m_window;
+    const SlipProfile& m_profile;
 };
 
 } // namespace charging

@@ -1,6 +1,7 @@
 // The openings that cross from one area of the program into a later one. The application implements them.
 #pragma once
 
+#include "core/ChartPage.h"
 #include "core/Patient.h"
 
 #include <QPoint>
@@ -8,6 +9,12 @@
 namespace core {
 
 enum class ResultMode { Entry, Inquiry };
+
+// The chart's tabs that later areas provide, in the chart's order.
+enum class ChartPageKind { SendRequests, RequestLog, Results };
+
+// Which request entry or menu: the pharmacy's medicines, or the central supply room's supplies.
+enum class SupplySource { Pharmacy, CentralSupply };
 
 // What the date-range dialog is to produce.
 struct ReportChoice
@@ -62,6 +69,11 @@ public:
     virtual void OpenAssessmentStatus() = 0;
     virtual void OpenReceivables() = 0;
     virtual void OpenChart(const Patient& patient) = 0;
+    // A page of the chart, owned by \a parent; nothing while its area is not built.
+    virtual ChartPage* MakeChartPage(ChartPageKind kind, QWidget* parent, const ChartPatient& patient) = 0;
+    // The request entry window (F6, F7), and the request menu of the request tab's buttons; all modal over \a parent.
+    virtual void OpenRequestEntry(SupplySource source, QWidget* parent, const ChartPatient& patient) = 0;
+    virtual void OpenRequestMenu(SupplySource source, QWidget* parent, const ChartPatient& patient) = 0;
     virtual void OpenLedger(const Patient& patient) = 0;
     virtual void OpenReportRange(const ReportChoice& choice) = 0;
 };

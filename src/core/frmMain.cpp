@@ -104,9 +104,13 @@ void frmMain::ConnectMenus()
         if (PassesSupervisorGate())
             frmTrails(this, m_session).exec();
     });
+    // Whoever unlocks works on: the status bar names them and the buttons follow their rights, which each command
+    // checks again. The run's log-in row stays the first user's.
     on(m_ui->mnuLock, [this] {
         if (!StandBy(this, m_session))
-            emit Ended();
+            return emit Ended();
+        m_ui->lblUser->setText(m_session.User().EmployeeName);
+        m_session.ApplyUserRights();
     });
     on(m_ui->mnuChange, [this] { m_navigator.OpenChargeSlipSequence(); });
     addAction(m_ui->mnuChange); // in no menu: it has its key alone

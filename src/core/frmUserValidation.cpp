@@ -1,7 +1,6 @@
 #include "core/frmUserValidation.h"
 
 #include "core/Session.h"
-#include "ui/Controls.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
@@ -36,10 +35,11 @@ private:
             m_ui.txtReason->setFocus();
     }
 
+    // A missing reason keeps the focus in its box, where the user is to type it.
     void EnterInReason()
     {
         if (!HasReason())
-            ui::FocusNext(m_ui.txtReason);
+            m_ui.txtReason->setFocus(Qt::TabFocusReason);
         else if (IsAdmitted())
             accept();
     }

@@ -74,6 +74,7 @@ void frmSearchPatient::SetUpList()
         return false;
     });
     ui::Connect(list, &ui::ListGrid::Chosen, this, [this] { Register(); });
+    ui::Connect(list, &ui::ListGrid::NothingChosen, this, [this] { Register(); });
     ui::OnEvent(list, QEvent::KeyPress, [this](QEvent* event) {
         if (!IsCharacterKey(*static_cast<QKeyEvent*>(event)))
             return false;

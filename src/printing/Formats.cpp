@@ -4,6 +4,7 @@
 #include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "printing/Rtf.h"
 
 #include <QLocale>
 
@@ -96,6 +97,8 @@ QString ValueHtml(const QVariant& value, const QString& format, int groupDepth)
         return IsSet(value) ? "[X]" : "[&nbsp;&nbsp;]";
     if (format == "note")
         return Escaped(base::ValueText(value).replace('`', '\''));
+    if (format == "rtf")
+        return RtfToHtml(base::ValueText(value));
     if (format == "group") {
         const QString label = Escaped(value);
         return Marked(GroupMark + QString::number(groupDepth), label.isEmpty() ? "(none)" : label);

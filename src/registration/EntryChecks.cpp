@@ -40,9 +40,9 @@ std::optional<Refusal> ValidateRegistrationEntries(const Entries& entries, const
     if (entries.Town.ID.isEmpty())
         return Required("Zip code is required.", "txtZipCode");
     if (entries.CivilStatus.isEmpty())
-        return Required("CivilStatus is required.");
+        return Required("CivilStatus is required.", "cboCivilStatus");
     if (entries.Nationality.ID.isEmpty())
-        return Required("Nationality is required.");
+        return Required("Nationality is required.", "txtNationalityID");
     if (entries.Religion.ID.isEmpty())
         return Required("Religion is required.", "txtReligionID");
     if (isRegistered())

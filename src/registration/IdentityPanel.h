@@ -22,7 +22,6 @@ public:
     void Read(Entries& entries) const;
 
     void SetEditable(bool isEditable);
-    void UnlockNames() { SetNamesLocked(false); }
 
 private:
     void SetNamesLocked(bool isLocked);

@@ -169,8 +169,11 @@ bool frmRegistration::AcceptEntries(const Entries& entries)
     const auto isRegistered = [this] { return !m_opened.IsEdit && m_store.IsRegistered(m_opened.Number); };
     if (const auto refusal = ValidateRegistrationEntries(entries, isRegistered)) {
         ui::Show(this, refusal->Why);
-        if (refusal->UnlocksBoxes)
-            m_ui->identity->UnlockNames();
+        // The person's boxes open for the correction, also on a visit whose person the hospital entered.
+        if (refusal->UnlocksBoxes) {
+            m_ui->identity->SetEditable(true);
+            m_ui->personal->setEnabled(true);
+        }
         GoTo(refusal->Control);
         return false;
     }

@@ -94,6 +94,13 @@ ui::Field ReadingsGrid::CellField(const QString& name, QTableWidgetItem* cell)
 
 void ReadingsGrid::keyPressEvent(QKeyEvent* event)
 {
+    // After a click beside the readings no cell is current: only a move or a click chooses one.
+    const QList<int> editingKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_F2, Qt::Key_Backspace};
+    if (!currentItem()) {
+        if (!IsCharacter(*event) && !editingKeys.contains(event->key()))
+            QTableWidget::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -153,8 +160,12 @@ void ReadingsGrid::mousePressEvent(QMouseEvent* event)
 {
     HideCellEditor();
     const QModelIndex pressed = indexAt(event->pos());
-    if (!pressed.isValid() || pressed.row() >= m_storedRows)
+    if (!pressed.isValid() || pressed.row() >= m_storedRows) {
+        // Keys typed next must not land in a reading that the user left behind.
+        setCurrentIndex({});
+        clearSelection();
         return;
+    }
     if (event->button() == Qt::LeftButton)
         QTableWidget::mousePressEvent(event);
     else if (event->button() == Qt::RightButton && pressed.column() < FirstReadingColumn)

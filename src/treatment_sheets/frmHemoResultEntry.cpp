@@ -107,7 +107,10 @@ void frmHemoResultEntry::SetUpOlderList()
          std::initializer_list<QWidget*>{m_ui->Label4, m_ui->Frame3, m_ui->Label3, m_ui->dtAdmDate, m_ui->cmdSearch})
         control->hide();
     SetUpResultList({"HOSP. #", "IDNUM #", "REQUEST #", "PATIENT", "EXAMS", "TRANSDATE", "PATIENT TYPE", "ENCODER"});
-    OnSearchKey([this] { Fill(m_ui->MSHFlexKidneyList, m_lists.AwaitingByName(m_ui->txtSearch->text())); });
+    OnSearchKey([this] {
+        Fill(m_ui->MSHFlexKidneyList, m_lists.AwaitingByName(m_ui->txtSearch->text()));
+        OfferFirstResult();
+    });
     Fill(m_ui->MSHKidneyPatient, m_lists.AllTreatments(m_isEntry));
 }
 
@@ -177,6 +180,16 @@ void frmHemoResultEntry::ListResults(const db::Row& patient)
          isVersion2 ? m_lists.TreatmentSheetsOf(patient)
                     : m_lists.HemoSheetsOf(patient, m_ui->txtSearch->text(), m_isEntry),
          "This patient has no sheet of the version that the unit now uses.");
+    if (!isVersion2)
+        OfferFirstResult();
+}
+
+// Select stays enabled under the hemodialysis sheets' results, so it takes the first of them until another is
+// clicked, and the list shows which.
+void frmHemoResultEntry::OfferFirstResult()
+{
+    if (m_ui->MSHFlexKidneyList->RowCount() > 0)
+        m_ui->MSHFlexKidneyList->SetCurrentPosition(0);
 }
 
 void frmHemoResultEntry::ChooseResult()

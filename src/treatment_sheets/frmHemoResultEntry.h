@@ -41,6 +41,7 @@ private:
     void SearchTreatments();
     void EnterSheet(const db::Row& treatment);
     void ListResults(const db::Row& patient);
+    void OfferFirstResult();
     void ChooseResult();
     std::unique_ptr<QDialog> SheetOfResult(const db::Row& result) const;
 

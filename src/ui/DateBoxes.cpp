@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 
 namespace ui {
@@ -40,11 +41,24 @@ QSize MaskedBox::sizeHint() const
             QLineEdit::sizeHint().height()};
 }
 
+// The focus that a message's answer sends here arrives only as the window comes back to the front, just like the
+// return from another application; it tells them apart by where the user went.
 void MaskedBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+    const Qt::FocusReason reason = event->reason();
+    const bool isReturn =
+        (reason == Qt::ActiveWindowFocusReason && m_isAwayInAnotherApplication) || reason == Qt::PopupFocusReason;
+    m_isAwayInAnotherApplication = false;
+    if (!isReturn)
         setCursorPosition(0);
+}
+
+void MaskedBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    m_isAwayInAnotherApplication =
+        event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeWindow() == nullptr;
 }
 
 void MaskedBox::mouseReleaseEvent(QMouseEvent* event)

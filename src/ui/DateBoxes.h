@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// A box with an input mask, which may be left empty. Typing starts at its first place.
+// A box with an input mask, which may be left empty. Typing starts at its first place, also when a message or a
+// dialog of the program sends the focus here; back from another application, the caret is where it was.
 class MaskedBox : public QLineEdit
 {
 public:
@@ -23,7 +24,11 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_isAwayInAnotherApplication = false;
 };
 
 class DateBox : public MaskedBox

@@ -274,10 +274,14 @@ bool EntryGrid::StepSideways(int direction)
 void EntryGrid::PressEnter()
 {
     const QString typed = TypedText();
+    const base::Cell cell = CurrentCell();
+    const QString held = m_rules->Text(cell);
     std::optional<base::Cell> next;
-    Guard(this, [&] { next = m_rules->Enter(CurrentCell(), typed); });
-    Reload(next.value_or(CurrentCell()));
-    if (!next && m_editor) {
+    const bool isAnswered = Guard(this, [&] { next = m_rules->Enter(cell, typed); });
+    // A refusal that wrote the cell anew shows what the line now holds; any other keeps the text to be corrected.
+    const bool keepsTyped = !next && (!isAnswered || (cell.Row < m_rules->RowCount() && m_rules->Text(cell) == held));
+    Reload(next.value_or(cell));
+    if (keepsTyped && m_editor) {
         m_editor->setText(typed);
         m_editor->selectAll();
     }

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -69,6 +70,11 @@ void ListGrid::SetRowIcons(std::function<QIcon(const db::Row&)> iconOf)
     m_model->SetRowIcons(std::move(iconOf));
 }
 
+void ListGrid::SetRowColours(std::function<QColor(const db::Row&)> colourOf)
+{
+    m_model->SetRowColours(std::move(colourOf));
+}
+
 void ListGrid::SetMarking(std::function<bool(const db::Row&)> isMarked)
 {
     m_model->SetMarking(std::move(isMarked));
@@ -129,6 +135,17 @@ void ListGrid::TakeFocus()
         SetCurrentPosition(0);
 }
 
+void ListGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // A click makes its own row current, and the window's return to the front changes nothing.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (RowCount() > 0 && CurrentPosition() < 0)
+        SetCurrentPosition(0);
+}
+
 void ListGrid::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
@@ -142,6 +159,14 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
     } else {
         QTableView::keyPressEvent(event);
     }
+}
+
+// Below the rows, or on an empty list, a double click is still the user's choice, and some windows answer it.
+void ListGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid() && CurrentPosition() < 0)
+        emit NothingChosen();
 }
 
 void ListGrid::paintEvent(QPaintEvent* event)
@@ -190,6 +215,8 @@ void ListGrid::ChooseCurrent()
 {
     if (const auto row = CurrentRow())
         emit Chosen(*row);
+    else
+        emit NothingChosen();
 }
 
 } // namespace ui

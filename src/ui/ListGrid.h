@@ -3,6 +3,7 @@
 
 #include "db/Rows.h"
 
+#include <QColor>
 #include <QTableView>
 
 #include <functional>
@@ -21,7 +22,8 @@ struct ListColumn
 
 class RowsModel;
 
-// Enter and a double click choose the current row; Tab leaves the list.
+// Enter and a double click choose the current row; Tab leaves the list. A list that the keyboard or the program
+// brings the focus to shows a current row at once, the first unless one is current already, so that Enter acts.
 class ListGrid : public QTableView
 {
     Q_OBJECT
@@ -45,6 +47,8 @@ public:
     void SetMarking(std::function<bool(const db::Row&)> isMarked);
     // A picture before the first cell of each row. It is asked for once, when the rows are set.
     void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf);
+    // A background for each row, asked for once when the rows are set; an invalid colour leaves the row as it is.
+    void SetRowColours(std::function<QColor(const db::Row&)> colourOf);
     // What a list without rows says in their place.
     void SetEmptyText(const QString& text);
 
@@ -63,9 +67,13 @@ signals:
     // By key, mouse or SetCurrentPosition; not by new rows or sorting.
     void CurrentRowChanged(const db::Row& row);
     void Chosen(const db::Row& row);
+    // Enter, or a double click, on a list without a current row: an empty one, for instance.
+    void NothingChosen();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 

@@ -29,7 +29,9 @@ inline constexpr QColor Alert{0xB4, 0x23, 0x18};
 inline constexpr QColor Paper{0xF1, 0xF4, 0xF7};
 inline constexpr QColor Line{0xB9, 0xC5, 0xCF};
 inline constexpr QColor Focus{0xFF, 0xFB, 0xE0};
-inline constexpr QColor Marked{0xFF, 0xE2, 0xB8}; // a row that stands out, such as a cancellation
+// A row that stands out in a list, such as a cancellation: the light yellow-green and navy that the unit knows.
+inline constexpr QColor Marked{221, 247, 40};
+inline constexpr QColor MarkedText{0, 0, 128};
 } // namespace colour
 
 } // namespace ui

@@ -57,12 +57,16 @@ void RowsModel::SetRows(const db::Rows& rows)
     std::vector<QIcon> icons;
     for (int i = 0; m_iconOf && i < rows.Count(); ++i)
         icons.push_back(m_iconOf(rows[i]));
+    std::vector<QColor> colours;
+    for (int i = 0; m_colourOf && i < rows.Count(); ++i)
+        colours.push_back(m_colourOf(rows[i]));
 
     beginResetModel();
     m_columns = std::move(columns);
     m_sources = std::move(sources);
     m_marks = std::move(marks);
     m_icons = std::move(icons);
+    m_colours = std::move(colours);
     m_rows = rows;
     m_order.resize(rows.Count());
     std::iota(m_order.begin(), m_order.end(), 0);
@@ -108,6 +112,10 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
         return Alignment(index.column());
     if (role == Qt::BackgroundRole && m_marks[row])
         return colour::Marked;
+    if (role == Qt::ForegroundRole && m_marks[row])
+        return colour::MarkedText;
+    if (role == Qt::BackgroundRole && !m_colours.empty() && m_colours[row].isValid())
+        return m_colours[row];
     if (role == Qt::DecorationRole && index.column() == 0 && !m_icons.empty())
         return m_icons[row];
     return {};

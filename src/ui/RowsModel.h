@@ -16,6 +16,7 @@ public:
     void SetRows(const db::Rows& rows);
     void SetMarking(std::function<bool(const db::Row&)> isMarked) { m_isMarked = std::move(isMarked); }
     void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf) { m_iconOf = std::move(iconOf); }
+    void SetRowColours(std::function<QColor(const db::Row&)> colourOf) { m_colourOf = std::move(colourOf); }
     // Selections follow their rows.
     void Sort(int column, bool ascending, bool byText);
 
@@ -42,6 +43,8 @@ private:
     std::vector<bool> m_marks;
     std::function<QIcon(const db::Row&)> m_iconOf;
     std::vector<QIcon> m_icons;
+    std::function<QColor(const db::Row&)> m_colourOf;
+    std::vector<QColor> m_colours;
 };
 
 } // namespace ui

@@ -86,6 +86,18 @@ void OpenSheet(Unit& unit, const Answer& work)
     unit.Enter(work);
 }
 
+// Receivable entry, with the patient of that admission picked in it.
+void OpenReceivable(Unit& unit, const char* type, const char* name, const char* idNum, const Answer& work)
+{
+    unit.ExpectDialog("frmPostReceivable", [&unit, &work, type, name, idNum](Driver& window) {
+        window.Click(type);
+        unit.ExpectDialog("frmARPatients", [idNum](Driver& search) { search.DoubleClickRow("grdTable", idNum); });
+        window.Fill("txtPxName", QString(name) + "\n");
+        work(window);
+    });
+    unit.Main().Click("lblReceivableEntry");
+}
+
 const Save Saves[] = {
     {.Name = "NewRegistration",
      .Open =
@@ -124,6 +136,22 @@ const Save Saves[] = {
          [](Driver& window) {
              window.Click("vkCommand1_3");
              window.ClickRow("mshflexList", "HD01"); // a package: its services and its stock go back with it
+         },
+     .Button = "vkcmdOption_1"},
+    {.Name = "ReceivableSlip",
+     .Open = [](Unit& unit, const Answer& work) { OpenReceivable(unit, "optType_1", "igna", "19002", work); },
+     .Type =
+         [](Driver& window) {
+             window.Fill("txtDoctorID", "102\n");
+             window.Type("hd\n102\n\n\nkm\n7001\nbid\n\nlb\n301\n\n\nmd\n101\n\n\n500\nhp\nhd02\n\n\n");
+         },
+     .Button = "vkCommand1_5"},
+    {.Name = "ReceivableCancellation",
+     .Open = [](Unit& unit, const Answer& work) { OpenReceivable(unit, "optType_0", "abad", "304B", work); },
+     .Type =
+         [](Driver& window) {
+             window.Click("vkCommand1_3");
+             window.ClickRow("mshflexList", "HD01");
          },
      .Button = "vkcmdOption_1"},
     {.Name = "Discharge",

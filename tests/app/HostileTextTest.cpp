@@ -11,6 +11,7 @@
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
 #include "reports/frmLedger.h"
+#include "results/RadiologyReport.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -164,6 +165,13 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
         window.Window().hide();
     });
     main.Click("cmdPostCharge");
+    // The receivable's name box searches by what it holds.
+    ExpectDialog("frmPostReceivable", [&](Driver& window) {
+        window.Click("optType_0");
+        TryEveryBox(window);
+        window.Window().hide();
+    });
+    main.Click("lblReceivableEntry");
     for (const char* item : {"mnuUserSetting", "mnuUserLogs"}) {
         ExpectDialog("frmDeletePassword", [&](Driver& gate) {
             TryEveryBox(gate);
@@ -202,7 +210,8 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
         tables->removeIf([](const auto& table) { return table.key().endsWith("UserLogin", Qt::CaseInsensitive); });
     EXPECT_TRUE(after == before);
     EXPECT_THAT(m_tried, testing::IsSupersetOf({"frmMain.txtSearch0", "frmCodeSearch.txtSearch", "frmCharge.txtEntry",
-                                                "frmUserSearching.txtSearchName", "frmTrails.txtUserID"}));
+                                                "frmUserSearching.txtSearchName", "frmTrails.txtUserID",
+                                                "frmPostReceivable.txtPxName", "frmARPatients.txtSearch"}));
 }
 
 TEST_P(HostileText, InARegistrationComesBackOnScreenAndOnPaper)
@@ -270,6 +279,14 @@ TEST_P(HostileText, AsAPatientsNameFitsEveryWindowAndPage)
         main.Click(command);
     patients::frmHBPS(nullptr, Session(), Session().BoxPatient()).exec();
     patients::frmClearPatient(nullptr, Session(), "305B").exec();
+    ExpectDialog("frmPostReceivable", [&](Driver& window) {
+        window.Click("optType_0");
+        ExpectDialog("frmARPatients", [](Driver& search) { search.DoubleClickRow("grdTable", "302B"); });
+        window.Fill("txtPxName", "100002\n");
+        EXPECT_TRUE(window.Text("txtPxName").startsWith(name + "," + name)) << window.Text("txtPxName").left(60);
+        window.Window().hide();
+    });
+    main.Click("lblReceivableEntry");
     registration::ShowDeceasedNotice(nullptr, {name, name});
     ExpectDialog("frmBalanceCheck", [&](Driver& dialog) {
         ExpectPrinted("Balance Check Report", {name});
@@ -279,6 +296,9 @@ TEST_P(HostileText, AsAPatientsNameFitsEveryWindowAndPage)
     registration::AllowDespiteBalance(nullptr, Session(), "100014");
     ExpectPrinted("Patient Ledger", {name});
     core::ShowReport(nullptr, Session(), patients::LedgerByDepartment(Session(), {"100014", "201B"}));
+    ExpectPrinted("Radiology Test", {name});
+    core::ShowReport(nullptr, Session(),
+                     results::RadiologyResultReport({.DeptCode = "CT", .TransNo = "C0233", .IdNum = "20001"}));
     EXPECT_EQ(Driver(main.Window()).Text("txtPatName").count(name), 2);
 }
 

@@ -3,6 +3,8 @@
 #include "charging/ChargeCanceller.h"
 #include "support/Reports.h"
 
+#include <QAbstractItemView>
+
 namespace charging {
 namespace {
 
@@ -316,6 +318,35 @@ TEST_F(ChargeCancelling, AnotherWorkstationsCancellationIsSeenAfterTheQuestions)
     ExpectMessage(AlreadyZero);
     window.Click("vkcmdOption_1");
     EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+TEST_F(ChargeCancelling, APackageListReachedByKeyboardActsOnItsOnlyRowAtOnce)
+{
+    Driver& window = Post("hp\nhd02\n\n\n");
+    window.Choose("SSTab1", "Pac&kage Charges");
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    window.Type("\n");
+    EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+TEST_F(ChargeCancelling, ACancellationIsMarkedYellowGreenWithNavyTextAcrossItsRow)
+{
+    Driver& window = Post("ks\n202\n\n\nlb\n301\n\n\n");
+    Cancel("mshflexList", "202");
+    const QAbstractItemModel& list = *window.Find<QAbstractItemView>("mshflexList").model();
+    QStringList looks;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        for (int column = 0; column < list.columnCount(); ++column) {
+            const QModelIndex cell = list.index(row, column);
+            looks << QString("%1 %2 %3")
+                         .arg(list.index(row, 1).data().toString(),
+                              cell.data(Qt::BackgroundRole).value<QColor>().name(),
+                              cell.data(Qt::ForegroundRole).value<QColor>().name());
+        }
+    }
+    looks.removeDuplicates();
+    EXPECT_EQ(looks, QStringList({"202 #000000 #000000", "301 #000000 #000000", "202 #ddf728 #000080"}));
 }
 
 } // namespace

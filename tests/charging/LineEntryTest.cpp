@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
+#include <QLineEdit>
 
 namespace charging {
 namespace {
@@ -245,6 +246,27 @@ TEST_F(ChargeEntry, TheHiddenDiscountBoxRepricesStockLinesOnly)
         window.Find<QCheckBox>("chkDiscounted").click();
         EXPECT_EQ(window.Text("txtTotal"), total);
     }
+}
+
+TEST_F(ChargeEntry, ARefusalShowsWhatTheLineNowHoldsReadyToBeTypedOver)
+{
+    Driver& window = Open(HmoMember);
+    const auto editor = [&] { // made anew for each cell
+        const auto& box = window.Find<QLineEdit>("txtEntry");
+        return box.text() + '|' + box.selectedText();
+    };
+    ExpectMessageWith("Available stockOnhand for this item is : (2)");
+    window.Type("ku\n8004\n\n3\n");
+    EXPECT_EQ(editor(), "1|1");
+    window.Type("2\n");
+
+    Press(Qt::Key_Up);
+    Press(Qt::Key_End, 4);
+    ExpectMessage(base::Question("Invalid Stat Code!", "Information"));
+    window.Type("x\n");
+    EXPECT_EQ(editor(), "N|N");
+    window.Type("y\n");
+    EXPECT_TRUE(Line(0).endsWith("|Y")) << Line(0);
 }
 
 } // namespace

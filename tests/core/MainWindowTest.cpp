@@ -69,6 +69,12 @@ TEST_F(MainWindow, UnlockChangesTheUserButNotTheRunAndARefusalEndsIt)
     bool hasEnded = false;
     QObject::connect(&dynamic_cast<frmMain&>(main.Window()), &frmMain::Ended, [&] { hasEnded = true; });
 
+    ExpectDialog("frmStandBy", [](Driver& lock) { lock.Click("vkCmdOK"); });
+    ExpectDialog("frmSignIn", [](Driver& dialog) { dialog.Click("cmdCancel"); });
+    main.Click("mnuLock");
+    EXPECT_TRUE(hasEnded);
+    hasEnded = false;
+
     ExpectDialog("frmStandBy", [&](Driver& lock) {
         const QWidget& list = main.Find("ListView1");
         const QImage behind = main.Window().grab({list.mapTo(&main.Window(), QPoint()), list.size()}).toImage();
@@ -83,13 +89,9 @@ TEST_F(MainWindow, UnlockChangesTheUserButNotTheRunAndARefusalEndsIt)
     main.Press(Qt::Key_L, Qt::ControlModifier);
     EXPECT_EQ(Session().User().EmployeeCode, "1003");
     EXPECT_EQ(Session().CurrentEmployeeCode(), "1001");
-    EXPECT_EQ(main.Text("lblUser"), "AMELIA SANTOS");
+    EXPECT_EQ(main.Text("lblUser"), "TRINA SANDOVAL");
+    EXPECT_EQ(Enabled(main), QStringList()) << "the name and the rights are the same user's";
     EXPECT_FALSE(hasEnded);
-
-    ExpectDialog("frmStandBy", [](Driver& lock) { lock.Click("vkCmdOK"); });
-    ExpectDialog("frmSignIn", [](Driver& dialog) { dialog.Click("cmdCancel"); });
-    main.Click("mnuLock");
-    EXPECT_TRUE(hasEnded);
 }
 
 TEST_F(MainWindow, CommandsActOnThePatientInTheBox)

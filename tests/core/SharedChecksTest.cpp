@@ -2,8 +2,10 @@
 #include "core/ClinicalText.h"
 #include "core/CreditMemos.h"
 #include "core/Prompts.h"
+#include "core/RequestNumbers.h"
 #include "core/SlipFormat.h"
 #include "core/Surcharges.h"
+#include "db/Transaction.h"
 #include "support/ProgramTest.h"
 
 #include <QTextEdit>
@@ -172,6 +174,21 @@ TEST_F(SharedChecks, LastNameRefusesLabelsButNotNamesThatBeginLikeThem)
     EXPECT_TRUE(ValidateLastName(nullptr, Db(), "DELA CRUZ", NameKind::Last));
     EXPECT_TRUE(ValidateLastName(nullptr, Db(), " ", NameKind::Middle));
     EXPECT_FALSE(ValidateLastName(nullptr, Db(), " ", NameKind::Last));
+}
+
+TEST_F(SharedChecks, RequestNumbersRunOnFromAnEmptyCounterAndARolledBackOneIsGivenAgain)
+{
+    Db().Execute("DELETE FROM HEMODIALYSIS..tbNurseHemoSlip");
+    EXPECT_EQ(DrawRequestNumber(Db(), "HD "), "HD1") << "no row counts as 0, and the row is made";
+    Db().Execute("UPDATE HEMODIALYSIS..tbNurseHemoSlip SET RequestNum = NULL");
+    EXPECT_EQ(DrawRequestNumber(Db(), "HD"), "HD1");
+    EXPECT_EQ(DrawRequestNumber(Db(), "HD"), "HD2");
+    {
+        db::Transaction failed(Db());
+        EXPECT_EQ(DrawRequestNumber(Db(), "HD"), "HD3");
+    }
+    EXPECT_EQ(DrawRequestNumber(Db(), "HD"), "HD3") << "a request that was not saved uses up no number";
+    EXPECT_EQ(Db().Value("SELECT COUNT(*) FROM HEMODIALYSIS..tbNurseHemoSlip").toInt(), 1);
 }
 
 TEST(ClinicalText, EachPieceKeepsItsOwnFormat)

@@ -33,7 +33,7 @@ TEST_F(UserValidation, AnyWayOutButSuccessValidatesNobody)
         dialog.Type("1001\tkidney\n");
         ExpectMessage("Please Enter Reason for Cancellation");
         dialog.Type("  \n");
-        EXPECT_EQ(dialog.Focus(), "txtUserID"); // as Tab would, round to the first box
+        EXPECT_EQ(dialog.Focus(), "txtReason"); // where the reason is still to be typed
         dialog.Window().close();
     });
     EXPECT_FALSE(ValidateUser(nullptr, Session(), Reason::Required));

@@ -2,10 +2,10 @@
 #include "db/Transaction.h"
 #include "db/embedded/EmbeddedConnection.h"
 #include "db/odbc/OdbcConnection.h"
+#include "hospital/Link.h"
 #include "support/Printers.h"
 
 #include <QCoreApplication>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 
 namespace db {
@@ -19,6 +19,11 @@ std::unique_ptr<Connection> Connect(const std::string& kind, const QTemporaryDir
     if (kind == "Embedded")
         return std::make_unique<EmbeddedConnection>(folder.filePath("file"), EmbeddedOptions{.Scripts = folder.path()});
     return std::make_unique<OdbcConnection>("Driver=SQLite3;Database=" + folder.filePath("file"), QStringList());
+}
+
+QString ScriptedDriver()
+{
+    return "Driver=" + QCoreApplication::applicationDirPath() + "/libscripted_driver.so";
 }
 
 class AnyConnection : public testing::TestWithParam<std::string>
@@ -68,6 +73,13 @@ TEST_P(AnyConnection, TakesTwoHundredAndThreeValuesAndCountsChangedRows)
     EXPECT_EQ(m_db->Execute("UPDATE tbLine SET Amount = 1 WHERE Name = ?", {"c"}), 0);
 }
 
+TEST_P(AnyConnection, LongTextsComeBackWhole)
+{
+    const QString remark = QString("Ñ€ ").repeated(4000) + "end";
+    EXPECT_EQ(m_db->Query("SELECT ?", {remark})[0].Text(0), remark);
+    EXPECT_EQ(m_db->Query("SELECT ?", {""})[0].Text(0, "null"), "");
+}
+
 TEST_P(AnyConnection, TransactionIsAllOrNothing)
 {
     {
@@ -93,34 +105,60 @@ TEST_P(AnyConnection, TransactionIsAllOrNothing)
     EXPECT_EQ(Connect(GetParam(), m_folder)->Query("SELECT * FROM tbLine").Count(), 1);
 }
 
-TEST(Odbc, LostConnectionFailsTheActionAndTheNextReconnects)
-{
-    const QTemporaryDir folder;
-    const auto connection = Connect("Odbc", folder);
-    const auto cutTheLine = [] { QSqlDatabase::database(QSqlDatabase::connectionNames().first(), false).close(); };
-    connection->Execute("CREATE TABLE t (n int)");
-
-    cutTheLine();
-    EXPECT_THAT(ErrorOf([&] { connection->Execute("INSERT INTO t VALUES (1)"); }), HasText("was lost"));
-    connection->Execute("INSERT INTO t VALUES (2)");
-    {
-        const Transaction transaction(*connection);
-        cutTheLine();
-        EXPECT_THROW(connection->Execute("INSERT INTO t VALUES (3)"), Error);
-        EXPECT_THROW(connection->Execute("INSERT INTO t VALUES (4)"), Error) << "no reconnect inside an action";
-    }
-    EXPECT_EQ(connection->Query("SELECT SUM(n) FROM t")[0].Integer(0), 2);
-}
-
 TEST(Odbc, ReadsEveryResultOfAProcedure)
 {
-    OdbcConnection server("Driver=" + QCoreApplication::applicationDirPath() + "/libscripted_driver.so", {});
+    OdbcConnection server(ScriptedDriver(), {});
     EXPECT_EQ(server.Call("sp_count_count_rows_count").FirstOrNulls().Integer(0), 120)
         << "the time-out, after row counts";
     EXPECT_EQ(server.Execute("UPDATE_count"), 3);
+    EXPECT_EQ(server.Call("sp_none_count_rows").FirstOrNulls().Integer(0), 120) << "after a first statement of no rows";
     EXPECT_EQ(server.CallForOutput("sp_count_rows").toInt(), 42);
     EXPECT_THAT(ErrorOf([&] { server.Call("sp_count_rows_error"); }), HasText("Raised late"));
     EXPECT_THAT(ErrorOf([&] { server.Call("sp_count_error_rows"); }), HasText("Raised late"));
+}
+
+TEST(Odbc, DriverGetsTheConnectionStringAsWritten)
+{
+    for (const QString& login : QStringList{"UID=kidney;PWD=s3cret", "UID=kidney;PWD=s3cret;",
+                                            "UID=kidney;PWD={s3cret}", "UID=kidney;PWD={s3;cr}}et}"}) {
+        const QTemporaryDir program, configuration;
+        const QString written = ScriptedDriver() + ";Server=db.example;" + login;
+        QFile file(program.filePath("connection.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("[Database]\nConnectionString=" + written + "\n").toUtf8());
+        file.close();
+
+        const hospital::Link link = hospital::Connect({program.path(), configuration.path(), configuration.path()});
+        EXPECT_EQ(link.Connection->Query("SELECT _login")[0].Text(0), written);
+    }
+}
+
+// Only a broken line is lost. Any other failure shows the server's text and leaves the connection as it was.
+TEST(Odbc, OnlyABrokenLineIsLost)
+{
+    struct Case
+    {
+        const char* Script;
+        const char* Says;
+        bool IsLost;
+    };
+    for (const Case& failure :
+         {Case{"EXEC sp_refused", "permission was denied", false}, Case{"EXEC sp_error", "Raised late", false},
+          Case{"EXEC sp_broken", "Communication link failure", true},
+          Case{"EXEC sp_silence", "timeout expired", true}}) {
+        SCOPED_TRACE(failure.Script);
+        OdbcConnection server(ScriptedDriver(), {"SET XACT_ABORT ON"});
+        const int link = server.Query("SELECT _link")[0].Integer(0);
+        {
+            const Transaction transaction(server);
+            const QString message = ErrorOf([&] { server.Execute(failure.Script); });
+            EXPECT_THAT(message, HasText(failure.Says));
+            EXPECT_EQ(message.contains("was lost"), failure.IsLost);
+            EXPECT_THROW(server.Query("SELECT _link"), Error) << "no reconnect inside an action";
+        }
+        EXPECT_EQ(server.Query("SELECT _link")[0].Integer(0) == link, !failure.IsLost)
+            << "the next action goes on on the same connection, unless it was lost";
+    }
 }
 
 TEST(Odbc, UnreachableServerIsNamedWithoutItsPassword)

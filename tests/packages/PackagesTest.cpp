@@ -104,8 +104,7 @@ TEST_F(PackagePicker, CopiesTheMarkedItemsByKeyboardAndLogsIt)
     Start();
     const auto picked = Admission([](Driver& dialog) {
         EXPECT_FALSE(dialog.IsEnabled(AcceptButton));
-        dialog.Press(Qt::Key_Down);
-        dialog.Type("\n");
+        dialog.Type("\n"); // the first package is current as the list opens
         EXPECT_EQ(dialog.Text("lblInfo1"), "FIRST DIALYSIS SESSION");
         EXPECT_EQ(dialog.Text("lblInfo2"), "Gross: 4360.00");
         dialog.Press(Qt::Key_Down);

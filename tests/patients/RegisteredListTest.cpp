@@ -121,7 +121,7 @@ TEST_F(RegisteredList, ReceivableEntryLeavesTheMainButtonsToTheRights)
     core::RightsStore(Db()).SaveUserSetting(HeadNurse.Code, rights);
     Session().ApplyUserRights();
 
-    ExpectMessageWith("not available");
+    ExpectDialog("frmPostReceivable", [](Driver& window) { window.Window().close(); });
     main.Click("lblReceivableEntry");
     EXPECT_FALSE(main.IsEnabled("cmdResultEntry"));
     EXPECT_THAT(LogRemarks(), HasText("Click Receivable Button Entry;"));
@@ -273,6 +273,17 @@ TEST_F(SearchingWindow, ListsByTypeRefusesTheRegisteredAndGivesBackOnlyTheUsersR
     EXPECT_FALSE(main.IsEnabled("cmdCash"));
     main.Click("cmdRegister");
     EXPECT_EQ(Db().CallsOf("spKidney_GetPatient").last(), QStringList({"I", "", "", ""}));
+}
+
+TEST_F(SearchingWindow, ADoubleClickOnAnEmptyListSaysThatNoPatientIsFound)
+{
+    Driver& main = Start();
+    main.Click("cmdRegister");
+    main.Click("optPatientType1");
+    main.Fill("txtSearch0", "NOBODY\n");
+    EXPECT_EQ(main.RowCount("ListView1"), 0);
+    ExpectMessage("No patient found.");
+    QTest::mouseDClick(main.Find<QAbstractItemView>("ListView1").viewport(), Qt::LeftButton);
 }
 
 } // namespace

@@ -78,6 +78,10 @@ TEST_F(MasterSearch, ApostrophesInTheLastNameAreNotCompared)
         Db().Execute("UPDATE PATIENT_DATA..tbMaster SET LastName = ? WHERE HospNum = '100003'", {stored});
         EXPECT_EQ(!Db().Call("PATIENT_DATA..sp_Adm_ValidateLastName", {typed}).IsEmpty(), isKnown) << typed;
     }
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster SET MiddleName = ? WHERE HospNum = '100003'", {"DELL'ORO"});
+    for (const auto& [typed, isKnown] : {std::pair("DELLORO", true), std::pair("DELLOR", false)})
+        EXPECT_EQ(!Db().Call("PATIENT_DATA..sp_Adm_ValidateLastName", {typed}).IsEmpty(), isKnown)
+            << "middle " << typed;
 }
 
 TEST_F(MasterSearch, DeceasedAndOpenVisitsAreTurnedAway)

@@ -262,5 +262,34 @@ TEST_F(RegistrationWindow, HiddenNewCommandLoadsTheChosenPersonsVisit)
     EXPECT_EQ(form.Text("txtHospNum") + form.Text("txtIDNum") + form.Text("txtDoctorID"), "100015 A U T O 101");
 }
 
+TEST_F(RegistrationWindow, DigitsTypedWhereARefusalSentTheFocusFillTheDateFromItsStart)
+{
+    frmRegistration window(nullptr, Session(), NewAbad);
+    Driver form(window);
+    ExpectMessage("Please enter the patient's Birthdate");
+    form.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(form.Focus(), "txtBirthDate");
+    ExpectMessage("Invalid date...");
+    form.Type("13011988\n");
+    EXPECT_EQ(form.Focus(), "txtBirthDate");
+    form.Type("12051988");
+    EXPECT_EQ(form.Text("txtBirthDate"), "12/05/1988");
+}
+
+TEST_F(RegistrationWindow, AMissingNationalityOpensItsBoxEvenOnAnAdmission)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbMaster2 SET NationalityID = NULL WHERE HospNum = '100011'");
+    frmRegistration window(nullptr, Session(), {.How = Mode::CurrentVisit, .Patient = Tolentino});
+    Driver form(window);
+    EXPECT_EQ(form.Focus(), "txtDoctorID");
+    EXPECT_FALSE(form.IsEnabled("txtNationalityID"));
+    ExpectMessage("Nationality is required.");
+    form.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(form.Focus(), "txtNationalityID");
+    form.Type("1\n");
+    EXPECT_NE(form.Text("txtNationality"), "");
+    form.Click("vkCmdClose");
+}
+
 } // namespace
 } // namespace registration

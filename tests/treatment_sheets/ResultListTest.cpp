@@ -180,5 +180,24 @@ TEST_F(MachineList, AddsUnderTheNextCodeAndEdits)
     EXPECT_FALSE(list.IsEnabled("MSHFlexGrid1"));
 }
 
+TEST_F(ResultList, TheFirstResultIsTakenAtOnceByKeyboardOrBySelect)
+{
+    UseVersion(2);
+    InInquiryList([&](Driver& list) {
+        list.Type("de\n");
+        EXPECT_EQ(list.Column("MSHKidneyPatient", "Hospital #"), QStringList({"100001"}));
+        list.FocusOn("MSHKidneyPatient");
+        ExpectDialog("frmTreatmentSheet", [](Driver& sheet) { sheet.Window().close(); });
+        list.Type("\n\n");
+    });
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET TreatmentSheetVersion = 1");
+    InInquiryList([&](Driver& list) {
+        list.Type("gal\n");
+        list.ClickRow("MSHKidneyPatient", "100015");
+        ExpectDialog("frmHemoSheet", [](Driver& sheet) { sheet.Window().close(); });
+        list.Click("cmdExit_1");
+    });
+}
+
 } // namespace
 } // namespace treatment_sheets

@@ -262,5 +262,22 @@ TEST_F(ReadingsEditor, KeysMoveOnlyAmongTheStoredRows)
     });
 }
 
+TEST_F(ReadingsEditor, AClickOnARowBeyondTheStoredOnesLeavesNoReadingToTypeInto)
+{
+    UseVersion(2);
+    Enter([&](Driver& sheet) {
+        TurnTo(sheet, "flxDialysis");
+        const auto& grid = sheet.Find<QTableWidget>("flxDialysis");
+        sheet.ClickCell("flxDialysis", 4, 1);
+        sheet.Type("120\n");
+        sheet.ClickCell("flxDialysis", 7, 1);
+        sheet.Type("5");
+        sheet.Press(Qt::Key_Backspace);
+        EXPECT_EQ(grid.item(4, 1)->text(), "120");
+        EXPECT_EQ(grid.currentItem(), nullptr);
+        sheet.Window().close();
+    });
+}
+
 } // namespace
 } // namespace treatment_sheets

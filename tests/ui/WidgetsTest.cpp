@@ -167,6 +167,10 @@ struct Order : base::EntryRules
     {
         if (typed == "BAD")
             throw db::Error("No such item.");
+        if (typed == "0" && cell.Column == 2) { // refused, and set to one
+            Lines[cell.Row][cell.Column] = "1";
+            return std::nullopt;
+        }
         Lines[cell.Row][cell.Column] = typed;
         if (cell.Column == 0)
             return base::Cell{cell.Row, 2};
@@ -211,6 +215,8 @@ TEST_F(Widgets, EntryGridTakesLinesThroughItsRulesAlone)
     window.Type("z\n");
     EXPECT_EQ(grid->CurrentCell(), (base::Cell{1, 2}));
     EXPECT_EQ(order.Lines[1][0], "Z");
+    window.Type("0\n");
+    EXPECT_EQ(window.Text("txtEntry"), "1") << "a refusal that set the cell shows what it set";
     m_dialog.hide();
 }
 
