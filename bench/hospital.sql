@@ -54,7 +54,7 @@ SELECT HemoNum, HospNum, IdNum, 'O', AdmDate, DcrDate, DcrDate, 'C', AccountNum,
     'FOR MAINTENANCE DIALYSIS', 'END-STAGE RENAL DISEASE'
 FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' ORDER BY IdNum;
 
--- A slip has a treatment, five tests, a doctor's fee and three drugs.
+-- A slip has a treatment, five tests, a doctor's fee, two drugs and a supply.
 CREATE TABLE HEMODIALYSIS..tbSlip (
     n int NOT NULL PRIMARY KEY, RefNum varchar(20), HospNum varchar(20), IdNum varchar(20), TransDate datetime
 );
@@ -77,8 +77,10 @@ INSERT INTO INVENTORY..tbInvStockCard (
     HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
     Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID
 )
-SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', CONCAT(7001 + line.n, ''), 'PH', 'PH', 'KM', 1, 180, 'OD', 'O',
-    'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 2 THEN '200' ELSE '199' END,
+    CASE WHEN line.n = 2 THEN '8002' ELSE CONCAT(7001 + line.n, '') END, CASE WHEN line.n = 2 THEN 'CS' ELSE 'PH' END,
+    CASE WHEN line.n = 2 THEN 'CS' ELSE 'PH' END, CASE WHEN line.n = 2 THEN 'KU' ELSE 'KM' END, 1,
+    CASE WHEN line.n = 2 THEN 350 ELSE 180 END, 'OD', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
 FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 3;
 
 INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (

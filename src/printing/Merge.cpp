@@ -60,7 +60,7 @@ private:
     const mustache::data* get(const std::string& tag) const override
     {
         if (!tag.empty() && tag.front() == SectionPrefix)
-            return Section(QString::fromStdString(tag.substr(1)));
+            return Section(tag.substr(1));
         m_printed = mustache::data(Print(Parsed(tag)).toStdString());
         return &m_printed;
     }
@@ -90,11 +90,19 @@ private:
         return ValueHtml(value, tag.Format, int(depth));
     }
 
-    const mustache::data* Section(const QString& name) const
+    const mustache::data* Section(const std::string& text) const
     {
-        const Template::Group* group = FindNamed(m_data.Groups, name);
-        if (!group && !m_data.Sources.contains(name.toLower()))
-            return IsSet(Evaluate(name)) ? &m_true : &m_false;
+        auto found = m_sections.find(text);
+        if (found == m_sections.end()) {
+            const QString name = QString::fromStdString(text);
+            const Template::Group* group = FindNamed(m_data.Groups, name);
+            const bool isCondition = !group && !m_data.Sources.contains(name.toLower());
+            found = m_sections.emplace(text, SectionKind{name, group, isCondition ? &Parsed(text) : nullptr}).first;
+        }
+        const auto& [name, group, condition] = found->second;
+        if (condition)
+            return IsSet(condition->Name.isEmpty() ? Evaluate(condition->Expression) : FieldOf(*condition)) ? &m_true
+                                                                                                            : &m_false;
 
         // Each item of the list is the number of its scope.
         mustache::data& list = m_lists.emplace_back(mustache::data::type::list);
@@ -190,8 +198,9 @@ private:
             const Scope* scope = *open;
             if (!scope || !scope->Table)
                 continue;
+            // Printing takes only a date's day and time of day, so the time zone is not asked for each row.
             if (const int column = PositionOf(*scope->Table, tag.Name); column >= 0)
-                return scope->Table->Cell(scope->Rows.front(), column);
+                return scope->Table->StoredCell(scope->Rows.front(), column);
         }
         return Field(tag.Expression);
     }
@@ -236,6 +245,14 @@ private:
     mutable std::deque<mustache::data> m_lists;
     mutable std::deque<Scope> m_scopes;
     mutable std::unordered_map<std::string, Tag> m_tags;
+    // What a section's name stands for: a group, a source's rows, or else a condition.
+    struct SectionKind
+    {
+        QString Name;
+        const Template::Group* Group;
+        const Tag* Condition;
+    };
+    mutable std::unordered_map<std::string, SectionKind> m_sections;
     mutable std::unordered_map<const db::Rows*, QHash<QString, int>> m_columns;
 };
 
