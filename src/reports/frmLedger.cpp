@@ -33,11 +33,8 @@ frmLedger::frmLedger(QWidget* parent, core::Session& session, core::Navigator& n
     ui::FilterKeys(m_ui->txtIDNum, ui::UpperCaseKey);
 
     ui::OnEnter(m_ui->txtIDNum, [this] { LookUpTyped(); });
-    ui::OnEvent(m_ui->cmbPatientCode, QEvent::KeyPress, [this](QEvent* event) {
-        bool handled = false;
-        HandlePatientCodeKey(*static_cast<QKeyEvent*>(event), handled);
-        return handled;
-    });
+    ui::OnEvent(m_ui->cmbPatientCode, QEvent::KeyPress,
+                [this](QEvent* event) { return HandlePatientCodeKey(*static_cast<QKeyEvent*>(event)); });
     for (QRadioButton* mode : {m_ui->optMode_0, m_ui->optMode_1, m_ui->optMode_2, m_ui->optMode_3})
         ui::Connect(mode, &QRadioButton::clicked, this, [this] { ChooseMode(); });
     ui::OnClick(m_ui->cmdView, [this] { View(); });
@@ -98,7 +95,8 @@ void frmLedger::Fill(const LedgerPatient& patient)
     m_ui->txtMiddleName->setText(patient.MiddleName);
 }
 
-void frmLedger::HandlePatientCodeKey(const QKeyEvent& key, bool& handled)
+// "I" and "O" choose the kind; they and Enter go on to the number. The list handles every other key.
+bool frmLedger::HandlePatientCodeKey(const QKeyEvent& key)
 {
     const QString typed = key.text().toUpper();
     if (typed == "I")
@@ -106,9 +104,9 @@ void frmLedger::HandlePatientCodeKey(const QKeyEvent& key, bool& handled)
     else if (typed == "O")
         m_ui->cmbPatientCode->setCurrentText(Outpatient);
     else if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
-        return;
-    handled = true;
+        return false;
     m_ui->txtIDNum->setFocus();
+    return true;
 }
 
 frmLedger::Mode frmLedger::SelectedMode() const

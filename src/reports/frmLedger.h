@@ -39,7 +39,7 @@ private:
     std::optional<LedgerPatient> LookUp(const QString& idNum, bool asOutpatient);
     void LookUpTyped();
     void Fill(const LedgerPatient& patient);
-    void HandlePatientCodeKey(const QKeyEvent& key, bool& handled);
+    bool HandlePatientCodeKey(const QKeyEvent& key);
     Mode SelectedMode() const;
     void ChooseMode();
     void ReadNotes(bool emptyWhenNone);
