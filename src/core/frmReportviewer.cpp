@@ -83,6 +83,7 @@ void frmReportviewer::LayOutRest()
     ShowLaidOutPages();
     if (hasMore)
         return QTimer::singleShot(0, this, [this] { LayOutRest(); });
+    m_ui->vewPages->viewport()->update(); // the footers now count the pages
     if (m_wantsGroupTree)
         BuildGroupTree();
 }

@@ -30,7 +30,6 @@ void PageView::Extend()
 {
     const int last = m_report->LaidOutPageCount() - 1;
     setSceneRect(QRectF(QPointF(), PageRect(last).bottomRight() + QPointF(Gutter, Gutter)));
-    viewport()->update();
 }
 
 void PageView::SetZoom(int zoom)

@@ -71,6 +71,7 @@ TEST_F(ReportViewerTest, LongReportShowsItsFirstPageWhileTheRestIsLaidOut)
     Driver viewer(window);
     EXPECT_TRUE(viewer.Text("lblPageCount").endsWith("...")) << viewer.Text("lblPageCount");
     EXPECT_FALSE(viewer.IsVisible("treGroups"));
+    viewer.Screenshot("-first-page");
 
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.Report().IsLaidOut(); }));
     QCoreApplication::processEvents();
