@@ -1,5 +1,8 @@
 #include "Workstation.h"
 
+#include "assessment/AssessmentPoster.h"
+#include "assessment/StatusStore.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/ChargePoster.h"
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
@@ -10,8 +13,13 @@
 #include "registration/PatientMaster.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "results/frmResults.h"
+#include "supplies/RequestStore.h"
+#include "supplies/ReturnStore.h"
+#include "supplies/frmListPosted.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/TreatmentSheetStore.h"
 #include "treatment_sheets/frmTreatmentSheet.h"
+#include "ui/EntryGrid.h"
 #include "ui/ListGrid.h"
 
 #include <QAbstractButton>
@@ -61,6 +69,22 @@ charging::ChargeSlip TwentyLines()
     return slip;
 }
 
+const core::ChartPatient ChartOfDelaCruz{.IdNum = "301B", .HospNum = "100001", .Name = "DELA CRUZ ,JUAN SANTOS"};
+
+// Typed codes open no list, so nobody needs to answer.
+class NoDialogs : public supplies::RequestDialogs
+{
+public:
+    void Show(const base::Notice& notice) override { qFatal("The program says: %s", qPrintable(notice.Text)); }
+    bool Confirm(const base::Notice& question) override
+    {
+        Show(question);
+        return false;
+    }
+    std::optional<QString> PickItem(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<hospital::DosageRecord> FindDosage(const QString&) override { return std::nullopt; }
+};
+
 // Of several controls with one name, the one in sight.
 template <typename Control>
 Control* Find(const QWidget& window, const char* name)
@@ -100,6 +124,43 @@ void Show(QWidget& window)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     Settle();
 }
+
+// Twenty priced lines of every kind that an assessment takes.
+assessment::Assessment TwentyAssessedLines()
+{
+    // Another patient than the one whose assessments are listed, so that both databases list the same.
+    assessment::Assessment assessed{.Patient = {"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out},
+                                    .RequestingDoctor = {"101", "DR. ALMEDA, RICARDO TAN"}};
+    const std::pair<const char*, QStringList> departments[] = {{"XR", {"401"}},
+                                                               {"US", {"501"}},
+                                                               {"CT", {"551"}},
+                                                               {"PA", {"601", "602"}},
+                                                               {"HS", {"701"}},
+                                                               {"LB", {"301", "302", "303", "304"}},
+                                                               {"KS", {"201", "202"}},
+                                                               {"MD", {"102"}},
+                                                               {"PH", {"7001", "7002", "7003", "7005"}},
+                                                               {"CS", {"8001", "8002", "8003"}}};
+    for (const auto& [department, items] : departments) {
+        for (const QString& item : items)
+            assessed.Lines.push_back({.Department = department, .Code = item, .Quantity = "1", .Amount = "350.00"});
+    }
+    assessed.Lines.emplace_back();
+    return assessed;
+}
+
+// Chooses the first item of a pick list that the assessment's stock step shows, as a clerk's Enter would.
+class PickFirst : public QObject
+{
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && target->objectName() == "frmListDrugs") {
+            auto* dialog = static_cast<QWidget*>(target);
+            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -328,6 +389,109 @@ Cost Workstation::SaveReceivableSlipBare()
     });
 }
 
+Cost Workstation::EnterRequestLine()
+{
+    std::optional<supplies::frmRequestEntry> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), supplies::RequestKind::CentralSupply,
+                            ChartOfDelaCruz));
+        for (const char key : std::string_view("8002\r2\r\r"))
+            QTest::keyClick(Find<QLineEdit>(*window, "txtEntry"), key);
+    });
+    Require(Find<ui::EntryGrid>(*window, "mshflexEntry")->model()->rowCount() == 2, "the line is complete");
+    return cost;
+}
+
+Cost Workstation::ListPostedForReturn()
+{
+    std::optional<supplies::frmListPosted> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), supplies::RequestKind::Pharmacy,
+                            QString("20002")));
+    });
+    Require(Find<ui::ListGrid>(*window, "flexMSHList")->RowCount() == 3, "three movements are listed");
+    return cost;
+}
+
+// Twenty typed lines of supplies, looked up before the save.
+std::unique_ptr<supplies::RequestLines> Workstation::TwentyRequestLines()
+{
+    static NoDialogs dialogs;
+    auto lines = std::make_unique<supplies::RequestLines>(
+        m_program->Session(), supplies::ProfileOf(supplies::RequestKind::CentralSupply), ChartOfDelaCruz, dialogs);
+    for (int row = 0; row < 20; ++row) {
+        lines->Enter({row, supplies::request_column::Code}, QString::number(8101 + row));
+        lines->Enter({row, supplies::request_column::Quantity}, "2");
+        lines->Enter({row, supplies::request_column::Remarks}, "FOR THE WARD");
+    }
+    Require(lines->RowCount() == 21, "twenty lines are complete");
+    return lines;
+}
+
+void Workstation::PostRequest(const supplies::RequestLines& lines)
+{
+    Require(!supplies::RequestStore(m_program->Session()).Save(ChartOfDelaCruz, lines, "1001").isEmpty(),
+            "the request has a number");
+}
+
+Cost Workstation::SaveRequest()
+{
+    const auto lines = TwentyRequestLines();
+    Rehearse([&] { PostRequest(*lines); });
+    return m_db.Measure([&] { PostRequest(*lines); });
+}
+
+Cost Workstation::SaveRequestBare()
+{
+    const auto lines = TwentyRequestLines();
+    Rehearse([&] { PostRequest(*lines); });
+    return RunBare();
+}
+
+void Workstation::SendFiveReturns()
+{
+    std::vector<supplies::ReturnRow> rows(supplies::ReturnRowCount);
+    for (int row = 0; row < 5; ++row)
+        rows[row] = {.ChargeSlip = "C2001K",
+                     .Code = QString::number(7001 + row),
+                     .Description = "ITEM",
+                     .QtyIssued = "4",
+                     .QtyReturned = "1",
+                     .Amount = "200.00",
+                     .UnitAmount = "200"};
+    const auto memo = supplies::ReturnStore(m_db, supplies::RequestKind::Pharmacy, "20002")
+                          .Send({"100005", "20002"}, rows, {"1001", "EXCESS QUANTITY"});
+    Require(memo.has_value(), "the return has a credit memo");
+}
+
+Cost Workstation::SendReturn()
+{
+    Rehearse([this] { SendFiveReturns(); });
+    return m_db.Measure([this] { SendFiveReturns(); });
+}
+
+Cost Workstation::SendReturnBare()
+{
+    Rehearse([this] { SendFiveReturns(); });
+    return RunBare();
+}
+
+// Records a save and undoes it, as RehearseSlip does.
+void Workstation::Rehearse(const std::function<void()>& save)
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record(save);
+}
+
+Cost Workstation::RunBare()
+{
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
 void Workstation::RehearseReceivable()
 {
     const db::Transaction undone(m_db);
@@ -360,6 +524,75 @@ Cost Workstation::MeasureOnScreen(const std::function<void()>& action)
     return m_db.Measure([&] {
         action();
         Settle();
+    });
+}
+
+Cost Workstation::OpenAssessmentWindow()
+{
+    std::optional<assessment::frmAssessmentEntry> window;
+    return MeasureOnScreen([&] { Show(window.emplace(&m_program->MainWindow(), m_program->Session(), DelaCruz())); });
+}
+
+Cost Workstation::AssessExam()
+{
+    return AssessLine("XR\r401\r\r\r");
+}
+
+Cost Workstation::AssessDrug()
+{
+    return AssessLine("PH\r7001\r2\r\r");
+}
+
+Cost Workstation::AssessLine(const char* keys)
+{
+    assessment::frmAssessmentEntry window(&m_program->MainWindow(), m_program->Session(), DelaCruz());
+    Show(window);
+    auto* doctor = Find<QLineEdit>(window, "txtDoctorID");
+    doctor->setText("101");
+    QTest::keyClick(doctor, Qt::Key_Return);
+    PickFirst pickFirst;
+    qApp->installEventFilter(&pickFirst);
+    const Cost cost = MeasureOnScreen([&] {
+        for (const char key : std::string_view(keys))
+            QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
+    });
+    qApp->removeEventFilter(&pickFirst);
+    Require(Find<QLineEdit>(window, "txtGross")->text() != "0.00", "the line is priced");
+    return cost;
+}
+
+Cost Workstation::SaveAssessment()
+{
+    RehearseAssessment();
+    const assessment::Assessment assessed = TwentyAssessedLines();
+    return m_db.Measure(
+        [&] { assessment::AssessmentPoster(m_program->Session()).Save(assessed, "1001", assessment::Finish::Print); });
+}
+
+Cost Workstation::SaveAssessmentBare()
+{
+    RehearseAssessment();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseAssessment()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] {
+        assessment::AssessmentPoster(m_program->Session())
+            .Save(TwentyAssessedLines(), "1001", assessment::Finish::Print);
+    });
+}
+
+Cost Workstation::ListAssessments()
+{
+    return m_db.Measure([this] {
+        const db::Rows found = assessment::StatusStore(m_program->Session()).LoadAssessmentStatus(LastName, false);
+        Require(found.Count() == 1, "one assessment is listed");
     });
 }
 

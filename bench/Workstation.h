@@ -7,6 +7,7 @@
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
 #include "results/ResultTabs.h"
+#include "supplies/RequestLines.h"
 
 namespace bench {
 
@@ -48,6 +49,22 @@ public:
     Cost SaveReceivableSlip();
     Cost SaveReceivableSlipBare();
 
+    // The supply side of the chart.
+    Cost EnterRequestLine();
+    Cost ListPostedForReturn();
+    Cost SaveRequest();
+    Cost SaveRequestBare();
+    Cost SendReturn();
+    Cost SendReturnBare();
+
+    // The cash assessment: its window, a line of each kind, its save and its status list.
+    Cost OpenAssessmentWindow();
+    Cost AssessExam();
+    Cost AssessDrug();
+    Cost SaveAssessment();
+    Cost SaveAssessmentBare();
+    Cost ListAssessments();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
@@ -57,6 +74,13 @@ private:
     void RehearseReceivable();
     void PostReceivable();
     Cost MeasureOnScreen(const std::function<void()>& action);
+    std::unique_ptr<supplies::RequestLines> TwentyRequestLines();
+    void PostRequest(const supplies::RequestLines& lines);
+    void SendFiveReturns();
+    void Rehearse(const std::function<void()>& save);
+    Cost RunBare();
+    Cost AssessLine(const char* keys);
+    void RehearseAssessment();
 
     Database m_db;
     BareSql m_bare;

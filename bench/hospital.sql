@@ -160,12 +160,72 @@ SELECT s.HospNum, s.IdNum, CONCAT('PT', 100000 + s.n), CONCAT('HD', 700000 + s.n
     DATEADD(hour, 4, s.TransDate), 'Fair standing balance.', 'Generalized weakness.', 'Daily ambulation.'
 FROM tbSlip AS s WHERE s.n % 50 = 3;
 
--- One visit in ten was assessed for cash first.
-INSERT INTO BILLING..tbCashAssessment (Refnum, PatientName, ItemID, RevenueID, Quantity, Amount, UserID, IdNum, HospNum,
-    TransDate)
-SELECT CONCAT('KS', n), 'CASH PATIENT', '101', 'HD', 1, 2500, '1002', CONCAT(100000 + n, 'B'),
-    CONCAT(200000 + n * 7919 % 199000, ''), DATEADD(hour, n - 40000, GETDATE())
-FROM tbNumber WHERE n < 40000 AND n % 10 = 0;
+-- A year of the pharmacy's and the supply room's part: each slip has a medicine and a supply, each requested first
+-- under a number, and one slip in twenty has its medicine returned under a credit memo. The supply room keeps twenty
+-- more items, so that a request can have twenty lines.
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Unit, IsPNF, Status)
+SELECT CONCAT(8101 + n, ''), CONCAT('WARD SUPPLY ', 8101 + n), 'PIECE', 0, 0 FROM HEMODIALYSIS..tbNumber WHERE n < 20;
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OpeningBalance, OnHand, SellingPriceIn, SellingPriceOut)
+SELECT '21', ItemID, 1000000, 1000000, 20, 18 FROM INVENTORY..tbInvMaster WHERE ItemName LIKE 'WARD SUPPLY %';
+
+INSERT INTO STATION..tbNurseCommunicationFile (
+    RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, RecordStatus, UserID,
+    PatientType, Amount, Dosage, DoctorID, Remarks, StationID, IsMedicine, IsGeneric
+)
+SELECT CONCAT('HD', 1000000 + s.n * 2 + line.n), s.HospNum, s.IdNum, CASE WHEN line.n = 0 THEN 'PH' ELSE 'CS' END,
+    CASE WHEN line.n = 0 THEN '7003' ELSE '8003' END,
+    CASE WHEN line.n = 0 THEN 'SALINEX 1 L BOTTLE' ELSE 'FISTULA NEEDLE 16G' END, 2, s.TransDate, 'P', '1002', 'O',
+    CASE WHEN line.n = 0 THEN 180 ELSE 90 END, CASE WHEN line.n = 0 THEN 'OD' ELSE '' END, '101', '', 'KS',
+    CASE WHEN line.n = 0 THEN 'Y' ELSE 'N' END, '0'
+FROM HEMODIALYSIS..tbSlip AS s CROSS JOIN HEMODIALYSIS..tbNumber AS line WHERE line.n < 2;
+UPDATE HEMODIALYSIS..tbNurseHemoSlip SET RequestNum = 1300000;
+
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, UserID, PackageID, LinePackageID
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 0 THEN '20' ELSE '21' END,
+    CASE WHEN line.n = 0 THEN '7003' ELSE '8003' END, CASE WHEN line.n = 0 THEN 'PH' ELSE 'CS' END, '',
+    CASE WHEN line.n = 0 THEN 'KM' ELSE 'KU' END, 2, CASE WHEN line.n = 0 THEN 180 ELSE 90 END,
+    CASE WHEN line.n = 0 THEN 'OD' ELSE '' END, 'O', 'OPD', '101', '1001', '', ''
+FROM HEMODIALYSIS..tbSlip AS s CROSS JOIN HEMODIALYSIS..tbNumber AS line WHERE line.n < 2;
+
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    PatientType, RoomID, UserID, CreditMemoNum, Remarks
+)
+SELECT HospNum, IdNum, RefNum, TransDate, '20', '7003', 'PH', 'R', 'KM', -1, -90, 'O', 'OPD', '1001',
+    CONCAT(100000 + n / 20, ''), 'EXCESS QUANTITY'
+FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
+INSERT INTO INVENTORY..tbPharmaCommunication (
+    HospNum, IDNum, RevenueID, ItemID, QtyIssued, Quantity, Amount, ChargeSlip, CreditMemo, Remarks, UserID,
+    DepartmentID, Reason, RequestDate, ProcessDate, RecordStatus, isPosted
+)
+SELECT HospNum, IdNum, 'PC', '7003', 2, 1, 90, RefNum, CONCAT(100000 + n / 20, ''), '', '1002', 'KS',
+    'EXCESS QUANTITY', TransDate, TransDate, 'P', 1
+FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
+INSERT INTO BILLING..tbBillAdjustInfo (IdNum, RevenueID, ItemID, Amount, UserID, Quantity, Refnum, Remarks, TransDate)
+SELECT IdNum, 'PC', '7003', 90, '1002', 1, CONCAT(100000 + n / 20, ''), 'EXCESS QUANTITY', TransDate
+FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
+UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 110000;
+
+-- A year of cash assessments, 30,000 of three lines each: one in ten revoked, one in twenty unpaid, the others paid.
+INSERT INTO BILLING..tbCashAssessment (
+    Refnum, PatientName, ItemID, RevenueID, Description, Quantity, Amount, RequestDept, UserID, IdNum, HospNum, DoctorID,
+    DoctorName, SpecimenID, PackageCode, TransDate, Remarks, ORNumber, Status
+)
+SELECT CONCAT('KS', 10000 + a.n), CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName),
+    CASE line.n WHEN 0 THEN '401' WHEN 1 THEN '301' ELSE '202' END, CASE line.n WHEN 0 THEN 'XR' WHEN 1 THEN 'LB' ELSE 'KS' END,
+    CASE line.n WHEN 0 THEN 'CHEST PA' WHEN 1 THEN 'COMPLETE BLOOD COUNT' ELSE 'OXYGEN, PER HOUR' END, 1,
+    CASE line.n WHEN 0 THEN 450 WHEN 1 THEN 350 ELSE 150 END, 'KS', '1001', o.IdNum, o.HospNum, '101',
+    'DR. ALMEDA, RICARDO TAN', '', '', DATEADD(minute, a.n * 17 - 525600, GETDATE()), '',
+    CASE WHEN a.n % 10 = 0 OR a.n % 20 = 1 THEN NULL ELSE CONCAT('OR', 100000 + a.n) END,
+    CASE WHEN a.n % 10 = 0 THEN 'R' END
+FROM HEMODIALYSIS..tbNumber AS a
+CROSS JOIN HEMODIALYSIS..tbNumber AS line
+INNER JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = CONCAT(100000 + a.n * 4 / 3, 'B')
+INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = o.HospNum
+WHERE a.n < 30000 AND line.n < 3;
 
 -- A cancelled drug on one slip in fifty, with its reason.
 INSERT INTO INVENTORY..tbInvStockCard (

@@ -1,5 +1,6 @@
 -- Every billed line and cancellation of a period, for all patients ('A'), in-patients ('I'), out-patients ('O') or
--- the cash patients of the cash assessments ('C'). Items that their package line pays for are left out, as on a bill.
+-- the cash patients ('C': those of a visit with a cash assessment paid at the cashier and not revoked). Items that
+-- their package line pays for are left out, as on a bill.
 USE BILLING;
 GO
 
@@ -19,7 +20,10 @@ BEGIN
     LEFT JOIN PASSWORD..tbPasswordMaster AS u ON u.EmployeeID = c.UserID
     WHERE c.TransDate >= @StartDate AND c.TransDate < DATEADD(day, 1, @EndDate) AND c.IsCovered = 0
         AND (@PatientType = 'A'
-            OR (@PatientType = 'C' AND c.IdNum IN (SELECT a.IdNum FROM BILLING..tbCashAssessment AS a))
+            OR (@PatientType = 'C' AND c.IdNum IN (
+                SELECT a.IdNum FROM BILLING..tbCashAssessment AS a
+                WHERE a.ORNumber IS NOT NULL AND ISNULL(a.Status, '') <> 'R'
+            ))
             OR (@PatientType <> 'C' AND c.PatientType = @PatientType))
     ORDER BY c.TransDate, c.RefNum, c.IsStock, c.EntryID;
 END;

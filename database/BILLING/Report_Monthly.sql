@@ -1,5 +1,5 @@
 -- One row for each patient who was charged in a period on the unit's own slips: the treatments given and the billed
--- amounts by kind. The daily transaction report sorts the same amounts in the same way, slip by slip.
+-- amounts by kind. The patients are chosen as in Report_Audit. The daily transaction report sorts the same amounts in the same way, slip by slip.
 USE BILLING;
 GO
 
@@ -34,7 +34,10 @@ BEGIN
         GROUP BY HospNum
     ) AS t ON t.HospNum = c.HospNum
     WHERE @PatientType = 'A'
-        OR (@PatientType = 'C' AND c.IdNum IN (SELECT a.IdNum FROM BILLING..tbCashAssessment AS a))
+        OR (@PatientType = 'C' AND c.IdNum IN (
+            SELECT a.IdNum FROM BILLING..tbCashAssessment AS a
+            WHERE a.ORNumber IS NOT NULL AND ISNULL(a.Status, '') <> 'R'
+        ))
         OR (@PatientType <> 'C' AND c.PatientType = @PatientType)
     GROUP BY c.HospNum
     ORDER BY MAX(RTRIM(CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName))), c.HospNum;

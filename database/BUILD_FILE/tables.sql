@@ -8,7 +8,8 @@ CREATE TABLE tbCoRevenueCode (
     Revenue varchar(200) NULL,
     WithItems varchar(1) NOT NULL DEFAULT 'Y',
     LocationID varchar(20) NULL,
-    StockCardRevenueID varchar(20) NULL
+    StockCardRevenueID varchar(20) NULL,
+    KidneyActive varchar(1) NOT NULL DEFAULT 'Y' -- offered in the unit's list of departments
 );
 GO
 
@@ -40,6 +41,13 @@ CREATE TABLE tbCoRoom (
     RoomClassID varchar(10) NULL,
     StationID varchar(20) NULL,
     RoomRate money NULL
+);
+GO
+
+-- The nursing stations that the rooms belong to.
+CREATE TABLE tbCoStation (
+    StationID varchar(20) NOT NULL PRIMARY KEY,
+    Station varchar(100) NULL
 );
 GO
 
@@ -107,7 +115,9 @@ GO
 CREATE TABLE tbCoLabExam (
     LabExamID varchar(20) NOT NULL PRIMARY KEY,
     LabExam varchar(200) NULL,
-    LabSectionID varchar(20) NULL
+    LabSectionID varchar(20) NULL,
+    RateA money NULL,
+    RateG money NULL
 );
 GO
 
@@ -121,5 +131,17 @@ CREATE TABLE tbCoLabSpecimenExam (
     LabExamID varchar(20) NOT NULL,
     SpecimenID varchar(20) NOT NULL,
     PRIMARY KEY (LabExamID, SpecimenID)
+);
+GO
+
+-- The exams of the imaging, pulmonary, rehabilitation, audiometry, nuclear and heart-station sections, by the
+-- department code they are assessed under. The laboratory's are in tbCoLabExam.
+CREATE TABLE tbCoExam (
+    RevenueID varchar(20) NOT NULL,
+    ExamID varchar(20) NOT NULL,
+    Exam varchar(200) NULL,
+    RateA money NULL,
+    RateG money NULL,
+    PRIMARY KEY (RevenueID, ExamID)
 );
 GO

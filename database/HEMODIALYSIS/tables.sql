@@ -25,7 +25,9 @@ CREATE TABLE tbHemo_settings (
     AllowToRegisterOPD bit NULL,
     isForBIR bit NULL,
     isAllowCancelBatchPackage bit NULL,
-    TreatmentSheetVersion smallint NULL
+    TreatmentSheetVersion smallint NULL,
+    StatAndWeekendRate float NULL,
+    StatAndAfterFivePmRate float NULL
 );
 GO
 
@@ -428,6 +430,24 @@ GO
 CREATE TABLE tbNurseHemoSlip (
     RequestNum int NULL
 );
+GO
+
+-- Charge requests that may still be cancelled: one for each charged exam or service, under its slip (a cash slip
+-- begins with "OR"). A cancelled one has a CancelDate.
+CREATE TABLE tbKidneyRequest (
+    RequestNum int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    PatientType varchar(1) NULL,
+    HospNum varchar(20) NULL,
+    IdNum varchar(20) NULL,
+    RefNum varchar(20) NULL,
+    RevenueID varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    Exam varchar(200) NULL,
+    Amount money NULL,
+    TransDate datetime NOT NULL DEFAULT GETDATE(),
+    CancelDate datetime NULL
+);
+CREATE INDEX ix_tbKidneyRequest_RefNum ON tbKidneyRequest (RefNum);
 GO
 
 -- The notes printed on a patient's hemodialysis certificate, one row for each hospital number.

@@ -17,7 +17,13 @@ CREATE TABLE tbInvMaster (
     GenericName varchar(200) NULL,
     Unit varchar(20) NULL,
     ClassificationType varchar(20) NULL,
-    IsPNF bit NOT NULL DEFAULT 0
+    IsPNF bit NOT NULL DEFAULT 0,
+    -- What the request and return windows show and check: the strength or form, an inactive item (1), and the
+    -- therapeutic class; ClassificationCode 'I' names the class on a credit memo.
+    Description varchar(200) NULL,
+    Status bit NULL,
+    ClassificationCode varchar(10) NULL,
+    Classification varchar(100) NULL
 );
 GO
 
@@ -85,6 +91,46 @@ CREATE TABLE tbInvCreditMemoPrint (
     Quantity float NULL,
     Amount money NULL,
     QtyIssued int NULL
+);
+GO
+
+-- Generic names that a pharmacy request may name instead of a brand.
+CREATE TABLE tbInvGeneric (
+    GenericID varchar(20) NOT NULL PRIMARY KEY,
+    GenericName varchar(200) NULL,
+    ClassificationName varchar(100) NULL
+);
+GO
+
+-- Returns of posted items, as the nursing stations request them. RevenueID is 'PC' for medicines and 'CC' for
+-- supplies. A request is pending while its RecordStatus is empty; 'R' is revoked, 'P' processed by the pharmacy or
+-- the supply room.
+CREATE TABLE tbPharmaCommunication (
+    CommunicationID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    HospNum varchar(20) NULL,
+    IDNum varchar(20) NULL,
+    RevenueID varchar(20) NULL,
+    ItemID varchar(20) NULL,
+    QtyIssued float NULL,
+    Quantity float NULL,
+    Amount money NULL,
+    ChargeSlip varchar(20) NULL,
+    CreditMemo varchar(20) NULL,
+    Remarks varchar(max) NULL,
+    UserID varchar(20) NULL,
+    DepartmentID varchar(20) NULL,
+    Reason varchar(max) NULL,
+    RequestDate datetime NOT NULL DEFAULT GETDATE(),
+    ProcessDate datetime NULL,
+    RecordStatus varchar(1) NOT NULL DEFAULT '',
+    isPosted bit NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_tbPharmaCommunication_IDNum ON tbPharmaCommunication (IDNum, ChargeSlip, ItemID);
+GO
+
+-- Our own: the last credit-memo number given to a return. A single row.
+CREATE TABLE tbClientCreditMemo (
+    LastNumber int NULL
 );
 GO
 

@@ -146,3 +146,11 @@ CREATE TABLE tbAdmitWithBalanceLog (
     TransDate datetime NOT NULL DEFAULT GETDATE()
 );
 GO
+
+-- Billing's clearance of an in-patient admission for pharmacy and central-supply requests.
+CREATE TABLE tbPatient2 (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    OkeyPH bit NULL,
+    OkeyCS bit NULL
+);
+GO

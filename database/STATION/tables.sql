@@ -15,7 +15,16 @@ CREATE TABLE tbNurseCommunicationFile (
     RequestDate datetime NOT NULL DEFAULT GETDATE(),
     ProcessDate datetime NULL,
     RecordStatus varchar(1) NULL,
-    UserID varchar(20) NULL
+    UserID varchar(20) NULL,
+    -- Of supply and medicine requests: the line as the nurse wrote it, and who asked from where.
+    PatientType varchar(1) NULL,
+    Amount money NULL,
+    Dosage varchar(20) NULL,
+    DoctorID varchar(50) NULL,
+    Remarks varchar(max) NULL,
+    StationID varchar(20) NULL,
+    IsMedicine varchar(1) NULL,
+    IsGeneric varchar(1) NULL
 );
 CREATE INDEX ix_tbNurseCommunicationFile_IdNum ON tbNurseCommunicationFile (IdNum);
 GO

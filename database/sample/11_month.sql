@@ -1,5 +1,6 @@
 -- A month of the unit for its reports: Magsino's two treatments on the slips C0901K and C0902K, each with a stock
--- line cancelled (one at each location), Soriano's cash assessment, and the notes of Dela Cruz's certificate.
+-- line cancelled (one at each location), the cash patient Navarro's ultrasound, and the notes of Dela Cruz's
+-- certificate.
 
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100006', '20003', '101', 3000, 1, '', 'HD', 'X', '1002',
     'HEMODIALYSIS, NEW DIALYZER', 'I', 'D', '301', '', '102', 'C0901K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
@@ -55,17 +56,10 @@ SELECT RequestNum, HospNum, IdNum, RefNum, ItemID, '1002', TransDate, PatientTyp
 FROM HEMODIALYSIS..tbHemodialysisLogbook
 WHERE IsTreatment = 1 AND RefNum IN ('C0901K', 'C0902K');
 
--- Soriano paid for the treatment of C1005K at the cashier, on this assessment.
-INSERT INTO BILLING..tbCashAssessment (
-    Refnum, PatientName, ItemID, RevenueID, Quantity, Amount, RequestDepartment, UserID, IdNum, HospNum, DoctorID,
-    DoctorName, SpecimenID, PackageID, Remarks, TransDate
-) VALUES
-('KS1201', 'SORIANO, ELENA MANALO', '102', 'HD', 1, 1900, 'KS', '1002', '305B', '100008', '102',
-    'Dr. BEATRIZ CASTAÑEDA', '', '', 'PAID IN CASH', DATEADD(day, -1, GETDATE())),
-('KS1201', 'SORIANO, ELENA MANALO', '102', 'MD', 1, 800, 'KS', '1002', '305B', '100008', '102',
-    'Dr. BEATRIZ CASTAÑEDA', '', '', 'PAID IN CASH', DATEADD(day, -1, GETDATE())),
-('KS1201', 'SORIANO, ELENA MANALO', '8002', 'KU', 1, 350, 'KS', '1002', '305B', '100008', '102',
-    'Dr. BEATRIZ CASTAÑEDA', '', '', 'PAID IN CASH', DATEADD(day, -1, GETDATE()));
+-- Navarro, a cash patient, paid the ultrasound of assessment KS1205 at the cashier, and it was posted on C0903K.
+EXEC HEMODIALYSIS..spKidney_Append_Charging '100012', '308B', '501', 1300, 1, '', 'US', 'X', '1002',
+    'KIDNEY AND BLADDER ULTRASOUND', 'O', 'D', 'OPD', '', '102', 'C0903K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
+UPDATE HEMODIALYSIS..tbKidneyCharges SET TransDate = DATEADD(day, -5, TransDate) WHERE RefNum = 'C0903K';
 
 INSERT INTO HEMODIALYSIS..tbHemoCertificate (Hospnum, Remarks) VALUES
 ('100001', 'On maintenance hemodialysis three times a week. Fit to travel; the patient''s next unit must be told.');

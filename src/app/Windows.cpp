@@ -1,5 +1,7 @@
 #include "app/Windows.h"
 
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
 #include "core/Session.h"
@@ -14,6 +16,8 @@
 #include "reports/frmLedger.h"
 #include "reports/frmReportRange.h"
 #include "results/frmResults.h"
+#include "supplies/frmPharmacyRequest.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
@@ -124,6 +128,16 @@ void Windows::OpenResults(core::ResultMode mode)
     treatment_sheets::OpenResults(&m_main, m_session, mode);
 }
 
+void Windows::OpenAssessment(const core::Patient& patient)
+{
+    assessment::frmAssessmentEntry(&m_main, m_session, patient).exec();
+}
+
+void Windows::OpenAssessmentStatus()
+{
+    assessment::frmAssessStatus(&m_main, m_session).exec();
+}
+
 core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* parent, const core::ChartPatient& patient)
 {
     switch (kind) {
@@ -139,6 +153,26 @@ core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* paren
 void Windows::OpenReceivables()
 {
     receivables::frmPostReceivable(&m_main, m_session).exec();
+}
+
+namespace {
+
+supplies::RequestKind KindOf(core::SupplySource source)
+{
+    return source == core::SupplySource::Pharmacy ? supplies::RequestKind::Pharmacy
+                                                  : supplies::RequestKind::CentralSupply;
+}
+
+} // namespace
+
+void Windows::OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmRequestEntry(parent, m_session, KindOf(source), patient).exec();
+}
+
+void Windows::OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
+{
+    supplies::frmPharmacyRequest(parent, m_session, KindOf(source), patient).exec();
 }
 
 void Windows::OpenLedger(const core::Patient& patient)

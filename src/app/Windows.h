@@ -47,14 +47,14 @@ public:
     void OpenChargeSlipSequence() override;
     void OpenResults(core::ResultMode mode) override;
 
-    void OpenAssessment(const core::Patient&) override { SayNotAvailable(); }
-    void OpenAssessmentStatus() override { SayNotAvailable(); }
+    void OpenAssessment(const core::Patient& patient) override;
+    void OpenAssessmentStatus() override;
     void OpenReceivables() override;
     void OpenChart(const core::Patient&) override { SayNotAvailable(); }
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
                                    const core::ChartPatient& patient) override;
-    void OpenRequestEntry(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
-    void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override { SayNotAvailable(); }
+    void OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
+    void OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
     void OpenLedger(const core::Patient& patient) override;
     void OpenReportRange(const core::ReportChoice& choice) override;
 

@@ -26,6 +26,8 @@ QString DrawUnitNumber(db::Connection& db, const QString& suffix)
     return slip;
 }
 
+} // namespace
+
 QString DrawHospitalNumber(db::Connection& db, const QString& idNum)
 {
     const QString counter = core::IsInPatientNumber(idNum) ? "IPDSlip" : "OPDSlip";
@@ -40,8 +42,6 @@ QString DrawHospitalNumber(db::Connection& db, const QString& idNum)
                {core::AuditDeptCode});
     return slip;
 }
-
-} // namespace
 
 QString SlipPatientType(const QString& idNum)
 {

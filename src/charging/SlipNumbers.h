@@ -15,6 +15,10 @@ QString UnitSlipNumber(int counter, const QString& suffix);
 // that the whole unit draws from: the first, whichever employee's it is.
 db::Row LockSlips(db::Connection& db);
 
+// The next number in the hospital's format for the unit, its counter locked and advanced, inside the caller's
+// transaction. Throws when the hospital has no counter for the unit.
+QString DrawHospitalNumber(db::Connection& db, const QString& idNum);
+
 // Draws the number and advances its counter, which stays locked until the caller's transaction ends.
 // Throws when there is no number to be had.
 QString DrawSlipNumber(const core::Session& session, const QString& idNum);

@@ -82,10 +82,15 @@ double Surcharges::ComputeSurchargedPrice(double basePrice) const
 
 double Surcharges::GetOPDFirstRate(const QString& department, const QString& itemCode, const HemoFlags& flags) const
 {
+    return FindOPDFirstRate(department, itemCode, flags).value_or(0);
+}
+
+std::optional<double> Surcharges::FindOPDFirstRate(const QString& department, const QString& itemCode,
+                                                   const HemoFlags& flags) const
+{
     const char* rateTable = flags.IsAllowAssessmentRateG ? "2" : "1";
-    return m_db.Call("PATIENT_DATA..OPD_GetFirstRate", {department, itemCode, rateTable})
-        .FirstOrNulls()
-        .Number("NewRate");
+    const auto row = m_db.Call("PATIENT_DATA..OPD_GetFirstRate", {department, itemCode, rateTable}).First();
+    return row ? std::optional(row->Number("NewRate")) : std::nullopt;
 }
 
 bool Surcharges::IsItemRateAdjustable(const QString& revenueId, const QString& itemId) const

@@ -24,6 +24,9 @@ public:
 
     // 0 for an item that has none.
     double GetOPDFirstRate(const QString& department, const QString& itemCode, const HemoFlags& flags) const;
+    // Nothing for an item that has none.
+    std::optional<double> FindOPDFirstRate(const QString& department, const QString& itemCode,
+                                           const HemoFlags& flags) const;
     // Its price may be changed by hand.
     bool IsItemRateAdjustable(const QString& revenueId, const QString& itemId) const;
 

@@ -2,6 +2,8 @@
 
 #include "ui/PickDialog.h"
 
+#include <algorithm>
+
 namespace hospital {
 namespace {
 
@@ -9,6 +11,28 @@ std::optional<CodeRecord> CodeOf(const std::optional<db::Row>& row)
 {
     return row ? std::optional(CodeRecord{row->Text("Code"), row->Text("Description")}) : std::nullopt;
 }
+
+struct ExamSearch
+{
+    ExamKind Kind;
+    const char* Title;
+    const char* Procedure;
+    const char* Section; // the department code that the exams are kept under, for the shared master
+};
+
+// clang-format off
+constexpr ExamSearch ExamSearches[] = {
+    {ExamKind::Laboratory,     "Laboratory Exams",      "BUILD_FILE..Client_FindLabExams", ""},
+    {ExamKind::Pulmonary,      "Pulmonary Exams",       "BUILD_FILE..Client_FindExams",    "PA"},
+    {ExamKind::Rehabilitation, "Physical Therapy",      "BUILD_FILE..Client_FindExams",    "PT"},
+    {ExamKind::XRay,           "X-Ray Exams",           "BUILD_FILE..Client_FindExams",    "XR"},
+    {ExamKind::CTScan,         "CT Scan Exams",         "BUILD_FILE..Client_FindExams",    "CT"},
+    {ExamKind::Ultrasound,     "Ultrasound Exams",      "BUILD_FILE..Client_FindExams",    "US"},
+    {ExamKind::Audiometry,     "Audiometry Exams",      "BUILD_FILE..Client_FindExams",    "AU"},
+    {ExamKind::Nuclear,        "Nuclear Medicine",      "BUILD_FILE..Client_FindExams",    "NU"},
+    {ExamKind::HeartStation,   "Heart Station Exams",   "BUILD_FILE..Client_FindExams",    "HS"},
+};
+// clang-format on
 
 } // namespace
 
@@ -59,6 +83,17 @@ std::optional<OtherRevenueRecord> clsCodeSearch::Service(const QString& departme
         service.Rates[i] = row->Number(QString("Rate") + QChar('A' + static_cast<int>(i)));
     service.ICURate = row->Number("ICURate");
     return service;
+}
+
+std::optional<ExamRecord> clsCodeSearch::Exam(ExamKind kind, const QString& typed) const
+{
+    const ExamSearch& search = *std::ranges::find(ExamSearches, kind, &ExamSearch::Kind);
+    const db::Arguments section = *search.Section ? db::Arguments{search.Section} : db::Arguments{};
+    const auto row = SearchListing(search.Title, search.Procedure, typed, section);
+    if (!row)
+        return std::nullopt;
+    return ExamRecord{row->Text("Code"), row->Text("Description"), row->Number("RateA"), row->Number("RateG"),
+                      row->Text("LabSectionID").trimmed()};
 }
 
 std::optional<db::Row> clsCodeSearch::SearchListing(const QString& title, const QString& procedure,

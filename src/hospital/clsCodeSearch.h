@@ -45,6 +45,28 @@ struct OtherRevenueRecord
     double ICURate = 0;
 };
 
+// The exams that the code search finds, each kind in its own master.
+enum class ExamKind {
+    Laboratory,
+    Pulmonary,
+    Rehabilitation,
+    XRay,
+    CTScan,
+    Ultrasound,
+    Audiometry,
+    Nuclear,
+    HeartStation
+};
+
+struct ExamRecord
+{
+    QString ResultCode;
+    QString Exam; // its name
+    double RateA = 0;
+    double RateG = 0;
+    QString LabSectionID = {}; // laboratory exams only
+};
+
 // A text that is exactly a code is settled at once. Any other opens the pick list of the kind, narrowed by the text.
 // The answer is nothing when the user leaves that list without a choice.
 class clsCodeSearch
@@ -60,6 +82,7 @@ public:
     std::optional<CodeRecord> Nationality(const QString& typed) const;
     std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
+    std::optional<ExamRecord> Exam(ExamKind kind, const QString& typed) const;
 
 private:
     std::optional<db::Row> SearchListing(const QString& title, const QString& procedure, const QString& typed,

@@ -12,8 +12,16 @@ std::optional<Drug> clsDrug::SearchDrug(const QString& location, const QString& 
     const auto row = m_db.Call("INVENTORY..Client_GetDrug", arguments).First();
     if (!row)
         return std::nullopt;
-    return Drug{row->Text("DrugCode"), row->Text("DrugName"), row->Number("SellingPriceIn"),
-                row->Number("SellingPriceOut"), row->Number("StockOnHand")};
+    return Drug{.DrugCode = row->Text("DrugCode"),
+                .DrugName = row->Text("DrugName"),
+                .SellingPriceIn = row->Number("SellingPriceIn"),
+                .SellingPriceOut = row->Number("SellingPriceOut"),
+                .StockOnHand = row->Number("StockOnHand"),
+                .IsInactive = row->Integer("Status") != 0,
+                .Description = row->Text("Description"),
+                .GenericName = row->Text("GenericName"),
+                .ClassificationCode = row->Text("ClassificationCode"),
+                .Classification = row->Text("Classification")};
 }
 
 db::Rows clsDrug::List(const QString& location, const QString& text, DrugNames names) const
@@ -29,6 +37,44 @@ void clsDrug::AppendStockCard(const StockCardEntry& entry)
                entry.UserID, entry.Dosage, entry.LocationID, entry.RoomID, entry.StockCardType, entry.MovementCode,
                entry.PatientType, entry.PackageID});
     transaction.Commit();
+}
+
+std::optional<GenericDrug> clsDrug::SearchGeneric(const QString& code) const
+{
+    const auto row = m_db.Call("INVENTORY..Client_GetGeneric", {code.trimmed()}).First();
+    if (!row)
+        return std::nullopt;
+    return GenericDrug{row->Text("GenericID"), row->Text("GenericName"), row->Text("ClassificationName")};
+}
+
+double clsDrug::QuantityIssued(const QString& itemCode, const QString& idNum) const
+{
+    return m_db.Call("INVENTORY..Client_GetQuantityIssued", {itemCode.trimmed(), idNum.trimmed()})
+        .FirstOrNulls()
+        .Number("QuantityIssued");
+}
+
+db::Rows clsDrug::ListPostedDrugs(const QString& idNum) const
+{
+    return m_db.Call("INVENTORY..Client_ListPostedItems", {idNum.trimmed(), "PH"});
+}
+
+db::Rows clsDrug::ListPostedCSR(const QString& idNum) const
+{
+    return m_db.Call("INVENTORY..Client_ListPostedItems", {idNum.trimmed(), "CS"});
+}
+
+QString clsDrug::CurrentCreditMemo() const
+{
+    return m_db.Call("INVENTORY..Client_CurrentCreditMemo").FirstOrNulls().Text("CreditMemo");
+}
+
+QString clsDrug::DrawCreditMemo()
+{
+    db::Transaction transaction(m_db);
+    const QString number = m_db.Call("INVENTORY..Client_DrawCreditMemo").FirstOrNulls().Text("CreditMemo");
+    transaction.Commit();
+    return number;
 }
 
 } // namespace hospital

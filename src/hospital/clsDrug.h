@@ -12,6 +12,19 @@ struct Drug
     double SellingPriceIn = 0;
     double SellingPriceOut = 0;
     double StockOnHand = 0;
+    bool IsInactive = false;
+    QString Description = {}; // the strength or form
+    QString GenericName = {};
+    QString ClassificationCode = {}; // "I": the class is printed beside the name
+    QString Classification = {};
+};
+
+// A medicine requested by its generic name, without a brand.
+struct GenericDrug
+{
+    QString Code;
+    QString GenericName;
+    QString ClassificationName;
 };
 
 struct StockCardEntry
@@ -47,6 +60,21 @@ public:
 
     // Also moves the stock on hand.
     void AppendStockCard(const StockCardEntry& entry);
+
+    std::optional<GenericDrug> SearchGeneric(const QString& code) const;
+    // What the admission was given of the item; 0 when nothing.
+    double QuantityIssued(const QString& itemCode, const QString& idNum) const;
+
+    // Every issue, adjustment, cancellation and return of the admission's medicines, or of its supplies, oldest
+    // first. By position: 0 the reference (a return's credit memo), 4 the kind ("ISSUED", "ADJUSTED", "CANCELLED",
+    // "Returned"), 6 the amount, always positive, and 12 a tool tip.
+    db::Rows ListPostedDrugs(const QString& idNum) const;
+    db::Rows ListPostedCSR(const QString& idNum) const;
+
+    // The number that the next return will use, and the drawing of it, which must run inside the return's
+    // transaction: no number is given out twice.
+    QString CurrentCreditMemo() const;
+    QString DrawCreditMemo();
 
 private:
     db::Connection& m_db;

@@ -2,7 +2,9 @@
 
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
+#include "ui/Look.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -100,6 +102,7 @@ public:
             editor->setMaxLength(std::max<int>(column.MaxLength, editor->text().size()));
         if (column.Filter)
             FilterKeys(editor, column.Filter);
+        Adorn(*editor, column);
         return editor;
     }
 
@@ -126,6 +129,30 @@ protected:
     }
 
 private:
+    void Adorn(QLineEdit& editor, const EntryColumn& column) const
+    {
+        if (!column.Action.isEmpty()) {
+            QAction* action = editor.addAction(Icon("more"), QLineEdit::TrailingPosition);
+            action->setObjectName("cmdEntry");
+            action->setToolTip(column.Action);
+            // Once the click is over: Enter replaces the editor.
+            QObject::connect(action, &QAction::triggered, &m_grid, [grid = &m_grid] {
+                QMetaObject::invokeMethod(
+                    grid, [grid] { grid->PressEnter(); }, Qt::QueuedConnection);
+            });
+        }
+        if (column.Step) {
+            for (const auto& [name, step] : {std::pair{"UpDown_Up", 1}, std::pair{"UpDown_Down", -1}}) {
+                QAction* action =
+                    editor.addAction(Icon(step > 0 ? "step-up" : "step-down"), QLineEdit::TrailingPosition);
+                action->setObjectName(name);
+                QObject::connect(action, &QAction::triggered, &editor, [&editor, step, change = column.Step] {
+                    editor.setText(change(editor.text(), step));
+                });
+            }
+        }
+    }
+
     EntryGrid& m_grid;
 };
 

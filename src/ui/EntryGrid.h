@@ -19,6 +19,11 @@ struct EntryColumn
     int MaxLength = 0; // 0: no limit
     KeyFilter Filter = UpperCaseKey;
     bool ShowsCents = false; // "12.5" is painted as "12.50", so that the points line up; the cell's text stays
+
+    // Adornments of the editor.
+    QString Action = {}; // a "..." button inside the editor, with this tool tip, that presses Enter
+    // Up and down buttons inside the editor: given the editor's text and +1 or -1, the text to put there.
+    std::function<QString(const QString& typed, int step)> Step = {};
 };
 
 // The current cell's editor, "txtEntry", is always open when the cell is editable, with its text selected.

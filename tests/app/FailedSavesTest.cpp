@@ -1,6 +1,8 @@
 // Each save is made through the real windows while the database fails at its first request, then at its second, and
 // so on to the last one after the commit.
+#include "assessment/frmCancellation.h"
 #include "patients/frmHBPS.h"
+#include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/SheetTest.h"
 
 #include <QAbstractButton>
@@ -172,6 +174,16 @@ const Save Saves[] = {
          },
      .Type = [](Driver& window) { window.Fill("txtRemarks", "home by noon"); },
      .Button = "Command1_0"},
+    {.Name = "PharmacyRequest",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmPHEntry", work);
+             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
+                                       {.IdNum = "20002", .HospNum = "100005"})
+                 .exec();
+         },
+     .Type = [](Driver& window) { window.Type("7001\nbid\n\nfor tonight\n7003\nod\n\n\n"); },
+     .Button = "vkCommand1"},
     {.Name = "TreatmentSheet",
      .Open = OpenSheet,
      .Type =
@@ -181,6 +193,45 @@ const Save Saves[] = {
              sheet.FocusOn("flxDialysis");
              sheet.Type("08:00\n150/90\n");
          },
+     .Button = "cmdSave"},
+    {.Name = "Assessment",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             // The rate banner reads the clock of the moment, which is no part of a save.
+             unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
+             unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
+         },
+     .Type =
+         [](Driver& window) {
+             window.Fill("txtDoctorID", "101\n");
+             window.Type("xr\n401\n\n\nks\n202\n2\n\nmd\n102\n500\n\n\n");
+             window.Fill("txtRemarks", "fasting");
+         },
+     .Button = "cmdSave"},
+    {.Name = "AssessmentRevoke",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmAssessStatus", work);
+             unit.Main().Click("mnuReportStatus");
+         },
+     .Type = [](Driver& window) { window.ClickRow("grdTable", "KS1204"); },
+     .Button = "cmdRevoke"},
+    {.Name = "RequestCancellation",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmCancelList", [](Driver& list) {
+                 list.Fill("txtSearch", "villa\n");
+                 list.Click("cmdSelect");
+             });
+             assessment::OpenCancellation(&unit.Main().Window(), unit.Session());
+             for (QWidget* window : unit.Main().Window().findChildren<QWidget*>("frmCancellation")) {
+                 if (window->isVisible()) {
+                     Driver entry(*window);
+                     work(entry);
+                 }
+             }
+         },
+     .Type = [](Driver&) {},
      .Button = "cmdSave"},
     {.Name = "HemodialysisSheet",
      .Open = OpenSheet,
@@ -192,7 +243,7 @@ const Save Saves[] = {
 QStringList GridRows(const Driver& window)
 {
     QStringList rows;
-    for (const QTableView* grid : window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx"))) {
+    for (const QTableView* grid : window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grdTable"))) {
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             rows << window.Row(grid->objectName(), row).join('|');
     }

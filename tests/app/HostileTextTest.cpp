@@ -1,5 +1,8 @@
 // Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
 #include "app/Windows.h"
+#include "assessment/frmAssessStatus.h"
+#include "assessment/frmAssessmentEntry.h"
+#include "assessment/frmCancellation.h"
 #include "base/Text.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/frmUserValidation.h"
@@ -12,6 +15,7 @@
 #include "registration/frmMessage.h"
 #include "reports/frmLedger.h"
 #include "results/RadiologyReport.h"
+#include "supplies/frmRequestEntry.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -349,6 +353,44 @@ TEST_P(HostileText, InADischargeOrAMachineNameIsStoredWhole)
     list.Type("\n");
 }
 
+TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
+{
+    Start();
+    assessment::frmAssessmentEntry window(nullptr, Session(), Pena);
+    Driver entry(window);
+    entry.Fill("txtDoctorID", "101\n"); // a doctor from the search enables the buttons; then one who is not on file
+    entry.Fill("txtDoctorID", "0\n");
+    const Accepted accepted = PasteInto(entry, {"txtDoctor", "txtRemarks"});
+    entry.FocusOn("txtDoctor");
+    entry.Type("\n");
+    entry.Type("ks\n202\n\n\n");
+    ExpectValidation();
+    ExpectPrinted("Print ChargeSlip", {accepted["txtDoctor"].trimmed()});
+    entry.Click("cmdSavePrint");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM BILLING..tbCashAssessment WHERE Refnum = 'KS1207'"),
+              accepted["txtRemarks"].trimmed());
+    EXPECT_EQ(Db().Value("SELECT DoctorName FROM BILLING..tbCashAssessment WHERE Refnum = 'KS1207'"),
+              accepted["txtDoctor"].trimmed());
+
+    const auto before = Db().Contents();
+    assessment::frmAssessStatus status(nullptr, Session());
+    Driver list(status);
+    PasteInto(list, {"txtEntry"});
+    list.Type("\n");
+    EXPECT_EQ(list.RowCount("grdTable"), 0);
+    ExpectMessage(base::Question("Are you sure to close this program?", "OPD Registration System"));
+    list.Click("cmdClose");
+    ExpectDialog("frmCancelList", [&](Driver& search) {
+        PasteInto(search, {"txtSearch"});
+        search.Type("\n");
+        EXPECT_EQ(search.RowCount("grdTable"), 0);
+        search.Click("cmdClose");
+    });
+    QWidget owner;
+    assessment::OpenCancellation(&owner, Session());
+    EXPECT_TRUE(Db().Contents() == before);
+}
+
 QStringList ControlsOf(const QString& wiring)
 {
     return wiring.simplified().split(' ').replaceInStrings(QRegularExpression(".*="), "");
@@ -392,6 +434,26 @@ TEST_P(HostileText, InAHemodialysisSheetComesBackOnScreenAndOnPaper)
         EXPECT_EQ(sheet.Row("flxDialysis2", 0).value(0).trimmed(), cell.trimmed());
         sheet.Window().close();
     });
+}
+
+TEST_P(HostileText, InARequestsRemarkIsSavedWholeAndPrinted)
+{
+    supplies::frmRequestEntry window(nullptr, Session(), supplies::RequestKind::Pharmacy,
+                                     {.IdNum = "20002", .HospNum = "100005"});
+    Driver entry(window);
+    entry.Type("7003\nod\n\n");
+    entry.Paste("txtEntry", Text());
+    entry.Type("\n");
+    const QString remark = entry.Row("mshflexEntry", 0).value(6);
+    EXPECT_TRUE(remark.contains(u'Ñ') && Text().startsWith(remark)) << remark;
+
+    ExpectValidation();
+    ExpectMessage("Successfully Saved...");
+    ExpectPrinted("Print Pharmacy Request Form", {remark});
+    entry.Click("vkCommand1");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
+                         "RequestNum <> 'HD20'"),
+              remark);
 }
 
 TEST_P(HostileText, InCertificateNotesComesBackOnScreenAndOnPaper)

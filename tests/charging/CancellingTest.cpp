@@ -255,9 +255,8 @@ TEST_F(ChargeCancelling, WhatIsLeftOfAPackageLoadedTwiceIsCancelledAtOnce)
 
 TEST_F(ChargeCancelling, AFreeOrRepricedPackageItemGoesBackIntoStockOnce)
 {
-    // A second department on the supplies' shelf must not hide the items from their package either.
-    Db().Execute("INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, Revenue, WithItems, LocationID) "
-                 "VALUES ('CS', 'CENTRAL SUPPLIES', 'Y', '200')");
+    // A second department on the supplies' shelf (the sample's CS) must not hide the items from their package either.
+    ASSERT_EQ(Db().Value("SELECT LocationID FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = 'CS'"), "200");
     Db().Execute("UPDATE HEMODIALYSIS..tbHemoPackage SET Amount = 0 WHERE ItemID = '8002'");
     const std::array stock{OnHand("8002"), OnHand("8003")};
     Driver& window = Post("hp\nhd02\n\n\nku\n8002\n\n\n");

@@ -111,11 +111,11 @@ TEST_F(SharedChecks, CreditMemosAndParameterCounts)
 {
     CreditMemos memos(Db());
     memos.AppendCreditMemo({"1001", "CM1", QString(120, 'D'), 2, 360, "C1004K", 3, "301B"});
-    EXPECT_EQ(
-        Db().Value("SELECT CONCAT(LEN(Description), ' ', Quantity, ' ', Amount) FROM INVENTORY..tbInvCreditMemoPrint"),
-        "90 2 360");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(LEN(Description), ' ', Quantity, ' ', Amount) FROM "
+                         "INVENTORY..tbInvCreditMemoPrint WHERE RefNum = 'CM1'"),
+              "90 2 360");
     memos.EraseCreditMemo("1001", "301B", "CM1");
-    EXPECT_EQ(Db().Count("INVENTORY..tbInvCreditMemoPrint"), 0);
+    EXPECT_EQ(Db().Count("INVENTORY..tbInvCreditMemoPrint WHERE RefNum = 'CM1'"), 0);
 
     EXPECT_FALSE(memos.CreditMemoExists("CM1"));
     Db().Execute("UPDATE INVENTORY..tbInvStockCard SET CreditMemoNum = 'CM1'");

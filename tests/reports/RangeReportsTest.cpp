@@ -140,18 +140,19 @@ TEST(RangeReportTable, EveryCensusLayoutPrintsAtOnceWithTheRangeAlone)
 // The daily report's slips add up to the monthly report, and the adjustments are the negative rows that both net.
 TEST_F(RangeReports, ReportsOfMoneyAgreeWithEachOther)
 {
-    const QString total = "31,430.00";
+    const QString total = "34,475.00";
     EXPECT_THAT(Printed({Type::Monthly, "A"}),
-                AllOf(HasText("Grand Total | 9 | 24,800.00 | 2,450.00 | 350.00 | 735.00 | 3,095.00 | " + total),
+                AllOf(HasText("Grand Total | 9 | 24,800.00 | 3,175.00 | 1,370.00 | 735.00 | 4,395.00 | " + total),
                       HasText("MAGSINO, TERESITA CRUZ | 100006 | I | 2 | 6,000.00 | 1,140.00 | 0.00 | 0.00 | "
                               "1,000.00 | 8,140.00"),
-                      HasText("Patients | 7\nTreatments | 9"), HasText("ALL PATIENT\nFrom 02/10/2025 to 03/12/2025")));
+                      HasText("Patients | 9\nTreatments | 9"), HasText("ALL PATIENT\nFrom 02/10/2025 to 03/12/2025")));
     EXPECT_THAT(Printed({Type::DailyTransaction}),
-                AllOf(HasText("Total | 24,800.00 | 2,450.00 | 350.00 | 735.00 | 3,095.00 | " + total),
+                AllOf(HasText("Total | 24,800.00 | 3,175.00 | 1,370.00 | 735.00 | 4,395.00 | " + total),
                       HasText("03/12/2025\nC1006K | ABAD, NOEL PASCUAL | 304B | O | 4,500.00"),
-                      HasText("Subtotal | 9,150.00 | 180.00 | 0.00 | 385.00 | 0.00 | 9,715.00"), HasText("Slips | 9")));
+                      HasText("Subtotal | 9,150.00 | 180.00 | 0.00 | 385.00 | 0.00 | 9,715.00"),
+                      HasText("Slips | 12")));
     EXPECT_THAT(Printed({Type::Audit, "A"}),
-                AllOf(HasText("Charges | 32,034.00\nCancellations | -604.00\nNet | " + total),
+                AllOf(HasText("Charges | 35,329.00\nCancellations | -854.00\nNet | " + total),
                       HasText("HEMODIALYSIS AUDIT REPORT ALLPATIENT\nFrom 02/10/2025 to 03/12/2025\nPrinted by 1001"),
                       HasText("C1004K | DELA CRUZ, JUAN SANTOS | O | LABORATORY | CREATININE | -1 | -280.00 | "
                               "Cancelled: AMELIA SANTOS"),
@@ -161,7 +162,7 @@ TEST_F(RangeReports, ReportsOfMoneyAgreeWithEachOther)
                               "EXCESS QUANTITY"),
                       HasText("C1004K | DELA CRUZ, JUAN SANTOS | CREATININE | 1 | -280.00 | AMELIA SANTOS | "
                               "ORDER WITHDRAWN BY THE DOCTOR"),
-                      HasText("Total | -604.00"), HasText("BAYANIHAN VALLEY MEDICAL CENTER\nSTREET\n")));
+                      HasText("Total | -854.00"), HasText("BAYANIHAN VALLEY MEDICAL CENTER\nSTREET\n")));
     // The fees are the "MD" rows of the same month: 800.00, 1,000.00 and 800.00.
     EXPECT_THAT(Printed({Type::Commission}),
                 AllOf(HasText("ALMEDA, RICARDO TAN\n03/09/2025 | DELA CRUZ, JUAN SANTOS | 301B | C1004K | 800.00\n"
@@ -172,23 +173,23 @@ TEST_F(RangeReports, ReportsOfMoneyAgreeWithEachOther)
 TEST_F(RangeReports, PatientLetterChoosesInOutOrCashPatients)
 {
     EXPECT_THAT(Printed({Type::Monthly, "I"}),
-                AllOf(HasText("Grand Total | 4 | 11,500.00 | 1,140.00 | 0.00 | 385.00 | 1,495.00 | 14,520.00"),
+                AllOf(HasText("Grand Total | 4 | 11,500.00 | 1,865.00 | 1,020.00 | 385.00 | 1,495.00 | 16,265.00"),
                       Not(HasText("DELA CRUZ"))));
     EXPECT_THAT(Printed({Type::Monthly, "O"}),
-                AllOf(HasText("Grand Total | 5 | 13,300.00 | 1,310.00 | 350.00 | 350.00 | 1,600.00 | 16,910.00"),
+                AllOf(HasText("Grand Total | 5 | 13,300.00 | 1,310.00 | 350.00 | 350.00 | 2,900.00 | 18,210.00"),
                       Not(HasText("MAGSINO"))));
     const QString cash = Printed({Type::Monthly, "C"});
     EXPECT_THAT(cash, AllOf(HasText("CASH PATIENT"), HasText("Patients | 1\n"),
-                            HasText("SORIANO, ELENA MANALO | 100008 | O | 1 | 1,900.00 | 0.00 | 350.00 | 0.00 | "
-                                    "800.00 | 3,050.00")));
+                            HasText("NAVARRO, GLORIA SISON | 100012 | O | 0 | 0.00 | 0.00 | 0.00 | 0.00 | 1,300.00 | "
+                                    "1,300.00")));
     EXPECT_THAT(Printed({Type::Audit, "C"}),
-                AllOf(HasText("CASHPATIENT"), HasText("Net | 3,050.00"), Not(HasText("MAGSINO"))));
+                AllOf(HasText("CASHPATIENT"), HasText("Net | 1,300.00"), Not(HasText("MAGSINO"))));
     // A slip that is not the unit's own is left out of the reports that name the suffix.
     for (const char* table :
          {"HEMODIALYSIS..tbKidneyCharges", "INVENTORY..tbInvStockCard", "HEMODIALYSIS..tbHemodialysisLogbook"})
         Db().Execute(QString("UPDATE %1 SET RefNum = 'LAB0901' WHERE RefNum = 'C0901K'").arg(table));
     EXPECT_THAT(Printed({Type::Monthly, "I"}),
-                HasText("Grand Total | 3 | 8,500.00 | 0.00 | 0.00 | 385.00 | 495.00 | 9,380.00"));
+                HasText("Grand Total | 3 | 8,500.00 | 725.00 | 1,020.00 | 385.00 | 495.00 | 11,125.00"));
 }
 
 TEST_F(RangeReports, EmptyRangeSaysSo)

@@ -1,0 +1,548 @@
+#include "assessment/AssessmentEntry.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+
+namespace assessment {
+namespace {
+
+using base::FormatAmount;
+using base::LeadingNumber;
+using hospital::ExamKind;
+
+constexpr char Assessment[] = "Assessment";
+constexpr char InvalidCode[] = "Invalid Code";
+
+// Departments whose lines are neither a plain charge nor typed by amount.
+const QStringList ListedDepartments{"LB", "XR", "CT", "US", "HS", "AU", "PA", "NU", "PT", "DA", "DZ", "MN", "UR", "HQ"};
+// Departments that search no master: only their stock, if they keep any.
+const QStringList UnsearchedDepartments{"PH", "DA", "MN", "EM", "LM", "LC", "RS", "UR"};
+// Medicines and supplies, found in the inventory once more after the exam look-up.
+const QStringList DrugDepartments{"DZ", "DA", "CS", "PH"};
+
+struct ExamDepartment
+{
+    const char* Department;
+    ExamKind Kind;
+};
+
+// clang-format off
+constexpr ExamDepartment ExamDepartments[] = {
+    {"LB", ExamKind::Laboratory}, {"PA", ExamKind::Pulmonary},  {"PT", ExamKind::Rehabilitation},
+    {"XR", ExamKind::XRay},       {"CT", ExamKind::CTScan},     {"US", ExamKind::Ultrasound},
+    {"AU", ExamKind::Audiometry}, {"NU", ExamKind::Nuclear},    {"HS", ExamKind::HeartStation},
+};
+// clang-format on
+
+std::optional<ExamKind> ExamKindOf(const QString& department)
+{
+    for (const ExamDepartment& exam : ExamDepartments) {
+        if (department == exam.Department)
+            return exam.Kind;
+    }
+    return std::nullopt;
+}
+
+bool IsStatMark(const QString& text)
+{
+    return text == "Y" || text == "y";
+}
+
+} // namespace
+
+EntryProfile AssessmentProfile()
+{
+    using namespace column;
+    return {.Columns = {Department, Code, Particular, Price, Quantity, Amount, Stat}, .HasStat = true};
+}
+
+AssessmentEntry::AssessmentEntry(const core::Session& session, AssessmentDialogs& dialogs, EntryProfile profile)
+    : m_session(session), m_dialogs(dialogs), m_stock(session.Db()), m_checks(session.Db()),
+      m_profile(std::move(profile)), m_store(session.Db())
+{
+    m_lines.emplace_back();
+}
+
+void AssessmentEntry::Start(const core::Patient& patient)
+{
+    m_patient = patient;
+    m_lines = {AssessmentLine()};
+    m_skip.fill(true);
+    m_skip[column::Department] = m_skip[column::Code] = m_skip[column::Quantity] = false;
+    m_heldOpen.reset();
+    m_isStat = false;
+    m_stockItemFilled = false;
+    m_drugSearchByIdNum = m_checks.IsInventorySwitch89On();
+    m_settings = core::LoadHemoSettings(m_session.Db());
+    m_flags = core::LoadHemoFlags(m_session.Db());
+}
+
+int AssessmentEntry::GridColumn(int lineColumn) const
+{
+    const auto found = std::ranges::find(m_profile.Columns, lineColumn);
+    return found == m_profile.Columns.end() ? -1 : static_cast<int>(found - m_profile.Columns.begin());
+}
+
+bool AssessmentEntry::IsShown(int lineColumn) const
+{
+    return GridColumn(lineColumn) >= 0;
+}
+
+QString AssessmentEntry::Total() const
+{
+    double total = 0;
+    for (const AssessmentLine& line : m_lines)
+        total += LeadingNumber(line.Amount);
+    return FormatAmount(total);
+}
+
+void AssessmentEntry::SetStat(bool isStat)
+{
+    m_isStat = isStat;
+    if (!m_lines.front().Code.isEmpty())
+        ApplyStatRates();
+}
+
+void AssessmentEntry::ApplyStatRates()
+{
+    const StatRates rates = m_store.LoadStatRates();
+    const core::Surcharges surcharges(m_session.Db(), m_settings);
+    std::optional<QChar> surchargeCode; // read once for all lines: they are priced at one moment
+    for (AssessmentLine& line : m_lines) {
+        if (line.Code.isEmpty())
+            continue;
+        const double price = LeadingNumber(line.Price);
+        const double quantity = LeadingNumber(line.Quantity);
+        if (line.IsDoctorsFee()) {
+            line.Amount = FormatAmount(LeadingNumber(line.Amount));
+        } else if (!m_profile.HasStat) {
+            line.Amount = FormatAmount(price * quantity);
+        } else if (m_isStat) {
+            if (!surchargeCode)
+                surchargeCode = surcharges.GetSurchargeCode();
+            const StatMarkup markup = StatMarkupOf(*surchargeCode, rates);
+            // An item without a first rate keeps its own price, rather than being marked up from nothing.
+            const double base = markup.UsesFirstRate
+                                    ? surcharges.FindOPDFirstRate(line.Department, line.Code, m_flags).value_or(price)
+                                    : price;
+            line.Amount = FormatAmount(quantity * base + base * quantity * markup.Percent / 100);
+            line.Stat = Yes;
+        } else {
+            const double amount = price * quantity;
+            const bool isStat = IsStatMark(line.Stat);
+            line.Amount = FormatAmount(isStat ? amount + amount * rates.HemoStatRate / 100 : amount);
+            line.Stat = isStat ? Yes : No;
+        }
+    }
+}
+
+void AssessmentEntry::DeleteRow(int row)
+{
+    if (m_lines.size() > 1)
+        m_lines.erase(m_lines.begin() + row);
+    else
+        m_lines.front() = {};
+    m_heldOpen.reset();
+}
+
+packages::HeldLines AssessmentEntry::HeldLines() const
+{
+    packages::HeldLines held;
+    for (const AssessmentLine& line : m_lines)
+        held.push_back({.PackageCode = line.IsFromPackage ? line.Location : QString(), .LocationID = line.Location});
+    return held;
+}
+
+void AssessmentEntry::AddPackage(const packages::PackageLines& lines)
+{
+    for (const packages::PackageLine& item : lines) {
+        AssessmentLine line{.Department = item.RevenueID,
+                            .Code = item.ItemID,
+                            .Particular = item.Description,
+                            .Price = item.UnitPrice,
+                            .Quantity = item.Quantity,
+                            .Amount = item.Amount,
+                            .Location = item.PackageCode,
+                            .Specimen = item.SpecimenID,
+                            .IsFromPackage = true};
+        if (m_lines.front().Department.isEmpty())
+            m_lines.front() = line;
+        else if (!m_lines.back().HasText())
+            m_lines.back() = line;
+        else
+            m_lines.push_back(line);
+    }
+}
+
+QString AssessmentEntry::Text(base::Cell cell) const
+{
+    return *m_lines.at(cell.Row).Cell(m_profile.Columns.at(cell.Column));
+}
+
+bool AssessmentEntry::IsEditable(base::Cell cell) const
+{
+    const int lineColumn = m_profile.Columns.at(cell.Column);
+    if (!m_skip.at(lineColumn) || m_heldOpen == cell)
+        return true;
+    // The editor stays on the price of an item that may be re-priced, or that has none yet, when it is put there.
+    const AssessmentLine& line = m_lines.at(cell.Row);
+    return lineColumn == column::Price && !line.Code.isEmpty() && (line.IsRateAdjustable || line.ZeroPrice != No);
+}
+
+std::optional<base::Cell> AssessmentEntry::Enter(base::Cell cell, const QString& typed)
+{
+    const int lineColumn = m_profile.Columns.at(cell.Column);
+    const Outcome outcome = Step(cell.Row, lineColumn, typed);
+    switch (outcome) {
+    case Outcome::Refused:
+        return std::nullopt;
+    case Outcome::Restored:
+        return cell;
+    case Outcome::NextCell:
+        return MoveToNextCell(cell.Row, lineColumn);
+    case Outcome::ToCode:
+        return base::Cell{cell.Row, GridColumn(column::Code)};
+    case Outcome::ToPrice:
+        return base::Cell{cell.Row, GridColumn(column::Price)};
+    case Outcome::ToAmount:
+        return base::Cell{cell.Row, GridColumn(column::Amount)};
+    }
+    return cell;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::Step(int row, int lineColumn, const QString& typed)
+{
+    switch (lineColumn) {
+    case column::Department:
+        return EnterDepartment(row, typed);
+    case column::Code:
+        return EnterCode(row, typed);
+    case column::Price:
+        return EnterPrice(row, typed);
+    case column::Quantity:
+        return EnterQuantity(row, typed);
+    case column::Amount:
+        return EnterAmount(row, typed);
+    case column::Stat:
+        return EnterStat(row, typed);
+    default:
+        return Outcome::NextCell;
+    }
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterDepartment(int row, const QString& typed)
+{
+    m_skip[column::Amount] = true;
+    const auto revenue = m_dialogs.ValidateRevenue(typed);
+    if (!revenue)
+        return Outcome::Refused;
+
+    AssessmentLine& line = Line(row);
+    // Nothing of another department's item may stay on the line and be saved under this one.
+    if (revenue->RevenueID != line.Department || line.Code.isEmpty()) {
+        line = {.Department = revenue->RevenueID,
+                .Particular = revenue->Revenue,
+                .WithItems = revenue->WithItems,
+                .ZeroPrice = No,
+                .SearchInventory = revenue->SearchInventory ? Yes : No,
+                .Location = revenue->LocationID};
+    }
+    const bool isPlainCharge = revenue->WithItems != Yes && !revenue->SearchInventory && !line.IsDoctorsFee() &&
+                               !ListedDepartments.contains(revenue->RevenueID);
+    if (!isPlainCharge)
+        return Outcome::ToCode;
+    m_skip[column::Amount] = false;
+    return Outcome::ToAmount;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterCode(int row, const QString& typed)
+{
+    if (Line(row).IsDoctorsFee())
+        return EnterDoctor(row, typed);
+
+    const Found found = LookupExamCharge(row, typed);
+    if (found == Found::Refused)
+        return Outcome::Restored;
+    const bool movesOn = found == Found::Item || m_stockItemFilled;
+
+    const AssessmentLine& line = Line(row);
+    if (DrugDepartments.contains(line.Department) && line.SearchInventory == Yes) {
+        if (!LookupDrugSupply(row, typed))
+            return Refuse({InvalidCode}, movesOn ? Outcome::NextCell : Outcome::Refused);
+        return Outcome::NextCell;
+    }
+    return movesOn ? Outcome::NextCell : Outcome::Refused;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterDoctor(int row, const QString& typed)
+{
+    const auto doctor = m_dialogs.FindDoctor(typed);
+    if (!doctor)
+        return Refuse({InvalidCode});
+    AssessmentLine& line = Line(row);
+    line.Code = doctor->ResultCode;
+    line.Particular = "(PF) DR. " + doctor->LastName + ", " + doctor->FirstName;
+    line.Price.clear();
+    line.Quantity = "1";
+    Recompute(line);
+    m_skip[column::Price] = false;
+    return Outcome::ToPrice;
+}
+
+AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString& typed)
+{
+    AssessmentLine changed = Line(row);
+    const QString& department = changed.Department;
+    bool found = false;
+    QString code;
+    QString name;
+    double price = 0;
+    bool isZeroPrice = false;
+    const auto surcharged = [&](bool isMarkedUp) {
+        isZeroPrice = price == 0;
+        m_stockItemFilled = false;
+        if (isMarkedUp)
+            price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(price);
+    };
+
+    if (const auto kind = ExamKindOf(department)) {
+        if (const auto exam = m_dialogs.FindExam(*kind, typed)) {
+            found = true;
+            code = exam->ResultCode;
+            name = exam->Exam;
+            price = ExamPrice(*exam, m_flags.IsAllowAssessmentRateG);
+            surcharged(m_settings.IsAllowNewHemoStatRate);
+        }
+        if (*kind == ExamKind::Laboratory && m_settings.AllowOPDShowLabSpecimen) {
+            changed.Specimen = m_dialogs.PickSpecimen(typed);
+            changed.LabSection = m_checks.GetLabSectionID(typed);
+        }
+    } else if (UnsearchedDepartments.contains(department)) {
+        m_stockItemFilled = false;
+    } else if (const auto service = m_dialogs.FindService(department, typed)) {
+        found = true;
+        code = service->ResultCode;
+        name = service->OtherRevenue;
+        price = ServicePrice(*service);
+        surcharged(m_settings.IsAssesmentMarkUp);
+    }
+
+    bool isStockFilled = false;
+    if (const auto location = m_stock.GetStockLocation(department)) {
+        switch (StockStep(changed, typed, *location, row)) {
+        case Found::Refused:
+            return Found::Refused;
+        case Found::ByStockStep:
+            isStockFilled = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!found) {
+        if (isStockFilled) {
+            changed.IsRateAdjustable = IsRateAdjustable(changed);
+            Recompute(changed);
+            Line(row) = changed;
+            return Found::ByStockStep;
+        }
+        return Found::Nothing;
+    }
+    if (IsExamSelected(row, department, code)) {
+        m_dialogs.Show(base::Exclamation("Exam already selected.", Assessment));
+        return Found::Refused;
+    }
+
+    changed.Code = code;
+    changed.Particular = name;
+    changed.Price = FormatAmount(price);
+    changed.ZeroPrice = isZeroPrice ? Yes : No;
+    changed.Quantity = "1";
+    if (department == "LB" && m_settings.AllowOPDShowLabSpecimen)
+        changed.Specimen = m_dialogs.PickSpecimen(code);
+    changed.IsRateAdjustable = IsRateAdjustable(changed);
+    Recompute(changed);
+    Line(row) = changed;
+    return Found::Item;
+}
+
+AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QString& typed, const QString& location,
+                                                  int row)
+{
+    const QString picked = m_dialogs.PickDrug(location, typed).value_or(QString());
+    const auto item = m_stock.FindItem(location, picked, m_drugSearchByIdNum ? m_patient.IdNum : QString());
+    if (!item) {
+        m_dialogs.Show({"Code Not Exists!"});
+        return Found::Nothing;
+    }
+    if (ChecksStock() && m_checks.GetStockOnHand(item->DrugCode, location) <= 0) {
+        m_dialogs.Show(
+            base::Information(item->DrugName + " has no stocks left. The system can't process the specified item."));
+        return Found::Refused;
+    }
+    if (Check_Code(row, item->DrugCode)) {
+        m_dialogs.Show({"Can't charge the same Medicine/Supply !"});
+        return Found::Refused;
+    }
+    line.Code = item->DrugCode;
+    line.Particular = item->DrugName;
+    line.Price = base::NumberText(item->SellingPriceOut);
+    line.Quantity = "1";
+    line.WithItems = location;
+    m_stockItemFilled = true;
+    return Found::ByStockStep;
+}
+
+bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
+{
+    AssessmentLine& line = Line(row);
+    const QString code = base::PlainNumber(typed) ? typed : m_dialogs.PickMedicine(line.Location, typed).value_or("");
+    const auto item = m_stock.FindItem(line.Location, code, m_drugSearchByIdNum ? m_patient.IdNum : QString());
+    if (!item)
+        return false;
+    const bool isOutPatient = m_patient.Type == core::PatientType::Out;
+    const double price = isOutPatient ? item->SellingPriceOut : item->SellingPriceIn;
+    for (int other = 0; other < RowCount(); ++other) {
+        if (other != row && m_lines[other].Department == line.Department && m_lines[other].Code == item->DrugCode) {
+            m_dialogs.Show(base::Exclamation("Supply already selected.", Assessment));
+            return false;
+        }
+    }
+    line.Code = item->DrugCode;
+    line.Particular = item->DrugName;
+    line.Price = FormatAmount(price);
+    line.ZeroPrice = price == 0 ? Yes : No;
+    line.IsRateAdjustable = IsRateAdjustable(line);
+    Recompute(line);
+    return true;
+}
+
+double AssessmentEntry::ServicePrice(const hospital::OtherRevenueRecord& service) const
+{
+    return OtherRevenuePrice(
+        service, m_store.ClassOf(m_patient.IdNum, m_patient.HospNum),
+        {.IsSocialized = m_flags.AllowHmoSocializedPricing, .IsRateG = m_flags.IsAllowAssessmentRateG});
+}
+
+bool AssessmentEntry::IsExamSelected(int row, const QString& department, const QString& code) const
+{
+    for (int other = 0; other < RowCount(); ++other) {
+        if (other != row && m_lines[other].Department == department && m_lines[other].Code == code)
+            return true;
+    }
+    return false;
+}
+
+// The last line is left out of the comparison, as the unit has always had it.
+bool AssessmentEntry::Check_Code(int row, const QString& code) const
+{
+    const QString department = m_lines.at(row).Department.trimmed();
+    for (int other = 0; other < RowCount() - 1; ++other) {
+        if (other != row && m_lines[other].Department.trimmed() == department &&
+            m_lines[other].Code.trimmed() == code.trimmed())
+            return true;
+    }
+    return false;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterPrice(int row, const QString& typed)
+{
+    AssessmentLine& line = Line(row);
+    const double price = LeadingNumber(typed);
+    const double quantity = line.Quantity.isEmpty() ? 1 : LeadingNumber(line.Quantity);
+    line.Price = FormatAmount(price);
+    line.Amount = FormatAmount(quantity * price);
+    return Outcome::NextCell;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& typed)
+{
+    AssessmentLine& line = Line(row);
+    if (base::PlainNumber(typed).value_or(0) <= 0)
+        return Refuse(base::Critical("Invalid Quantity..", "Information"));
+    if (LeadingNumber(line.Price) <= 0) {
+        return Refuse(base::Question(
+            "Unable to proceed with Zero(0) amount Please Contact EDP for further instruction.", "Information"));
+    }
+    if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
+        const double onHand = m_checks.GetStockOnHand(line.Code, *location);
+        if (LeadingNumber(typed.trimmed()) > onHand) {
+            line.Quantity = "1";
+            Recompute(line);
+            return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
+                                            ") \r\n Please enter quantity not greater than the stock onhand"));
+        }
+    }
+    if (m_profile.HasStat)
+        m_skip[column::Stat] = false;
+    line.IsRateAdjustable = IsRateAdjustable(line);
+    m_skip[column::Price] = !line.IsRateAdjustable;
+    line.Quantity = typed;
+    ApplyStatRates();
+    return Outcome::NextCell;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterAmount(int row, const QString& typed)
+{
+    Line(row).Amount = FormatAmount(LeadingNumber(typed));
+    return Outcome::NextCell;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterStat(int row, const QString& typed)
+{
+    Line(row).Stat = typed;
+    ApplyStatRates();
+    return Outcome::NextCell;
+}
+
+base::Cell AssessmentEntry::MoveToNextCell(int row, int lineColumn)
+{
+    m_heldOpen.reset();
+    for (int next = lineColumn + 1; next < column::Count; ++next) {
+        if (!m_skip[next] && IsShown(next))
+            return Land(row, next);
+    }
+    if (row == RowCount() - 1)
+        m_lines.emplace_back();
+    return {row + 1, GridColumn(column::Department)};
+}
+
+// Arriving at the price, the editor stops there only for an item whose price may be changed, or one still to be
+// priced; the amount is passed by a line of a department with items.
+base::Cell AssessmentEntry::Land(int row, int lineColumn)
+{
+    const AssessmentLine& line = Line(row);
+    const base::Cell cell{row, GridColumn(lineColumn)};
+    if (lineColumn == column::Price) {
+        const bool isAdjustable = IsRateAdjustable(line);
+        m_skip[column::Price] = !isAdjustable;
+        if (!isAdjustable && line.ZeroPrice == No)
+            return MoveToNextCell(row, lineColumn);
+        if (!isAdjustable)
+            m_heldOpen = cell;
+    } else if (lineColumn == column::Amount && line.WithItems == Yes) {
+        return MoveToNextCell(row, lineColumn);
+    }
+    return cell;
+}
+
+bool AssessmentEntry::IsRateAdjustable(const AssessmentLine& line) const
+{
+    return core::Surcharges(m_session.Db(), m_settings).IsItemRateAdjustable(line.Department, line.Code);
+}
+
+void AssessmentEntry::Recompute(AssessmentLine& line)
+{
+    if (line.Amount.isEmpty())
+        return;
+    const double quantity = line.Quantity.isEmpty() ? 1 : LeadingNumber(line.Quantity);
+    line.Amount = FormatAmount(quantity * LeadingNumber(line.Price));
+}
+
+AssessmentEntry::Outcome AssessmentEntry::Refuse(const base::Notice& notice, Outcome outcome)
+{
+    m_dialogs.Show(notice);
+    return outcome;
+}
+
+} // namespace assessment

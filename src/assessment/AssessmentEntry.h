@@ -1,0 +1,112 @@
+// The typing of an assessment's lines: which cells the editor stops at, and what Enter does in each column.
+#pragma once
+
+#include "assessment/AssessmentDialogs.h"
+#include "assessment/AssessmentLine.h"
+#include "assessment/AssessmentStore.h"
+#include "base/EntryRules.h"
+#include "charging/StockStore.h"
+#include "core/ItemChecks.h"
+#include "core/Session.h"
+#include "core/Surcharges.h"
+#include "packages/PackageChoice.h"
+
+namespace assessment {
+
+// What tells one grid of assessment lines from another.
+struct EntryProfile
+{
+    std::vector<int> Columns; // the line's columns that the grid shows, in order
+    bool HasStat = true;      // the Stat column, the stat switch and the mark-ups of the moment
+};
+
+// Department, code, particular, price, quantity, amount and stat.
+EntryProfile AssessmentProfile();
+
+class AssessmentEntry : public base::EntryRules
+{
+public:
+    AssessmentEntry(const core::Session& session, AssessmentDialogs& dialogs,
+                    EntryProfile profile = AssessmentProfile());
+
+    // One empty line, the stops as at first, and the settings as they are now.
+    void Start(const core::Patient& patient);
+
+    const std::vector<AssessmentLine>& Lines() const { return m_lines; }
+    base::Cell FirstCell() const { return {0, GridColumn(column::Department)}; }
+    int GridColumn(int lineColumn) const;
+    // The sum of the amounts, "0.00".
+    QString Total() const;
+
+    bool IsStat() const { return m_isStat; }
+    // Prices every line again when the first has a code.
+    void SetStat(bool isStat);
+    void ApplyStatRates();
+
+    // The grid always keeps one line.
+    void DeleteRow(int row);
+    packages::HeldLines HeldLines() const;
+    void AddPackage(const packages::PackageLines& lines);
+
+    int RowCount() const override { return static_cast<int>(m_lines.size()); }
+    QString Text(base::Cell cell) const override;
+    bool IsEditable(base::Cell cell) const override;
+    std::optional<base::Cell> Enter(base::Cell cell, const QString& typed) override;
+
+protected:
+    // How a step ends. Refused leaves the typed text in the editor; Restored puts the cell's own there.
+    enum class Outcome { Refused, Restored, NextCell, ToCode, ToPrice, ToAmount };
+
+    // Enter in the Code column. Another profile's single look-up takes this one's place.
+    virtual Outcome EnterCode(int row, const QString& typed);
+
+    AssessmentLine& Line(int row) { return m_lines.at(row); }
+    // The amount again, where the line had one: the price times the quantity.
+    static void Recompute(AssessmentLine& line);
+    Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
+
+    const core::Session& m_session;
+    AssessmentDialogs& m_dialogs;
+    charging::StockStore m_stock;
+    core::ItemChecks m_checks;
+    core::Patient m_patient;
+
+private:
+    // What the look-up of an exam or a service ended in.
+    enum class Found { Nothing, Item, ByStockStep, Refused };
+
+    Outcome Step(int row, int lineColumn, const QString& typed);
+    Outcome EnterDepartment(int row, const QString& typed);
+    Outcome EnterDoctor(int row, const QString& typed);
+    Outcome EnterPrice(int row, const QString& typed);
+    Outcome EnterQuantity(int row, const QString& typed);
+    Outcome EnterAmount(int row, const QString& typed);
+    Outcome EnterStat(int row, const QString& typed);
+
+    Found LookupExamCharge(int row, const QString& typed);
+    Found StockStep(AssessmentLine& line, const QString& typed, const QString& location, int row);
+    bool LookupDrugSupply(int row, const QString& typed);
+    double ServicePrice(const hospital::OtherRevenueRecord& service) const;
+    bool IsRateAdjustable(const AssessmentLine& line) const;
+
+    bool IsExamSelected(int row, const QString& department, const QString& code) const;
+    bool Check_Code(int row, const QString& code) const;
+
+    base::Cell MoveToNextCell(int row, int lineColumn);
+    base::Cell Land(int row, int lineColumn);
+    bool IsShown(int lineColumn) const;
+    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
+
+    EntryProfile m_profile;
+    AssessmentStore m_store;
+    std::vector<AssessmentLine> m_lines;
+    std::array<bool, column::Count> m_skip{};
+    std::optional<base::Cell> m_heldOpen; // a Price cell left open for a price although it is no stop
+    bool m_isStat = false;
+    bool m_stockItemFilled = false;
+    bool m_drugSearchByIdNum = false;
+    core::HemoSettings m_settings;
+    core::HemoFlags m_flags;
+};
+
+} // namespace assessment

@@ -1,0 +1,68 @@
+#include "assessment/AssessmentRates.h"
+
+#include "core/Surcharges.h"
+
+namespace assessment {
+namespace {
+
+enum Rate { A, B, C, D, E, F, G, H, I };
+
+struct ClassRate
+{
+    const char* RoomClass;
+    Rate Column;
+};
+
+// clang-format off
+constexpr ClassRate SocializedRates[] = {
+    {"A", A}, {"B", B}, {"C", C}, {"D", D}, {"E", E}, {"F", F}, {"G", F}, {"J", F},
+};
+constexpr ClassRate PlainRates[] = {
+    {"A", A}, {"B", B}, {"C", C}, {"D", D}, {"E", E}, {"F", F},
+};
+// clang-format on
+
+template <size_t N>
+double ByRoomClass(const hospital::OtherRevenueRecord& service, const ClassRate (&table)[N], const QString& roomClass)
+{
+    for (const ClassRate& rate : table) {
+        if (roomClass == rate.RoomClass)
+            return service.Rates[rate.Column];
+    }
+    return 0;
+}
+
+} // namespace
+
+double ExamPrice(const hospital::ExamRecord& exam, bool isRateG)
+{
+    return isRateG ? exam.RateG : exam.RateA;
+}
+
+double OtherRevenuePrice(const hospital::OtherRevenueRecord& service, const PatientClass& patient,
+                         const PricingSwitches& switches)
+{
+    if (switches.IsSocialized) {
+        if (patient.IsOutPatient)
+            return service.Rates[patient.IsEmergency ? I : A];
+        if (patient.IsIntensiveCare)
+            return service.ICURate;
+        return ByRoomClass(service, SocializedRates, patient.RoomClass);
+    }
+    if (switches.IsRateG || patient.IsOutPatient)
+        return service.Rates[G];
+    return ByRoomClass(service, PlainRates, patient.RoomClass);
+}
+
+StatMarkup StatMarkupOf(QChar surchargeCode, const StatRates& rates)
+{
+    if (surchargeCode == core::NoSurcharge)
+        return {rates.HemoStatRate, false};
+    if (surchargeCode == u'2') // after five
+        return {rates.StatAndAfterFivePmRate, false};
+    if (surchargeCode == u'3') // weekend
+        return {rates.StatAndWeekendRate, false};
+    return {rates.MaxMarkupRate, true}; // a holiday, or a weekend evening
+}
+
+} // namespace assessment

@@ -1,0 +1,53 @@
+// Charge requests that may be cancelled: finding them, loading one, and cancelling it with its reversal.
+#pragma once
+
+#include "core/Session.h"
+
+namespace assessment {
+
+enum class RequestSearch { ByPatient = 0, BySlip = 1 };
+
+struct ChargeRequest
+{
+    QString RequestNum;
+    QString PatientType; // "C" for a cash slip, whatever the request says
+    QString IdNum;
+    QString HospNum;
+    QString RefNum;
+    QString RevenueID;
+    QString ItemID;
+    QString Exam;
+    QString Amount; // "0.00"
+    QString RoomID = {};
+};
+
+struct RequestPatient
+{
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+    QString RoomID;
+};
+
+class CancellationStore
+{
+public:
+    explicit CancellationStore(const core::Session& session) : m_session(session) {}
+
+    // The columns RequestNum, RefNum, Patient, Exam and TransDate.
+    db::Rows SearchRequests(RequestSearch kind, const QString& text) const;
+    std::optional<ChargeRequest> LoadRequest(const QString& requestNum) const;
+    // An in-patient by the admission, anyone else by the out-patient master. Nothing when not found.
+    std::optional<RequestPatient> FindPatient(const ChargeRequest& request) const;
+
+    // Marks the request cancelled and posts its reversal, or cancels the cashier's record of a cash slip, as one.
+    void CancelRequest(const ChargeRequest& request);
+
+private:
+    const core::Session& m_session;
+};
+
+// What the reversal posts: the amount negated, with a blank before a result that is not negative.
+QString ReversedAmount(const QString& amount);
+
+} // namespace assessment

@@ -1,0 +1,40 @@
+// The patient at the head of the return windows, and the items issued to them that a return picks from.
+#pragma once
+
+#include "db/Connection.h"
+
+class QWidget;
+
+namespace supplies {
+
+struct PatientInfo
+{
+    QString AdmissionNumber;
+    QString HospitalNumber;
+    QString PatientName;
+    QString Doctor;
+    QString RoomNumber;
+    QString Room; // its class
+    QString StationID;
+    QString Station;
+    QString Age;
+    QString Sex;
+};
+
+// Nothing for an admission or visit that is not on file.
+std::optional<PatientInfo> LoadPatientInfo(db::Connection& db, const QString& idNum);
+
+struct IssuedItem
+{
+    QString Code;
+    QString ChargeSlip;
+    double IssuedQuantity = 0;
+};
+
+// The medicines ("PH") or supplies ("CS") issued to the admission, of every slip or of one. Nothing when the user
+// closes the list without a choice.
+std::optional<IssuedItem> PickIssuedItem(QWidget* parent, db::Connection& db, const QString& title,
+                                         const QString& revenueID, const QString& idNum,
+                                         const QString& chargeSlip = {});
+
+} // namespace supplies

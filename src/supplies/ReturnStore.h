@@ -1,0 +1,48 @@
+// Sends a return: each complete row as a credit-memo request to the pharmacy or the supply room, with its bill
+// adjustment and the reason on the stock card, under one credit-memo number, all in one transaction.
+#pragma once
+
+#include "core/Validation.h"
+#include "db/Connection.h"
+#include "hospital/clsDrug.h"
+#include "supplies/ReturnRows.h"
+
+namespace supplies {
+
+struct ReturnPatient
+{
+    QString HospNum;
+    QString IdNum;
+};
+
+class ReturnStore : public IssuedItems
+{
+public:
+    ReturnStore(db::Connection& db, RequestKind kind, const QString& idNum)
+        : m_db(db), m_drugs(db), m_kind(kind), m_idNum(idNum.trimmed())
+    {}
+
+    // The number that the next send will use.
+    QString CurrentCreditMemo() const { return m_drugs.CurrentCreditMemo(); }
+    // "CC" for supplies, "PC" for medicines.
+    QString ReturnKind() const { return m_kind == RequestKind::CentralSupply ? "CC" : "PC"; }
+    // "CS" or "PH", as the stock card knows them.
+    QString RevenueID() const { return m_kind == RequestKind::CentralSupply ? "CS" : "PH"; }
+
+    // Returns the credit memo used; nothing was drawn when no row was complete.
+    std::optional<QString> Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
+                                const core::Validation& user);
+
+    double QuantityIssued(const QString& code) const override { return m_drugs.QuantityIssued(code, m_idNum); }
+    bool HasPendingReturn(const QString& chargeSlip, const QString& code) const override;
+    QString GetActualAmount(const QString& chargeSlip, const QString& code) const override;
+    std::optional<hospital::Drug> SearchDrug(const QString& code) const override;
+
+private:
+    db::Connection& m_db;
+    hospital::clsDrug m_drugs;
+    RequestKind m_kind;
+    QString m_idNum;
+};
+
+} // namespace supplies

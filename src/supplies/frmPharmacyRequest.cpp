@@ -1,0 +1,85 @@
+#include "supplies/frmPharmacyRequest.h"
+
+#include "core/Accounts.h"
+#include "core/Session.h"
+#include "supplies/frmRequestEntry.h"
+#include "supplies/frmReturn.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+#include "ui_frmPharmacyRequest.h"
+
+namespace supplies {
+
+frmPharmacyRequest::frmPharmacyRequest(QWidget* parent, core::Session& session, RequestKind kind,
+                                       const core::ChartPatient& patient)
+    : Dialog(parent), m_ui(std::make_unique<Ui::frmPharmacyRequest>()), m_session(session), m_kind(kind),
+      m_patient(patient)
+{
+    m_ui->setupUi(this);
+    setWindowFlag(Qt::FramelessWindowHint);
+    const bool isPharmacy = kind == RequestKind::Pharmacy;
+    m_ui->lblPharmacy->setText(isPharmacy ? "Pharmacy Menu" : "Supplies Menu");
+    if (!isPharmacy)
+        m_ui->cmdRequest_1->setText("Post Returned Supplies");
+
+    ui::Guard(this, [&] { m_rights = session.ReadRights(); });
+    m_ui->cmdRequest_0->setEnabled(m_rights.Has(isPharmacy ? core::Right::PharmacyRequest : core::Right::CsrRequest));
+    m_ui->cmdRequest_1->setEnabled(m_rights.Has(core::Right::ReturnMedicineSupplies));
+
+    ui::OnClick(m_ui->cmdRequest_0, [this] { RequestEntry(); });
+    ui::OnClick(m_ui->cmdRequest_1, [this] { ReturnItems(); });
+    ui::OnClick(m_ui->cmdRequest_2, [this] { reject(); });
+}
+
+frmPharmacyRequest::~frmPharmacyRequest() = default;
+
+void frmPharmacyRequest::RequestEntry()
+{
+    const bool isPharmacy = m_kind == RequestKind::Pharmacy;
+    if (!m_rights.Has(isPharmacy ? core::Right::PharmacyRequest : core::Right::CsrRequest))
+        return ui::Show(this, base::Information(isPharmacy ? "Sorry, you don't have access right to Request Medicines.."
+                                                           : "Sorry, you don't have access right to Request Supplies..",
+                                                "Notification"));
+    if (const auto refusal = CheckAccount())
+        return ui::Show(this, *refusal);
+    frmRequestEntry(this, m_session, m_kind, m_patient).exec();
+}
+
+std::optional<base::Notice> frmPharmacyRequest::CheckAccount() const
+{
+    // The chart's own admission, read now: its type, and whether billing has closed it.
+    core::Accounts accounts(m_session.Db());
+    const core::Patient patient{.HospNum = m_patient.HospNum, .IdNum = m_patient.IdNum, .Type = m_patient.Type()};
+    if (accounts.HasBillingDate(patient))
+        return base::Exclamation("The patient's account has already been closed . "
+                                 "If you have charges to make, notify the Billing staff"
+                                 " immediately for further instructions.",
+                                 "Message");
+
+    const char* clearance = m_kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS";
+    const db::Rows rows = m_session.Db().Query(
+        QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(clearance), {m_patient.IdNum});
+    const bool isCleared = rows.FirstOrNulls().Integer(0) != 0;
+
+    if (m_session.Kidney().AllowPostChargePersonalAccount) {
+        if (!m_patient.IsInPatient() && accounts.IsPersonalAccount(m_patient.IdNum, core::PatientType::Out))
+            return base::Information("This patient is under personal account. Please update account if necessary.",
+                                     "Information");
+    } else if (m_patient.IsInPatient() && !isCleared) {
+        return base::Exclamation("The patient's account has been placed under cash basis "
+                                 "by the Billing Officer. "
+                                 "Please refer to Billing Department for further instructions.",
+                                 "Message");
+    }
+    return std::nullopt;
+}
+
+void frmPharmacyRequest::ReturnItems()
+{
+    if (!m_rights.Has(core::Right::ReturnMedicineSupplies))
+        return ui::Show(this,
+                        base::Information("Sorry, you don't have access right for Post Charges.", "Notification"));
+    frmReturn(this, m_session, m_kind, m_patient.IdNum).exec();
+}
+
+} // namespace supplies

@@ -1,0 +1,199 @@
+#include "supplies/frmReturn.h"
+
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "core/frmTransaction_UserValidation.h"
+#include "supplies/frmListPosted.h"
+#include "supplies/frmPendingReturnedItems.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+#include "ui_frmReturn.h"
+
+#include <QLabel>
+
+namespace supplies {
+namespace {
+
+using namespace return_column;
+
+std::vector<ui::EntryColumn> Columns()
+{
+    return {{.Caption = "Charge Slip", .Width = 90},
+            {.Caption = "Code", .Width = 100, .Filter = [](QChar) { return QChar(); }, .Action = "Pick an issued item"},
+            {.Caption = "Product Description", .Width = 0},
+            {.Caption = "Qty. Issued", .Width = 80, .IsNumber = true},
+            {.Caption = "Qty. Returned",
+             .Width = 110,
+             .IsNumber = true,
+             .MaxLength = 5,
+             .Filter = [](QChar key) { return key == '.' || (key >= '0' && key <= '9') ? key : QChar(); },
+             .Step = &ReturnRows::StepQuantity},
+            {.Caption = "Stock", .Width = 60, .IsNumber = true},
+            {.Caption = "Amount", .Width = 90, .IsNumber = true},
+            {.Caption = "Remarks/Reason", .Width = 200}};
+}
+
+} // namespace
+
+class frmReturn::Dialogs : public ReturnDialogs
+{
+public:
+    Dialogs(frmReturn& window) : m_window(window) {}
+
+    void Show(const base::Notice& notice) override { ui::Show(&m_window, notice); }
+    std::optional<IssuedItem> PickIssued(const QString& chargeSlip) override
+    {
+        const bool isSupplies = m_window.m_kind == RequestKind::CentralSupply;
+        return PickIssuedItem(&m_window, m_window.m_session.Db(),
+                              isSupplies ? "List of Issued Supplies" : "List of Issued Medicines",
+                              m_window.m_store.RevenueID(), m_window.m_patientID, chargeSlip);
+    }
+
+private:
+    frmReturn& m_window;
+};
+
+frmReturn::frmReturn(QWidget* parent, core::Session& session, RequestKind kind, const QString& patientID)
+    : Dialog(parent), m_ui(std::make_unique<Ui::frmReturn>()), m_session(session), m_kind(kind), m_patientID(patientID),
+      m_store(session.Db(), kind, patientID), m_dialogs(std::make_unique<Dialogs>(*this)), m_rows(m_store, *m_dialogs)
+{
+    m_ui->setupUi(this);
+    const QString word = kind == RequestKind::CentralSupply ? "Supplies" : "Medicines";
+    setWindowTitle("Post Returned " + word);
+    m_ui->cmdPosted->setText("List of Posted " + word);
+
+    ui::EntryGrid& grid = *m_ui->flexMSEntry;
+    grid.StepWithHomeAndEnd();
+    grid.SetUp(Columns(), m_rows);
+    QObject::connect(&grid, &ui::EntryGrid::LinesChanged, this, [this] { ShowTotals(); });
+    QObject::connect(&grid, &ui::EntryGrid::CurrentCellChanged, this, [this] { ShowTotals(); });
+
+    ui::OnClick(m_ui->cmdClearRow, [this] { ClearRow(); });
+    ui::OnClick(m_ui->cmdPrintSave, [this] { Send(); });
+    ui::OnClick(m_ui->cmdClose, [this] { reject(); });
+    ui::OnClick(m_ui->cmdRevoke, [this] { OpenPending(); });
+    ui::OnClick(m_ui->cmdPosted, [this] { OpenPosted(); });
+    ui::Guard(this, [this] { Load(); });
+}
+
+frmReturn::~frmReturn() = default;
+
+// The button, Esc and the close box alike.
+void frmReturn::reject()
+{
+    if (!ui::Confirm(this, base::Question("Are you sure to leave this window?", "Confirmation")))
+        return;
+    if (m_rows.HasEntries() &&
+        !ui::Confirm(this, base::Question("You have unsaved entry.  Do you wish to exit?", "Confirmation")))
+        return;
+    Dialog::reject();
+}
+
+void frmReturn::Load()
+{
+    m_rows.Clear();
+    m_patient = m_patientID.trimmed().isEmpty() ? std::nullopt : LoadPatientInfo(m_session.Db(), m_patientID);
+    const auto set = [this](int index, const QString& text) {
+        findChild<QLabel*>(QString("lblPatInfo_%1").arg(index))->setText(text);
+    };
+    if (m_patient) {
+        set(9, " " + m_patient->AdmissionNumber);
+        set(0, " " + m_patient->HospitalNumber);
+        set(2, " " + m_patient->PatientName);
+        set(3, " " + m_patient->Doctor);
+        set(4, " " + m_patient->RoomNumber);
+        set(1, " " + m_patient->StationID + " - " + m_patient->Station);
+        set(7, " " + m_patient->Age);
+        set(8, " " + m_patient->Sex.left(1));
+        set(5, " " + m_store.CurrentCreditMemo());
+    }
+    m_ui->flexMSEntry->setEnabled(m_patient.has_value());
+    m_ui->flexMSEntry->Reload({0, Code});
+    ShowTotals();
+}
+
+void frmReturn::ShowTotals()
+{
+    m_ui->lblPatInfo_6->setText(" " + m_rows.ComputeReturnTotal());
+    const bool hasPatient = m_patient.has_value();
+    m_ui->cmdPrintSave->setEnabled(hasPatient && m_rows.HasEntries());
+    m_ui->cmdClearRow->setEnabled(hasPatient && !m_rows.Rows()[m_ui->flexMSEntry->CurrentCell().Row].IsEmpty());
+}
+
+void frmReturn::ClearRow()
+{
+    const int row = m_ui->flexMSEntry->CurrentCell().Row;
+    if (m_rows.Rows()[row].IsEmpty() ||
+        !ui::Confirm(this, base::Question("Are you sure to delete the item?", "Confirmation")))
+        return;
+    m_rows.ClearRow(row);
+    m_ui->flexMSEntry->Reload({row, Code});
+    m_ui->flexMSEntry->setFocus();
+}
+
+void frmReturn::Send()
+{
+    const core::Patient patient{.HospNum = m_patient->HospitalNumber,
+                                .IdNum = m_patient->AdmissionNumber,
+                                .Type = core::IsInPatientNumber(m_patient->AdmissionNumber) ? core::PatientType::In
+                                                                                            : core::PatientType::Out};
+    if (core::IsAccountClosed(this, m_session.Db(), patient))
+        return;
+    std::optional<core::Validation> user;
+    while (!(user = core::ValidateTransaction(this, m_session))) {
+        if (!ui::Confirm(this, base::Question("Selected transaction(s) will not be saved. \n"
+                                              "Are you sure you want to return this medicine(s)?",
+                                              "Confirmation")))
+            return;
+    }
+
+    m_ui->cmdPrintSave->setEnabled(false);
+    for (int row = 0; row < ReturnRowCount; ++row) {
+        const ReturnRow& line = m_rows.Rows()[row];
+        if (!line.IsItemRow() || line.IsComplete())
+            continue;
+        if (ui::Confirm(this, base::Critical("Row  " + QString::number(row + 1) +
+                                                 " can't be saved. Please enter the quantity to be returned. Do you "
+                                                 "want to enter the quantity now?",
+                                             "Confirmation"))) {
+            m_ui->flexMSEntry->Reload({row, QtyReturned});
+            m_ui->flexMSEntry->setFocus();
+            return ShowTotals();
+        }
+    }
+    bool isSent = false;
+    ui::Guard(this, [&] {
+        m_store.Send({m_patient->HospitalNumber, m_patient->AdmissionNumber}, m_rows.Rows(), *user);
+        isSent = true;
+    });
+    if (!isSent)
+        return ShowTotals(); // the rows stay, to be sent again
+    m_ui->lblPatInfo_6->clear();
+    Load();
+}
+
+void frmReturn::OpenPending()
+{
+    frmPendingReturnedItems(this, m_session,
+                            {.IdNum = Box(9),
+                             .HospNo = Box(0),
+                             .Room = Box(4),
+                             .Station = Box(1),
+                             .PName = Box(2),
+                             .Doctor = Box(3),
+                             .Age = Box(7),
+                             .Sex = Box(8)})
+        .exec();
+}
+
+void frmReturn::OpenPosted()
+{
+    frmListPosted(this, m_session, m_kind, m_patientID.trimmed()).exec();
+}
+
+QString frmReturn::Box(int index) const
+{
+    return findChild<QLabel*>(QString("lblPatInfo_%1").arg(index))->text();
+}
+
+} // namespace supplies

@@ -1,0 +1,49 @@
+// The return of posted medicines or supplies: the nurse picks issued items by charge slip, says how many of each go
+// back, and sends them under one credit memo as requests that wait for the pharmacy or the supply room.
+#pragma once
+
+#include "supplies/ReturnHeader.h"
+#include "supplies/ReturnRows.h"
+#include "supplies/ReturnStore.h"
+#include "ui/Dialog.h"
+
+namespace core {
+class Session;
+}
+
+namespace supplies {
+
+namespace Ui {
+class frmReturn;
+}
+
+class frmReturn : public ui::Dialog
+{
+public:
+    frmReturn(QWidget* parent, core::Session& session, RequestKind kind, const QString& patientID);
+    ~frmReturn() override;
+
+    void reject() override;
+
+private:
+    class Dialogs;
+
+    void Load();
+    void ShowTotals();
+    void ClearRow();
+    void Send();
+    void OpenPending();
+    void OpenPosted();
+    QString Box(int index) const;
+
+    std::unique_ptr<Ui::frmReturn> m_ui;
+    core::Session& m_session;
+    RequestKind m_kind;
+    QString m_patientID;
+    std::optional<PatientInfo> m_patient;
+    ReturnStore m_store;
+    std::unique_ptr<Dialogs> m_dialogs;
+    ReturnRows m_rows;
+};
+
+} // namespace supplies

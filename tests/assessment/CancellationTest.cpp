@@ -1,0 +1,133 @@
+#include "assessment/frmCancellation.h"
+#include "support/ProgramTest.h"
+
+#include <QMainWindow>
+
+namespace assessment {
+namespace {
+
+using namespace test;
+
+class RequestCancellation : public ProgramTest
+{
+protected:
+    RequestCancellation() { m_owner.resize(900, 600); }
+
+    // Picks the request shown with this text after the search, and leaves its entry window open.
+    Driver& Cancel(const QString& searchKind, const QString& search, const QString& row)
+    {
+        ExpectDialog("frmCancelList", [=](Driver& list) {
+            list.Choose("cmbSearch", searchKind);
+            list.Fill("txtSearch", search + "\n");
+            list.ClickRow("grdTable", row);
+            list.Click("cmdSelect");
+        });
+        OpenCancellation(&m_owner, Session());
+        for (frmCancellation* window : m_owner.findChildren<frmCancellation*>()) {
+            if (window->isVisible())
+                return m_entry.emplace(*window);
+        }
+        throw std::logic_error("no request was opened");
+    }
+
+    QString Boxes()
+    {
+        QStringList texts;
+        for (const char* box : {"txtSname", "txtFname", "txtMname", "txtAdmNo", "txtHospNo", "txtRoomNo", "txtRefNum",
+                                "txtExam", "txtAmount"})
+            texts << m_entry->Text(box);
+        return texts.join('|');
+    }
+
+    QString Billed(const QString& refNum, const QString& item)
+    {
+        return Db().Value("SELECT SUM(Amount) FROM BILLING..vwPatientCharges WHERE RefNum = ? AND ItemID = ?",
+                          {refNum, item});
+    }
+
+    QWidget m_owner;
+    std::optional<Driver> m_entry;
+};
+
+TEST_F(RequestCancellation, TheSearchListsWhatCanBeCancelledAndAnswersTheRequestsNumber)
+{
+    ExpectDialog("frmCancelList", [](Driver& list) {
+        EXPECT_EQ(list.Window().windowTitle(), "Search Request to Cancel");
+        EXPECT_FALSE(list.IsEnabled("cmdSelect"));
+        list.Type("dela\n");
+        EXPECT_EQ(list.Text("txtSearch"), "DELA");
+        EXPECT_EQ(list.Column("grdTable", "Charge Slip"), QStringList({"C1007K"}));
+        list.Choose("cmbSearch", "Charge Slip #");
+        list.Fill("txtSearch", "c100\n");
+        EXPECT_EQ(list.RowCount("grdTable"), 2);
+        list.Fill("txtSearch", "zz\n");
+        EXPECT_FALSE(list.IsEnabled("cmdSelect"));
+        list.Click("cmdClose");
+    });
+    OpenCancellation(&m_owner, Session());
+    EXPECT_EQ(m_owner.findChild<frmCancellation*>(), nullptr);
+}
+
+TEST_F(RequestCancellation, AnInPatientsRequestIsReversedSoThatItsChargeNetsToZero)
+{
+    Driver& entry = Cancel("Patient", "villa", "C1008K");
+    EXPECT_EQ(Boxes(), "VILLAROSA|CONSUELO|YAP|20001|100004|201|C1008K|COMPLETE BLOOD COUNT|385.00");
+    entry.Screenshot();
+    entry.Click("cmdSave");
+    EXPECT_FALSE(entry.IsOpen());
+    EXPECT_EQ(Billed("C1008K", "301"), "0");
+    EXPECT_EQ(Db().CallsOf("spGlobal_SaveCharges").value(0).join('|'),
+              "I|20001|100004|C1008K|LB|301|0|-385||1001|201|D|");
+
+    // A cancelled request is neither listed nor loaded again.
+    ExpectDialog("frmCancelList", [](Driver& list) {
+        list.Fill("txtSearch", "villa\n");
+        EXPECT_EQ(list.RowCount("grdTable"), 0);
+        list.Click("cmdClose");
+    });
+    OpenCancellation(&m_owner, Session());
+}
+
+TEST_F(RequestCancellation, ACashSlipCancelsTheCashiersRecordAndTheBoxesAreWhatIsPosted)
+{
+    Driver& entry = Cancel("Charge Slip #", "OR", "OR5004");
+    EXPECT_EQ(Boxes(), "SORIANO|ELENA|MANALO|305B|100008|OPD|OR5004|HEMODIALYSIS, NEW DIALYZER|3050.00");
+    entry.Click("cmdSave");
+    EXPECT_EQ(Db().Value("SELECT CancelClass FROM BILLING..tbCashCommunication WHERE RefNum = 'OR5004'"), "C");
+    EXPECT_TRUE(Db().CallsOf("spGlobal_SaveCharges").isEmpty());
+
+    Driver& visit = Cancel("Patient", "dela", "C1007K");
+    EXPECT_EQ(Db().CallsOf("spGlobal_OutMaster").last(), QStringList({"O", "301B"}));
+    visit.Fill("txtAmount", "1000");
+    visit.Click("cmdSave");
+    EXPECT_EQ(Billed("C1007K", "102"), "900");
+}
+
+TEST_F(RequestCancellation, ASecondOpeningShowsItsOwnRequestAndClosingAsksWhileANameIsShown)
+{
+    Cancel("Patient", "villa", "C1008K");
+    Driver& entry = Cancel("Patient", "dela", "C1007K");
+    EXPECT_EQ(std::ranges::count_if(m_owner.findChildren<frmCancellation*>(), &QWidget::isVisible), 1);
+    EXPECT_EQ(entry.Text("txtRefNum"), "C1007K");
+
+    ExpectMessage(base::Question("Abandon current entry?"), QMessageBox::No);
+    entry.Click("cmdClose");
+    EXPECT_TRUE(entry.IsOpen());
+    ExpectMessage(base::Question("Abandon current entry?"), QMessageBox::Yes);
+    entry.Click("cmdClose");
+    EXPECT_FALSE(entry.IsOpen());
+}
+
+TEST_F(RequestCancellation, ARequestThatIsGoneCancelsNothing)
+{
+    Driver& entry = Cancel("Patient", "villa", "C1008K");
+    Db().Execute("UPDATE HEMODIALYSIS..tbKidneyRequest SET CancelDate = GETDATE()");
+    dynamic_cast<frmCancellation&>(entry.Window()).LoadRequest("1");
+    EXPECT_EQ(Boxes(), "||||||||");
+    Db().ForgetRequests();
+    entry.Click("cmdSave");
+    EXPECT_TRUE(Db().Requests().empty());
+}
+
+} // namespace
+} // namespace assessment

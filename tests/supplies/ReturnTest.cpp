@@ -1,0 +1,224 @@
+#include "SupplyWindows.h"
+#include "supplies/frmListPosted.h"
+#include "supplies/frmPendingReturnedItems.h"
+#include "supplies/frmReturn.h"
+
+namespace supplies {
+namespace {
+
+using namespace test;
+
+class Return : public SupplyWindows
+{
+protected:
+    Driver& OpenReturn(RequestKind kind, const QString& idNum = "20002") { return Open<frmReturn>(kind, idNum); }
+    QString Row(int row) { return Line("flexMSEntry", row); }
+
+    // Picks the issued item from the list that Enter on the code opens.
+    void Pick(const QString& code)
+    {
+        ExpectDialog("frmIssuedItems", [=](Driver& list) {
+            list.ClickRow("grdDispWindow", code);
+            list.Type("\n");
+        });
+        Window().Type("\n");
+    }
+
+    QStringList Requests()
+    {
+        QStringList rows;
+        for (const db::Row& row :
+             Db().Rows("SELECT CONCAT(RevenueID, '|', ItemID, '|', ChargeSlip, '|', QtyIssued, '|', "
+                       "Quantity, '|', Amount, '|', CreditMemo, '|', Reason, '|', RecordStatus) "
+                       "FROM INVENTORY..tbPharmaCommunication WHERE CommunicationID > 3 "
+                       "ORDER BY CommunicationID"))
+            rows << row.Text(0);
+        return rows;
+    }
+};
+
+TEST_F(Return, IssuedItemsArePickedAndNoMoreThanWasIssuedGoesBack)
+{
+    Driver& window = OpenReturn(RequestKind::Pharmacy);
+    EXPECT_EQ(window.Window().windowTitle(), "Post Returned Medicines");
+    EXPECT_EQ(window.Text("lblPatInfo_2"), " BAUTISTA, RODEL LUNA");
+    EXPECT_EQ(window.Text("lblPatInfo_5"), " 5004");
+    EXPECT_FALSE(window.IsEnabled("cmdPrintSave"));
+    window.Type("7001");
+    EXPECT_EQ(Row(0), "|||||||") << "a code is picked, never typed";
+
+    Pick("7001");
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4||116|.|");
+    ExpectMessage(base::Exclamation("Quantity returned is greater than quantity issued.", "Notification"));
+    window.Type("5\n");
+    window.Type("2.5.1\n");
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|2.5|116|500.00|");
+    EXPECT_EQ(window.Text("lblPatInfo_6"), " 500.00");
+    EXPECT_TRUE(window.IsEnabled("cmdPrintSave"));
+
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        list.ClickRow("grdDispWindow", "7001");
+        list.Type("\n");
+    });
+    ExpectMessage(base::Information("Drug code is already in line  1.", "Notification"));
+    window.Type("\n");
+    EXPECT_EQ(Row(1), "|||||||") << "a refused pick leaves the row as it was";
+
+    window.Press(Qt::Key_Up);
+    window.Press(Qt::Key_End);
+    window.Click("UpDown_Up");
+    EXPECT_EQ(window.Text("txtEntry"), "3") << "2.5 rounds to 2, as halves go to the even";
+    window.Click("UpDown_Down");
+    EXPECT_EQ(window.Text("txtEntry"), "2");
+    window.Press(Qt::Key_Down);
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|2.5|116|500.00|") << "moving stores nothing";
+    window.Screenshot("-picked");
+
+    window.Press(Qt::Key_Up);
+    ExpectMessage(base::Question("Are you sure to delete the item?", "Confirmation"), QMessageBox::Yes);
+    window.Click("cmdClearRow");
+    EXPECT_EQ(Row(0), "|||||||");
+    EXPECT_EQ(window.Text("lblPatInfo_6"), " 0.00");
+}
+
+TEST_F(Return, APendingReturnOfTheSameSlipCannotBeAskedTwice)
+{
+    OpenReturn(RequestKind::CentralSupply);
+    EXPECT_EQ(Window().Window().windowTitle(), "Post Returned Supplies");
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        list.ClickRow("grdDispWindow", "8002");
+        list.Type("\n");
+    });
+    ExpectMessage(base::Information("Pending return request was detected for this item with the same chargeslip.",
+                                    "Notification"));
+    Window().Type("\n");
+    EXPECT_EQ(Row(0), "|||||||");
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        list.ClickRow("grdDispWindow", "8003");
+        list.Type("\n");
+    });
+    Window().Click("cmdEntry");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|6||194|.|") << "the button picks as Enter does";
+}
+
+TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo)
+{
+    Driver& window = OpenReturn(RequestKind::Pharmacy);
+    Pick("7001");
+    window.Type("1\n");
+    Pick("7005");
+    window.Type("\n");
+    // Another workstation used the number on the screen in the meantime.
+    Db().Execute("UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 5004");
+    Db().Execute("UPDATE INVENTORY..tbInvStockCard SET CreditMemoNum = '5005' WHERE SequenceNumber = 1");
+
+    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
+    ExpectMessage(base::Question("Selected transaction(s) will not be saved. \nAre you sure you want to return this "
+                                 "medicine(s)?",
+                                 "Confirmation"),
+                  QMessageBox::No);
+    window.Click("cmdPrintSave");
+    EXPECT_TRUE(Requests().isEmpty());
+
+    ExpectReturnValidation("EXCESS QUANTITY");
+    ExpectMessage(
+        base::Critical("Row  2 can't be saved. Please enter the quantity to be returned. Do you want to enter "
+                       "the quantity now?",
+                       "Confirmation"),
+        QMessageBox::No);
+    window.Click("cmdPrintSave");
+    EXPECT_THAT(Requests(), testing::ElementsAre("PC|7001|C2001K|4|1|200|5006|EXCESS QUANTITY|"));
+    EXPECT_EQ(Db().Value("SELECT CONCAT(Amount, ' ', Quantity, ' ', Remarks) FROM BILLING..tbBillAdjustInfo "
+                         "WHERE Refnum = '5006'"),
+              "200 1 EXCESS QUANTITY");
+    EXPECT_EQ(window.Text("lblPatInfo_5"), " 5007");
+    EXPECT_EQ(Row(0), "|||||||");
+    EXPECT_FALSE(window.IsEnabled("cmdPrintSave"));
+}
+
+TEST_F(Return, AFailedSendSendsNothingAndKeepsTheRows)
+{
+    Driver& window = OpenReturn(RequestKind::CentralSupply);
+    Pick("8003");
+    window.Type("2\n");
+    const auto before = Db().Contents();
+    Db().FailAt("sp_Nurse_Append_tbBillAdjustInfo");
+    ExpectReturnValidation();
+    ExpectMessageWith(PlannedFailure);
+    window.Click("cmdPrintSave");
+    EXPECT_EQ(Db().Contents(), before);
+    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|6|2|194|100.00|");
+    EXPECT_TRUE(window.IsEnabled("cmdPrintSave"));
+
+    ExpectReturnValidation();
+    window.Click("cmdPrintSave");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM INVENTORY..tbInvStockCard WHERE CreditMemoNum = '5001'"),
+              "DISCONTINUED BY THE DOCTOR");
+    EXPECT_THAT(Requests(), testing::ElementsAre("CC|8003|C2002K|6|2|100|5004|TAKEN OFF BY THE DOCTOR|"));
+    const QStringList call = Db().CallsOf("sp_Nurse_Save_CreditMemo_CommunicationFile").last();
+    EXPECT_EQ(call.size(), 13);
+}
+
+TEST_F(Return, OnlyAPendingRequestIsRevokedAndOthersShowInRed)
+{
+    Driver& window = Open<frmPendingReturnedItems>(PendingHeader{.IdNum = " 20002 ", .PName = " BAUTISTA, RODEL"});
+    EXPECT_EQ(window.Text("lblPatInfo_9"), "20002");
+    EXPECT_EQ(window.Column("grdPending", "Status"), (QStringList{"REVOKED", "PENDING", "PROCESSED"}));
+    ExpectMessage(base::Information("Please select item to revoke.", "Notification"));
+    window.Click("cmdRevoke");
+
+    window.ClickRow("grdPending", "PROCESSED");
+    ExpectMessage(base::Information("Sorry, you can't revoke this item. It's no longer pending.", "Notification"));
+    window.Click("cmdRevoke");
+
+    window.ClickRow("grdPending", "PENDING");
+    Db().Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'P' WHERE CreditMemo = '5002'");
+    ExpectReturnValidation();
+    ExpectMessage(base::Information("Sorry, you can't revoke this item. It's no longer pending.", "Notification"));
+    window.Click("cmdRevoke");
+    EXPECT_EQ(window.Column("grdPending", "Status"), (QStringList{"REVOKED", "PROCESSED", "PROCESSED"}));
+
+    Db().Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = '' WHERE CreditMemo = '5002'");
+    window.Click("cmdRefresh");
+    window.ClickRow("grdPending", "PENDING");
+    ExpectReturnValidation();
+    ExpectMessage(base::Information("You have successfully revoked BLOOD LINE SET.", "Notification"));
+    window.Click("cmdRevoke");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(RecordStatus, isPosted) FROM INVENTORY..tbPharmaCommunication "
+                         "WHERE CreditMemo = '5002'"),
+              "R0");
+    window.Screenshot();
+}
+
+TEST_F(Return, ThePostedListTotalsByKindAndReprintsACreditMemo)
+{
+    Driver& supplies = Open<frmListPosted>(RequestKind::CentralSupply, QString("20002"));
+    EXPECT_EQ(supplies.Window().windowTitle(), "List of Posted Supplies");
+    EXPECT_EQ(supplies.Text("lblTotalPosted"), "1,070.00");
+    EXPECT_EQ(supplies.Text("lblAdjusted"), "50.00");
+    EXPECT_EQ(supplies.Text("lblTotal"), "1,020.00");
+
+    Driver& medicines = Open<frmListPosted>(RequestKind::Pharmacy, QString("20002"));
+    EXPECT_EQ(medicines.Text("lblTotalPosted"), "925.00");
+    EXPECT_EQ(medicines.Text("lblTotalReturn"), "200.00");
+    EXPECT_EQ(medicines.Text("lblTotal"), "725.00");
+    EXPECT_FALSE(medicines.IsEnabled("cmdPrint"));
+    medicines.ClickRow("flexMSHList", "Returned");
+    ExpectReport(*this, "Reprint Credit Memo Slip", [](const QString& text) {
+        for (const char* part :
+             {"CREDIT MEMO", "5001", "BAUTISTA, RODEL LUNA",
+              "HEPARIN SODIUM 5,000 IU/ML (HEPARINEX 5,000 IU VIAL) (ANTICOAGULANT) | C2001K | 1 | 200.00",
+              "Total | 200.00", "DISCONTINUED BY THE DOCTOR", "AMELIA SANTOS | JOEL MERCADO"})
+            EXPECT_THAT(text, HasText(part));
+    });
+    medicines.Click("cmdPrint");
+    EXPECT_EQ(Db().Count("INVENTORY..tbInvCreditMemoPrint WHERE RefNum = '5001'"), 1) << "erased, then made again";
+    medicines.Screenshot();
+
+    ExpectMessage(base::Information("Patient number not found.", "Notification"));
+    Open<frmListPosted>(RequestKind::Pharmacy, QString("99999"));
+}
+
+} // namespace
+} // namespace supplies

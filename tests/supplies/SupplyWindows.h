@@ -1,0 +1,59 @@
+// The fixture for the supply windows' tests, and the sample's patients as the chart hands them over.
+#pragma once
+
+#include "core/ChartPatient.h"
+#include "support/ProgramTest.h"
+#include "support/Reports.h"
+
+namespace test {
+
+// In intensive care, cleared by billing for both kinds of request; medicines and supplies posted on two slips.
+inline const core::ChartPatient Bautista{
+    .IdNum = "20002", .HospNum = "100005", .Name = "BAUTISTA ,RODEL", .RoomID = "ICU1", .RoomClassID = "E"};
+// Cleared by billing for the pharmacy only.
+inline const core::ChartPatient Villarosa{
+    .IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO", .RoomID = "201", .RoomClassID = "B"};
+// An out-patient on a personal account.
+inline const core::ChartPatient DelaCruz{
+    .IdNum = "301B", .HospNum = "100001", .Name = "DELA CRUZ ,JUAN SANTOS", .RoomID = "OPD", .RoomClassID = "A"};
+// An insurance claimant, whose drugs off the formulary need the nurse's word.
+inline const core::ChartPatient Pena{
+    .IdNum = "302B", .HospNum = "100002", .Name = "PEÑA ,MARIA LUISA", .RoomID = "OPD", .RoomClassID = "A"};
+// Billing has closed the account.
+inline const core::ChartPatient Soriano{
+    .IdNum = "305B", .HospNum = "100008", .Name = "SORIANO ,ELENA", .RoomID = "OPD", .RoomClassID = "A"};
+
+class SupplyWindows : public ProgramTest
+{
+protected:
+    template <typename Window, typename... Arguments>
+    Driver& Open(Arguments&&... arguments)
+    {
+        m_window = std::make_unique<Window>(nullptr, Session(), std::forward<Arguments>(arguments)...);
+        return m_driver.emplace(*m_window);
+    }
+
+    Driver& Window() { return m_driver.value(); }
+
+    // A row of a grid, with "|" between its cells.
+    QString Line(const QString& grid, int row) { return Window().Row(grid, row).join('|'); }
+
+    void ExpectReturnValidation(const QString& reason = "TAKEN OFF BY THE DOCTOR")
+    {
+        ExpectDialog("frmTransaction_UserValidation", [=](Driver& dialog) {
+            dialog.Type("1001\nkidney\t" + reason);
+            dialog.Click("cmdOK");
+        });
+    }
+
+    void SetSetting(const QString& assignment)
+    {
+        Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET " + assignment);
+    }
+
+private:
+    std::unique_ptr<QWidget> m_window;
+    std::optional<Driver> m_driver;
+};
+
+} // namespace test
