@@ -6,6 +6,7 @@
 #include "charging/ChargePoster.h"
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
+#include "chart/frmFinal.h"
 #include "db/Transaction.h"
 #include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -45,6 +48,12 @@ core::Patient DelaCruz()
 core::ChartPatient Villarosa()
 {
     return {.IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO YAP", .RoomID = "201"};
+}
+
+// Of the sample's, the admission with the most in its chart.
+core::Patient VillarosaAdmission()
+{
+    return {"100004", "20001", "VILLAROSA, CONSUELO", core::PatientType::In};
 }
 
 // Eight stock lines, and a service of each kind.
@@ -516,6 +525,94 @@ void Workstation::ListEveryone()
         QTest::keyClick(box, Qt::Key_Return);
     }
     QTest::keyClick(list, Qt::Key_End);
+}
+
+Cost Workstation::OpenChart()
+{
+    std::optional<chart::frmFinal> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                            VillarosaAdmission()));
+    });
+    Require(Find<ui::ListGrid>(*window, "mshflexProcessed_3")->RowCount() == 2, "the chart shows two readings");
+    return cost;
+}
+
+Cost Workstation::ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check)
+{
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    auto* tabs = Find<QTabWidget>(window, "tabSSTab1");
+    QWidget* wanted = window.findChild<QWidget*>(page);
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentWidget(wanted); });
+    check(window);
+    return cost;
+}
+
+Cost Workstation::ShowChartVitalSigns()
+{
+    // From the profile, since the chart may open on the vital signs.
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    auto* tabs = Find<QTabWidget>(window, "tabSSTab1");
+    tabs->setCurrentWidget(window.findChild<QWidget*>("tabProfile"));
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentWidget(window.findChild<QWidget*>("tabVitalSigns")); });
+    Require(Find<ui::ListGrid>(window, "mshflexProcessed_3")->RowCount() == 2, "two readings are shown");
+    return cost;
+}
+
+Cost Workstation::ShowChartProfile()
+{
+    return ShowChartTab("tabProfile", [](QWidget& chart) {
+        Require(Find<QWidget>(chart, "txtThorax")->property("plainText").toString() == "Bibasal crackles",
+                "the profile is shown");
+    });
+}
+
+Cost Workstation::ShowChartConfinements()
+{
+    return ShowChartTab("tabClinical", [](QWidget& chart) {
+        Require(Find<ui::ListGrid>(chart, "mshflexClin")->RowCount() == 2, "two confinements are listed");
+    });
+}
+
+Cost Workstation::ShowChartMedicines()
+{
+    return ShowChartTab("tabMedicines", [](QWidget& chart) {
+        Require(Find<QTableWidget>(chart, "flxSummary")->rowCount() == 2, "two medicines are listed");
+    });
+}
+
+Cost Workstation::ComposeClinicalSummary()
+{
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    Find<QTabWidget>(window, "tabSSTab1")->setCurrentWidget(window.findChild<QWidget*>("tabClinical"));
+    Settle();
+    const Cost cost = MeasureOnScreen([&] { Find<QAbstractButton>(window, "cmdClinical_0")->click(); });
+    Require(Find<QTextEdit>(window, "rtbClinical")->toPlainText().contains("CALCIUM CARBONATE"),
+            "the summary is shown");
+    return cost;
+}
+
+Cost Workstation::SaveVitalSigns()
+{
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    Find<QTabWidget>(window, "tabSSTab1")->setCurrentWidget(window.findChild<QWidget*>("tabVitalSigns"));
+    Settle();
+    Find<QLineEdit>(window, "mskBloodP")->setText("120/80");
+    Find<QLineEdit>(window, "mskTemp")->setText("36.50");
+    Find<QLineEdit>(window, "txtPulserate")->setText("80");
+    auto* history = Find<ui::ListGrid>(window, "mshflexProcessed_3");
+    const int before = history->RowCount();
+    const Cost cost = MeasureOnScreen([&] { Find<QAbstractButton>(window, "cmdSaveVitalSign")->click(); });
+    Require(history->RowCount() == before + 1, "the reading is shown");
+    return cost;
 }
 
 Cost Workstation::MeasureOnScreen(const std::function<void()>& action)

@@ -65,6 +65,15 @@ public:
     Cost SaveAssessmentBare();
     Cost ListAssessments();
 
+    // The nurse's chart of an admission.
+    Cost OpenChart();
+    Cost ShowChartVitalSigns();
+    Cost ShowChartProfile();
+    Cost ShowChartConfinements();
+    Cost ShowChartMedicines();
+    Cost ComposeClinicalSummary();
+    Cost SaveVitalSigns();
+
 private:
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
@@ -81,6 +90,7 @@ private:
     Cost RunBare();
     Cost AssessLine(const char* keys);
     void RehearseAssessment();
+    Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 
     Database m_db;
     BareSql m_bare;

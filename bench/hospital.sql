@@ -227,6 +227,42 @@ INNER JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = CONCAT(100000 + a.n * 4 
 INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = o.HospNum
 WHERE a.n < 30000 AND line.n < 3;
 
+-- The nurses' charts of a year: three readings of vital signs for each treatment, a profile, history, diet, two
+-- medicines and a saved summary for each admission, and the particulars and allergies of every admitted person.
+INSERT INTO STATION..tbNurseVitalSigns (IdNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate,
+    UserID)
+SELECT s.IdNum, DATEADD(hour, r.n, s.TransDate), '140/90', '36.80', '82', '18', '1002'
+FROM tbSlip AS s CROSS JOIN tbNumber AS r WHERE r.n < 3;
+
+INSERT INTO PATIENT_DATA..tbVisitChart (IdNum, AdmittingDiagnosis, AdmittingImpression, HowAdmitted, AttendingDr2,
+    AdmittingDr)
+SELECT IdNum, 'CKD STAGE 5', 'UREMIA', 'WALK-IN', '101', '103' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, DietID)
+SELECT IdNum, 'D02' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbMasterChart (HospNum, BloodType, SpouseName, FatherName, MotherName, Allergy1, Allergy2)
+SELECT DISTINCT HospNum, 'O+', 'MARIA', 'JOSE', 'ANA', 'F1', 'M2' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, Others)
+SELECT DISTINCT HospNum, 'F3', 'O2', 'LATEX' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, briefhistory, PEskin, PEthorax, PH1, PH2, FH1, PSH1, TransDate,
+    UserID)
+SELECT HospNum, IdNum, 'Hypertensive; on maintenance dialysis.', 'Pale', 'Clear breath sounds', '1', '12', '3', '1',
+    AdmDate, '1002'
+FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO STATION..tbNurseMedication (IdNum, TransDate, DrugName, Dosage, Quantity)
+SELECT p.IdNum, DATEADD(hour, m.n, p.AdmDate), CASE WHEN m.n = 0 THEN 'EPOETIN ALFA 4,000 IU' ELSE 'CALCIUM CARBONATE' END,
+    'OD', '1'
+FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
+
+INSERT INTO HEMODIALYSIS..tbHemoSummaryMeds (IdNum, DateOrdered, DrugName, Dosage, Frequency, DrugDate, RowNum)
+SELECT p.IdNum, CONVERT(varchar(10), p.AdmDate, 101), 'EPOETIN ALFA 4,000 IU', '1 VIAL', 'WEEKLY',
+    CONVERT(varchar(10), p.AdmDate, 101), CONCAT(' ', m.n + 1)
+FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
+
 -- A cancelled drug on one slip in fifty, with its reason.
 INSERT INTO INVENTORY..tbInvStockCard (
     HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,

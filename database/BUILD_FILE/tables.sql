@@ -134,6 +134,21 @@ CREATE TABLE tbCoLabSpecimenExam (
 );
 GO
 
+-- The kitchen's diets.
+CREATE TABLE tbCoDiet (
+    DietID varchar(20) NOT NULL PRIMARY KEY,
+    Diet varchar(100) NULL,
+    Remarks varchar(max) NULL
+);
+GO
+
+-- The ICD-10 codes of diagnoses.
+CREATE TABLE tbCoICD10 (
+    ICDCode varchar(20) NOT NULL PRIMARY KEY,
+    Diagnosis varchar(300) NULL
+);
+GO
+
 -- The exams of the imaging, pulmonary, rehabilitation, audiometry, nuclear and heart-station sections, by the
 -- department code they are assessed under. The laboratory's are in tbCoLabExam.
 CREATE TABLE tbCoExam (

@@ -60,6 +60,77 @@ CREATE TABLE tbNurseRemarks (
 );
 GO
 
+-- The nurse's profile of one confinement: ticked codes of past, family and personal history, and the findings.
+CREATE TABLE tbNurseProfile (
+    Hospnum varchar(20) NOT NULL,
+    IDNum varchar(20) NOT NULL,
+    briefhistory varchar(max) NULL,
+    PEskin varchar(max) NULL,
+    PEheadneck varchar(max) NULL,
+    PEthorax varchar(max) NULL,
+    PEabdomen varchar(max) NULL,
+    PEextremeties varchar(max) NULL,
+    PElympnodes varchar(max) NULL,
+    PEgenitalia varchar(max) NULL,
+    PErectal varchar(max) NULL,
+    PEneurological varchar(max) NULL,
+    PH1 varchar(10) NULL,
+    PH2 varchar(10) NULL,
+    PH3 varchar(10) NULL,
+    PH4 varchar(10) NULL,
+    PSH1 varchar(10) NULL,
+    PSH2 varchar(10) NULL,
+    PSH3 varchar(10) NULL,
+    FH1 varchar(10) NULL,
+    FH2 varchar(10) NULL,
+    FH3 varchar(10) NULL,
+    FH4 varchar(10) NULL,
+    TransDate datetime NULL,
+    UserID varchar(20) NULL,
+    FMOthers varchar(max) NULL,
+    OtherPE varchar(max) NULL,
+    PRIMARY KEY (Hospnum, IDNum)
+);
+GO
+
+-- The vital signs that nurses take, as typed.
+CREATE TABLE tbNurseVitalSigns (
+    VitalSignID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    TransDate datetime NOT NULL,
+    BloodPressure varchar(20) NULL,
+    Temperature varchar(20) NULL,
+    PulseRate varchar(20) NULL,
+    RespiratoryRate varchar(20) NULL,
+    UserID varchar(20) NULL
+);
+CREATE INDEX ix_tbNurseVitalSigns_IdNum ON tbNurseVitalSigns (IdNum, TransDate);
+GO
+
+-- Each change of an admission's diet.
+CREATE TABLE tbNurseDiet (
+    DietChangeID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    HospNum varchar(20) NULL,
+    DietID varchar(20) NULL,
+    TransDate datetime NOT NULL,
+    Remarks varchar(max) NULL,
+    UserName varchar(200) NULL,
+    ExtraMeal varchar(1) NULL
+);
+CREATE INDEX ix_tbNurseDiet_IdNum ON tbNurseDiet (IdNum);
+GO
+
+-- Medicines the doctor ordered on the ward sheet. TransDate is empty until the medicine is given.
+CREATE TABLE tbNurseMedication (
+    MedicationID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    TransDate datetime NULL,
+    DrugName varchar(200) NULL,
+    Dosage varchar(50) NULL,
+    Quantity varchar(20) NULL
+);
+CREATE INDEX ix_tbNurseMedication_IdNum ON tbNurseMedication (IdNum);
 -- The results of the clinical sections that the nursing stations read: heart station, rehabilitation medicine and
 -- pulmonary. Each row answers one request (RequestNum, ItemID) of an admission.
 CREATE TABLE tbHeartResult (

@@ -4,6 +4,7 @@
 #include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
+#include "chart/frmFinal.h"
 #include "core/Session.h"
 #include "patients/Assistant.h"
 #include "patients/frmDischargeNotice.h"
@@ -126,6 +127,11 @@ void Windows::OpenChargeSlipSequence()
 void Windows::OpenResults(core::ResultMode mode)
 {
     treatment_sheets::OpenResults(&m_main, m_session, mode);
+}
+
+void Windows::OpenChart(const core::Patient& patient)
+{
+    chart::frmFinal(&m_main, m_session, *this, patient).exec();
 }
 
 void Windows::OpenAssessment(const core::Patient& patient)

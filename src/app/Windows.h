@@ -50,7 +50,7 @@ public:
     void OpenAssessment(const core::Patient& patient) override;
     void OpenAssessmentStatus() override;
     void OpenReceivables() override;
-    void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    void OpenChart(const core::Patient& patient) override;
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
                                    const core::ChartPatient& patient) override;
     void OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
@@ -58,8 +58,9 @@ public:
     void OpenLedger(const core::Patient& patient) override;
     void OpenReportRange(const core::ReportChoice& choice) override;
 
+    void ClosePatientSearch() override;
+
 private:
-    void ClosePatientSearch();
     void RunRegistration(const registration::Request& request);
     void SayNotAvailable();
 

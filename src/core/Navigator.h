@@ -76,6 +76,9 @@ public:
     virtual void OpenRequestMenu(SupplySource source, QWidget* parent, const ChartPatient& patient) = 0;
     virtual void OpenLedger(const Patient& patient) = 0;
     virtual void OpenReportRange(const ReportChoice& choice) = 0;
+
+    // The chart's exit closes the searching window; its user's rights then apply again.
+    virtual void ClosePatientSearch() = 0;
 };
 
 } // namespace core

@@ -85,6 +85,14 @@ std::optional<OtherRevenueRecord> clsCodeSearch::Service(const QString& departme
     return service;
 }
 
+std::optional<DietRecord> clsCodeSearch::Diet(const QString& typed) const
+{
+    const auto row = SearchListing("Diets", "BUILD_FILE..Client_FindDiets", typed);
+    if (!row)
+        return std::nullopt;
+    return DietRecord{row->Text("Code"), row->Text("Description"), row->Text("Remarks")};
+}
+
 std::optional<ExamRecord> clsCodeSearch::Exam(ExamKind kind, const QString& typed) const
 {
     const ExamSearch& search = *std::ranges::find(ExamSearches, kind, &ExamSearch::Kind);

@@ -45,6 +45,13 @@ struct OtherRevenueRecord
     double ICURate = 0;
 };
 
+struct DietRecord
+{
+    QString ResultCode;
+    QString Diet;
+    QString Remarks;
+};
+
 // The exams that the code search finds, each kind in its own master.
 enum class ExamKind {
     Laboratory,
@@ -83,6 +90,9 @@ public:
     std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
     std::optional<ExamRecord> Exam(ExamKind kind, const QString& typed) const;
+
+    // The kitchen's diets.
+    std::optional<DietRecord> Diet(const QString& typed) const;
 
 private:
     std::optional<db::Row> SearchListing(const QString& title, const QString& procedure, const QString& typed,

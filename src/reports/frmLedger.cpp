@@ -66,7 +66,7 @@ std::optional<LedgerPatient> frmLedger::LookUp(const QString& idNum, bool asOutp
         return std::nullopt;
     const hospital::Person person = search.ValidatePatient(admission->HospitalNumber).value_or(hospital::Person{});
     return LedgerPatient{admission->IDNumber, admission->HospitalNumber, person.LastName,
-                         person.FirstName,    person.MiddleName,         admission->Account};
+                         person.FirstName,    person.MiddleName,         admission->AccountNumber};
 }
 
 void frmLedger::LookUpTyped()

@@ -4,6 +4,8 @@
 #include "assessment/frmAssessmentEntry.h"
 #include "assessment/frmCancellation.h"
 #include "base/Text.h"
+#include "chart/frmFinal.h"
+#include "chart/frmPostDiet.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/frmUserValidation.h"
 #include "packages/frmSpecimenEntry.h"
@@ -351,6 +353,61 @@ TEST_P(HostileText, InADischargeOrAMachineNameIsStoredWhole)
     EXPECT_TRUE(list.Column("MSHFlexGrid1", "Description").contains(Text()));
     PasteInto(list, {"txtSearch"});
     list.Type("\n");
+}
+
+TEST_P(HostileText, InTheChartIsStoredWholeAndComesBack)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "20001");
+    ExpectDialog("frmFinal", [&](Driver& chart) {
+        const Accepted rates = PasteInto(chart, {"txtRespiratoryrate", "txtPulserate"});
+        chart.FocusOn("mskBloodP");
+        chart.Type("13085\n3675");
+        chart.Click("cmdSaveVitalSign");
+        EXPECT_EQ(chart.Row("mshflexProcessed_3", 2).mid(3, 2),
+                  QStringList({rates["txtRespiratoryrate"], rates["txtPulserate"]}));
+
+        TurnTo(chart, "txtSkin");
+        for (const char* hidden : {"cmdEDit", "cmdSaveprofile"})
+            chart.Find<QWidget>(hidden).show();
+        chart.Click("cmdEDit");
+        const Accepted profile =
+            PasteInto(chart, {"txtBriefHistory", "txtSkin", "txtHeadNeck", "txtThorax", "txtAbdomen", "txtExtremeties",
+                              "txtLympNodes", "txtGenitalia", "txtRectal", "txtNeurological", "txtAllergyOthers"});
+        ExpectMessageWith("successfully save");
+        chart.Click("cmdSaveprofile");
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        chart.Choose("tabSSTab1", "Patient &ProFile");
+        ExpectShown(chart, profile);
+
+        ExpectDialog("frmPostDiet", [&](Driver& diet) {
+            diet.Type("d02\n");
+            PasteInto(diet, {"txtRemarks"});
+            diet.Click("Command1_0");
+        });
+        dynamic_cast<chart::frmFinal&>(chart.Window()).PostNewDiet();
+        ExpectMessageWith("Do you want to cancel?", QMessageBox::Yes);
+        chart.Click("cmdEXitProfile");
+    });
+    main.Click("cmdResultEntry");
+    EXPECT_EQ(Db().Count("STATION..tbNurseDiet WHERE Remarks = ?", {Text()}), 1);
+
+    // The look-ups of the chart take any text and find nothing in it.
+    const core::ChartPatient patient{"20001", "100004", "VILLAROSA"};
+    ExpectDialog("frmPostDiet", [&](Driver& diet) {
+        const auto findsNothing = [](Driver& search) {
+            EXPECT_EQ(search.RowCount("grdDispWindow"), 0);
+            search.Press(Qt::Key_Escape);
+        };
+        ExpectDialog("frmCodeSearch", findsNothing);
+        diet.Paste("txtNewDiet", Text());
+        diet.Type("\n");
+        ExpectDialog("frmCodeSearch", findsNothing); // leaving the box searches again
+        ExpectMessage("Invalid Diet Name!");
+        diet.Click("Command1_0");
+        diet.Click("Command1_1");
+    });
+    EXPECT_FALSE(chart::PostDiet(nullptr, Session(), patient));
 }
 
 TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)

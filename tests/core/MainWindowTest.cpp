@@ -110,7 +110,11 @@ TEST_F(MainWindow, CommandsActOnThePatientInTheBox)
     main.Screenshot("-selected");
     ExpectMessage("Unable to print datasheet admitted patient");
     main.Click("cmdDatasheet");
-    ExpectMessage("This window is not available yet.");
+    ExpectDialog("frmFinal", [this](Driver& chart) {
+        EXPECT_EQ(chart.Text("txtId"), "20001");
+        ExpectMessage("Do you want to cancel?", QMessageBox::Yes);
+        chart.Click("cmdVitalExit_0");
+    });
     main.Press(Qt::Key_N, Qt::AltModifier);
 
     main.Click("mnuCF4");
