@@ -54,7 +54,7 @@ SELECT HemoNum, HospNum, IdNum, 'O', AdmDate, DcrDate, DcrDate, 'C', AccountNum,
     'FOR MAINTENANCE DIALYSIS', 'END-STAGE RENAL DISEASE'
 FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' ORDER BY IdNum;
 
--- A slip has a treatment, six tests and three drugs.
+-- A slip has a treatment, five tests, a doctor's fee, two drugs and a supply.
 CREATE TABLE HEMODIALYSIS..tbSlip (
     n int NOT NULL PRIMARY KEY, RefNum varchar(20), HospNum varchar(20), IdNum varchar(20), TransDate datetime
 );
@@ -67,18 +67,20 @@ INSERT INTO HEMODIALYSIS..tbKidneyCharges (
     HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, ChargeType, PatientType, RoomID,
     DoctorID, DoctorName, UserID
 )
-SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 0 THEN 'HD' ELSE 'LB' END,
-    CASE WHEN line.n = 0 THEN '101' ELSE '301' END,
-    CASE WHEN line.n = 0 THEN 'HEMODIALYSIS, NEW DIALYZER' ELSE 'COMPLETE BLOOD COUNT' END, 1,
-    CASE WHEN line.n = 0 THEN 2500 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE line.n WHEN 0 THEN 'HD' WHEN 6 THEN 'MD' ELSE 'LB' END,
+    CASE line.n WHEN 0 THEN '101' WHEN 6 THEN CONCAT(101 + s.n % 2, '') ELSE '301' END,
+    CASE line.n WHEN 0 THEN 'HEMODIALYSIS, NEW DIALYZER' WHEN 6 THEN 'PROFESSIONAL FEE' ELSE 'COMPLETE BLOOD COUNT' END,
+    1, CASE line.n WHEN 0 THEN 2500 WHEN 6 THEN 800 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
 FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 7;
 
 INSERT INTO INVENTORY..tbInvStockCard (
     HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
     Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID
 )
-SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', CONCAT(7001 + line.n, ''), 'PH', 'PH', 'KM', 1, 180, 'OD', 'O',
-    'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 2 THEN '200' ELSE '199' END,
+    CASE WHEN line.n = 2 THEN '8002' ELSE CONCAT(7001 + line.n, '') END, CASE WHEN line.n = 2 THEN 'CS' ELSE 'PH' END,
+    CASE WHEN line.n = 2 THEN 'CS' ELSE 'PH' END, CASE WHEN line.n = 2 THEN 'KU' ELSE 'KM' END, 1,
+    CASE WHEN line.n = 2 THEN 350 ELSE 180 END, 'OD', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
 FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 3;
 
 INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (
@@ -279,3 +281,12 @@ INSERT INTO HEMODIALYSIS..tbHemoSummaryMeds (IdNum, DateOrdered, DrugName, Dosag
 SELECT p.IdNum, CONVERT(varchar(10), p.AdmDate, 101), 'EPOETIN ALFA 4,000 IU', '1 VIAL', 'WEEKLY',
     CONVERT(varchar(10), p.AdmDate, 101), CONCAT(' ', m.n + 1)
 FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
+
+-- A cancelled drug on one slip in fifty, with its reason.
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID, Remarks
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', '7001', 'PH', 'D', 'KM', -1, -180, 'OD', 'O', 'OPD', '101',
+    'Dr. RICARDO ALMEDA', '1001', '', '', 'EXCESS QUANTITY'
+FROM tbSlip AS s WHERE s.n % 50 = 0;

@@ -457,3 +457,15 @@ CREATE TABLE tbKidneyRequest (
 );
 CREATE INDEX ix_tbKidneyRequest_RefNum ON tbKidneyRequest (RefNum);
 GO
+
+-- The notes printed on a patient's hemodialysis certificate, one row for each hospital number.
+CREATE TABLE tbHemoCertificate (
+    Hospnum varchar(20) NOT NULL PRIMARY KEY,
+    Remarks varchar(max) NULL
+);
+GO
+
+-- The reports of a period read the charges and the logbook by date.
+CREATE INDEX ix_tbKidneyCharges_TransDate ON tbKidneyCharges (TransDate);
+CREATE INDEX ix_tbHemodialysisLogbook_TransDate ON tbHemodialysisLogbook (TransDate);
+GO

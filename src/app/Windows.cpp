@@ -14,6 +14,8 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "reports/frmLedger.h"
+#include "reports/frmReportRange.h"
 #include "requests/RequestLogPage.h"
 #include "requests/SendRequestsPage.h"
 #include "results/frmResults.h"
@@ -180,6 +182,32 @@ void Windows::OpenRequestEntry(core::SupplySource source, QWidget* parent, const
 void Windows::OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient)
 {
     supplies::frmPharmacyRequest(parent, m_session, KindOf(source), patient).exec();
+}
+
+void Windows::OpenLedger(const core::Patient& patient)
+{
+    reports::frmLedger(&m_main, m_session, *this, patient).exec();
+}
+
+// There is one range dialog. A report that wants it modal gets it afresh; another that does not takes over the one
+// that is open, with its dates.
+void Windows::OpenReportRange(const core::ReportChoice& choice)
+{
+    if (choice.IsModal) {
+        if (m_reportRange)
+            m_reportRange->close();
+        reports::frmReportRange(&m_main, m_session, choice).exec();
+        return;
+    }
+    if (m_reportRange && m_reportRange->isVisible()) {
+        m_reportRange->SetChoice(choice);
+    } else {
+        m_reportRange = new reports::frmReportRange(&m_main, m_session, choice);
+        m_reportRange->setAttribute(Qt::WA_DeleteOnClose);
+        m_reportRange->show();
+    }
+    m_reportRange->raise();
+    m_reportRange->activateWindow();
 }
 
 void Windows::SayNotAvailable()

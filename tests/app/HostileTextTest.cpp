@@ -1,4 +1,5 @@
 // Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
+#include "app/Windows.h"
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "assessment/frmCancellation.h"
@@ -14,6 +15,7 @@
 #include "patients/frmRegisteredOPD.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
+#include "reports/frmLedger.h"
 #include "requests/Navigators.h"
 #include "requests/SendRequestsPage.h"
 #include "results/RadiologyReport.h"
@@ -536,6 +538,28 @@ TEST_P(HostileText, InARequestsRemarkIsSavedWholeAndPrinted)
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
                          "RequestNum <> 'HD20'"),
               remark);
+}
+
+TEST_P(HostileText, InCertificateNotesComesBackOnScreenAndOnPaper)
+{
+    app::Windows windows(Session());
+    const core::Patient delaCruz{"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+    reports::frmLedger ledger(&windows.Main(), Session(), windows, delaCruz);
+    Driver window(ledger);
+    window.Click("optMode_3");
+    const Accepted accepted = PasteInto(window, {"txtNotes"});
+    ExpectDialog("frmReportRange", [&](Driver& dialog) {
+        ExpectPrinted("Hemo Patient Certificate", accepted.values());
+        dialog.Click("cmdView");
+        dialog.Click("cmdClose");
+    });
+    window.Click("cmdView");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM HEMODIALYSIS..tbHemoCertificate WHERE Hospnum = '100001'"),
+              accepted.value("txtNotes").trimmed());
+    reports::frmLedger again(&windows.Main(), Session(), windows, delaCruz);
+    Driver second(again);
+    second.Click("optMode_3");
+    ExpectShown(second, accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasted, HostileText, testing::ValuesIn(Samples), testing::PrintToStringParamName());
