@@ -23,7 +23,6 @@
 #include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
-#include "ui/Messages.h"
 
 namespace app {
 
@@ -208,11 +207,6 @@ void Windows::OpenReportRange(const core::ReportChoice& choice)
     }
     m_reportRange->raise();
     m_reportRange->activateWindow();
-}
-
-void Windows::SayNotAvailable()
-{
-    ui::Show(&m_main, base::Information("This window is not available yet."));
 }
 
 } // namespace app

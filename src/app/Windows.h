@@ -62,7 +62,6 @@ public:
 
 private:
     void RunRegistration(const registration::Request& request);
-    void SayNotAvailable();
 
     core::Session& m_session;
     core::frmMain m_main;
