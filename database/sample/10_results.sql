@@ -1,46 +1,55 @@
 -- Examination results. Villarosa's confinement has requests of every department, all resulted; Galang and Ignacio
 -- have the readings of what their slips charged. Peña has none.
 
--- The requests that the results answer, as the chart sent them: processed, and with their results.
+-- The requests that the results answer, as the chart sent them: each processed ('P', with its process date) by the
+-- department, whose result row carries the request's number and item.
 INSERT INTO STATION..tbNurseCommunicationFile (
     RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus, UserID
 ) VALUES
 ('HD101', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -94, GETDATE()), DATEADD(hour, -93, GETDATE()),
-    'R', '1002'),
-('HD102', '100004', '20001', 'LB', '302', 'CREATININE', 1, DATEADD(hour, -76, GETDATE()), DATEADD(hour, -75, GETDATE()),
-    'R', '1002'),
-('HD103', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -76, GETDATE()), DATEADD(hour, -75, GETDATE()),
-    'R', '1002'),
-('HD104', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1, DATEADD(hour, -52, GETDATE()),
-    DATEADD(hour, -51, GETDATE()), 'R', '1002'),
+    'P', '1002'),
+('HD102', '100004', '20001', 'LB', '302', 'CREATININE', 1,
+    DATEADD(hour, -86, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -85, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
+('HD103', '100004', '20001', 'LB', '303', 'POTASSIUM', 1,
+    DATEADD(hour, -86, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -85, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
+('HD104', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1,
+    DATEADD(hour, -62, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -61, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
 ('HD105', '100004', '20001', 'US', '501', 'KIDNEY AND BLADDER ULTRASOUND', 1, DATEADD(hour, -50, GETDATE()),
-    DATEADD(hour, -49, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -49, GETDATE()), 'P', '1002'),
 ('HD106', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -48, GETDATE()), DATEADD(hour, -47, GETDATE()),
-    'R', '1002'),
-('HD107', '100004', '20001', 'LB', '302', 'CREATININE', 1, DATEADD(hour, -28, GETDATE()), DATEADD(hour, -27, GETDATE()),
-    'R', '1002'),
-('HD108', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -28, GETDATE()), DATEADD(hour, -27, GETDATE()),
-    'R', '1002'),
-('HD109', '100004', '20001', 'LB', '303', 'POTASSIUM', 1, DATEADD(hour, -22, GETDATE()), DATEADD(hour, -22, GETDATE()),
-    'R', '1002'),
+    'P', '1002'),
+('HD107', '100004', '20001', 'LB', '302', 'CREATININE', 1,
+    DATEADD(hour, -42, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -41, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
+('HD108', '100004', '20001', 'LB', '303', 'POTASSIUM', 1,
+    DATEADD(hour, -42, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -41, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
+('HD109', '100004', '20001', 'LB', '303', 'POTASSIUM', 1,
+    DATEADD(hour, -36, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -36, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
 ('HD110', '100004', '20001', 'CT', '551', 'ABDOMEN, PLAIN', 1, DATEADD(hour, -27, GETDATE()),
-    DATEADD(hour, -26, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -26, GETDATE()), 'P', '1002'),
 ('HD111', '100004', '20001', 'HS', 'E01', 'ECG, 12 LEADS', 1, DATEADD(hour, -26, GETDATE()),
-    DATEADD(hour, -25, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -25, GETDATE()), 'P', '1002'),
 ('HD112', '100004', '20001', 'HS', 'E02', '2D ECHOCARDIOGRAPHY', 1, DATEADD(hour, -26, GETDATE()),
-    DATEADD(hour, -24, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -24, GETDATE()), 'P', '1002'),
 ('HD113', '100004', '20001', 'PT', 'T01', 'PHYSICAL THERAPY EVALUATION', 1, DATEADD(hour, -25, GETDATE()),
-    DATEADD(hour, -24, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -24, GETDATE()), 'P', '1002'),
 ('HD114', '100004', '20001', 'NU', 'N01', 'RENAL SCAN (DTPA)', 1, DATEADD(hour, -25, GETDATE()),
-    DATEADD(hour, -23, GETDATE()), 'R', '1002'),
-('HD115', '100004', '20001', 'LB', '304', 'CULTURE AND SENSITIVITY', 1, DATEADD(hour, -74, GETDATE()),
-    DATEADD(hour, -73, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -23, GETDATE()), 'P', '1002'),
+('HD115', '100004', '20001', 'LB', '304', 'CULTURE AND SENSITIVITY', 1,
+    DATEADD(hour, -74, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -73, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
 ('HD116', '100004', '20001', 'PA', '601', 'ARTERIAL BLOOD GAS', 1, DATEADD(hour, -6, GETDATE()),
-    DATEADD(hour, -5, GETDATE()), 'R', '1002'),
+    DATEADD(hour, -5, GETDATE()), 'P', '1002'),
 ('HD117', '100004', '20001', 'XR', '401', 'CHEST PA', 1, DATEADD(hour, -5, GETDATE()), DATEADD(hour, -4, GETDATE()),
-    'R', '1002'),
-('HD118', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1, DATEADD(hour, -4, GETDATE()),
-    DATEADD(hour, -3, GETDATE()), 'R', '1002');
+    'P', '1002'),
+('HD118', '100004', '20001', 'LB', '301', 'COMPLETE BLOOD COUNT', 1,
+    DATEADD(hour, -18, CAST(CAST(GETDATE() AS date) AS datetime)),
+    DATEADD(hour, -17, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002');
 
 -- The unit's request counter goes on after the sample's requests, which are numbered apart from the treatments'.
 INSERT INTO HEMODIALYSIS..tbNurseHemoSlip (RequestNum) VALUES (118);
@@ -82,31 +91,32 @@ Impression: no active lung disease.'),
 ('XR', 'X2402', '100016', '19002', '', 'C1003K', '401', 'CHEST PA', DATEADD(day, -20, GETDATE()),
     DATEADD(day, -20, GETDATE()), '103', 'Normal chest findings.');
 
--- Laboratory results of three sections over four days; the potassium was done twice on one day, and the culture
--- gives a text.
+-- Laboratory results of three sections on the four days before the sample is loaded, timed from midnight so that
+-- they keep to their days whatever the hour: the potassium was done twice on one day, and the culture gives a text.
 INSERT INTO LABORATORY..tbLabResult (
     HospNum, IdNum, RequestNum, ItemID, Reference, SectionName, LabExamID, LabExam, Result, Unit, NormalValue,
     ResultDate, Pathologist, MedTech
 )
 SELECT '100004', '20001', r.RequestNum, r.ItemID, r.Reference, r.SectionName, r.LabExamID, r.LabExam, r.Result, r.Unit,
-    r.NormalValue, DATEADD(hour, r.HoursAgo, GETDATE()), 'DR. LEONORA BASA', 'CARMELA RIVAS, RMT'
+    r.NormalValue, DATEADD(hour, r.HourOffset, CAST(CAST(GETDATE() AS date) AS datetime)),
+    'DR. LEONORA BASA', 'CARMELA RIVAS, RMT'
 FROM (
     SELECT 'HD102' AS RequestNum, '302' AS ItemID, 'L0412' AS Reference, 'BLOOD CHEMISTRY' AS SectionName,
         'CREA' AS LabExamID, 'CREATININE' AS LabExam, '8.40' AS Result, 'mg/dL' AS Unit,
-        '0.6 - 1.2 mg/dL' AS NormalValue, -72 AS HoursAgo
-    UNION ALL SELECT 'HD103', '303', 'L0413', 'BLOOD CHEMISTRY', 'K', 'POTASSIUM', '5.90', 'mmol/L', '3.5 - 5.1 mmol/L', -72
-    UNION ALL SELECT 'HD104', '301', 'L0420', 'HEMATOLOGY', 'HGB', 'HEMOGLOBIN', '9.8', 'g/dL', '12.0 - 16.0 g/dL', -48
-    UNION ALL SELECT 'HD104', '301', 'L0420', 'HEMATOLOGY', 'HCT', 'HEMATOCRIT', '29', '%', '37 - 47 %', -48
-    UNION ALL SELECT 'HD104', '301', 'L0420', 'HEMATOLOGY', 'WBC', 'WHITE BLOOD CELLS', '7.20', 'x10^9/L', '5.0 - 10.0', -48
+        '0.6 - 1.2 mg/dL' AS NormalValue, -80 AS HourOffset
+    UNION ALL SELECT 'HD103', '303', 'L0413', 'BLOOD CHEMISTRY', 'K', 'POTASSIUM', '5.90', 'mmol/L', '3.5 - 5.1 mmol/L', -80
+    UNION ALL SELECT 'HD104', '301', 'L0420', 'HEMATOLOGY', 'HGB', 'HEMOGLOBIN', '9.8', 'g/dL', '12.0 - 16.0 g/dL', -60
+    UNION ALL SELECT 'HD104', '301', 'L0420', 'HEMATOLOGY', 'HCT', 'HEMATOCRIT', '29', '%', '37 - 47 %', -60
+    UNION ALL SELECT 'HD104', '301', 'L0420', 'HEMATOLOGY', 'WBC', 'WHITE BLOOD CELLS', '7.20', 'x10^9/L', '5.0 - 10.0', -60
     UNION ALL SELECT 'HD107', '302', 'L0433', 'BLOOD CHEMISTRY', 'CREA', 'CREATININE', '6.10', 'mg/dL', '0.6 - 1.2 mg/dL',
-        -26
-    UNION ALL SELECT 'HD108', '303', 'L0434', 'BLOOD CHEMISTRY', 'K', 'POTASSIUM', '5.20', 'mmol/L', '3.5 - 5.1 mmol/L', -26
-    UNION ALL SELECT 'HD109', '303', 'L0437', 'BLOOD CHEMISTRY', 'K', 'POTASSIUM', '4.80', 'mmol/L', '3.5 - 5.1 mmol/L', -21
-    UNION ALL SELECT 'HD118', '301', 'L0451', 'HEMATOLOGY', 'HGB', 'HEMOGLOBIN', '10.2', 'g/dL', '12.0 - 16.0 g/dL', -2
-    UNION ALL SELECT 'HD118', '301', 'L0451', 'HEMATOLOGY', 'HCT', 'HEMATOCRIT', '31', '%', '37 - 47 %', -2
-    UNION ALL SELECT 'HD118', '301', 'L0451', 'HEMATOLOGY', 'WBC', 'WHITE BLOOD CELLS', '6.80', 'x10^9/L', '5.0 - 10.0', -2
+        -40
+    UNION ALL SELECT 'HD108', '303', 'L0434', 'BLOOD CHEMISTRY', 'K', 'POTASSIUM', '5.20', 'mmol/L', '3.5 - 5.1 mmol/L', -40
+    UNION ALL SELECT 'HD109', '303', 'L0437', 'BLOOD CHEMISTRY', 'K', 'POTASSIUM', '4.80', 'mmol/L', '3.5 - 5.1 mmol/L', -34
+    UNION ALL SELECT 'HD118', '301', 'L0451', 'HEMATOLOGY', 'HGB', 'HEMOGLOBIN', '10.2', 'g/dL', '12.0 - 16.0 g/dL', -16
+    UNION ALL SELECT 'HD118', '301', 'L0451', 'HEMATOLOGY', 'HCT', 'HEMATOCRIT', '31', '%', '37 - 47 %', -16
+    UNION ALL SELECT 'HD118', '301', 'L0451', 'HEMATOLOGY', 'WBC', 'WHITE BLOOD CELLS', '6.80', 'x10^9/L', '5.0 - 10.0', -16
     UNION ALL SELECT 'HD115', '304', 'L0415', 'MICBIOLOGY', 'CS', 'CULTURE AND SENSITIVITY', 'NO GROWTH AFTER 48 HOURS',
-        '', 'NO GROWTH', -1
+        '', 'NO GROWTH', -14
 ) AS r;
 
 -- Galang's charged complete blood count.

@@ -165,6 +165,7 @@ void AssessmentEntry::AddPackage(const packages::PackageLines& lines)
                             .Location = item.PackageCode,
                             .Specimen = item.SpecimenID,
                             .IsFromPackage = true};
+        // The empty line that the editor waits on takes the first item, rather than staying as a gap between lines.
         if (m_lines.front().Department.isEmpty())
             m_lines.front() = line;
         else if (!m_lines.back().HasText())
@@ -182,13 +183,11 @@ QString AssessmentEntry::Text(base::Cell cell) const
 bool AssessmentEntry::IsEditable(base::Cell cell) const
 {
     const int lineColumn = m_profile.Columns.at(cell.Column);
+    // One table of stops for the whole grid: a Price opened by one line is open on every line until it closes.
     if (!m_skip.at(lineColumn) || m_heldOpen == cell)
         return true;
-    // The editor stays on the price of an item that may be re-priced, or that has none yet, when it is put there.
-    const AssessmentLine& line = m_lines.at(cell.Row);
-    if (m_profile.TypesZeroPriceAsAmount)
-        return lineColumn == column::Amount && OpensAmount(line);
-    return lineColumn == column::Price && !line.Code.isEmpty() && (line.IsRateAdjustable || line.ZeroPrice != No);
+    // Where a zero price is typed as an amount, that line's Amount is open.
+    return lineColumn == column::Amount && OpensAmount(m_lines.at(cell.Row));
 }
 
 std::optional<base::Cell> AssessmentEntry::Enter(base::Cell cell, const QString& typed)
@@ -346,7 +345,6 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     }
     if (!found) {
         if (isStockFilled) {
-            changed.IsRateAdjustable = IsRateAdjustable(changed);
             Recompute(changed);
             Line(row) = changed;
             return Found::ByStockStep;
@@ -365,7 +363,6 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     changed.Quantity = "1";
     if (department == "LB" && m_settings.AllowOPDShowLabSpecimen)
         changed.Specimen = m_dialogs.PickSpecimen(code);
-    changed.IsRateAdjustable = IsRateAdjustable(changed);
     Recompute(changed);
     Line(row) = changed;
     return Found::Item;
@@ -417,7 +414,6 @@ bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
     line.Particular = item->DrugName;
     line.Price = FormatAmount(price);
     line.ZeroPrice = price == 0 ? Yes : No;
-    line.IsRateAdjustable = IsRateAdjustable(line);
     Recompute(line);
     return true;
 }

@@ -106,7 +106,7 @@ TEST_F(LabTableLoad, CoversTheAdmissionsResultDates)
     tabular.AdmissionNumber = " 20001 ";
     const LabTable table = tabular.Load_Results();
     EXPECT_EQ(Db().CallsOf("sp_Nurse_GetPatient_LabResult_MaxCol").last(), QStringList({"20001"}));
-    EXPECT_EQ(Shown(table), QStringList({"             EXAMINATION|NORMAL VALUES|03/09/25|03/10/25|03/11/25|03/12/25",
+    EXPECT_EQ(Shown(table), QStringList({"             EXAMINATION|NORMAL VALUES|03/08/25|03/09/25|03/10/25|03/11/25",
                                          "BLOOD CHEMISTRY|||||", " CREATININE|0.6 - 1.2 mg/dL|8.4||6.1|",
                                          " POTASSIUM|3.5 - 5.1 mmol/L|5.9||5.2, 4.8|", "HEMATOLOGY|||||",
                                          " HEMATOCRIT|37 - 47 %||29||31", " HEMOGLOBIN|12.0 - 16.0 g/dL||9.8||10.2",

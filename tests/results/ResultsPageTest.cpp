@@ -260,6 +260,14 @@ TEST_F(ResultsPage, HeartStationNamesTheDoctorsWhoseCodesResolve)
     EXPECT_EQ(page.Text("lblHEart_11"), "") << "a result without a cardiologist";
     EXPECT_EQ(Calls("Client_FindDoctors"), searches + 1) << "an empty code is looked up nowhere";
 
+    Db().Execute("UPDATE STATION..tbHeartResult SET CardiologistID = '999' WHERE RequestNum = 'HD111'");
+    page.Click("cmdExitResultE_1");
+    ExpectDialog("frmCodeSearch", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    page.ClickRow("mshflexHeart", "HD111");
+    EXPECT_EQ(page.Text("lblHEart_11"), "") << "a code that names no doctor";
+    EXPECT_EQ(page.Text("lblHEart_10"), "DR. BEATRIZ CASTAÑEDA");
+    EXPECT_EQ(page.Text("lblHEart_6"), "HD111");
+
     page.Choose("tabSSTab2", "Rehab. Medicine");
     page.ClickRow("mshflexPT", "PT0077");
     EXPECT_EQ(page.Text("txtPT_0"), "Fair standing balance; walks 20 metres with a walker.");
@@ -287,6 +295,7 @@ TEST_F(ResultsPage, LaboratoryViewPrintsTheRequestOfTheCurrentRow)
                           HasSubstr("Patient | VILLAROSA ,CONSUELO YAP"), Not(HasSubstr("HEMOGLOBIN"))));
     });
     page.Click("cmdLabView");
+    EXPECT_EQ(Db().CallsOf("Report_LabResult").last(), QStringList({"HD115"})) << "the report reads its request";
 
     page.FocusOn("mshflexLab");
     page.Press(Qt::Key_Up);
