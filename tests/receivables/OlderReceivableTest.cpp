@@ -68,6 +68,11 @@ TEST_F(OlderReceivable, ASlipIsPostedWholeUnderOneNumberForTheSignedInUserAndPri
     EXPECT_EQ(Line(2), "MD|101|(PF) DR. ALMEDA, RICARDO||1|500.00");
     EXPECT_EQ(window.Text("txtGross"), "5400.00");
     window.Screenshot("-lines");
+    // The revenue codes lie beyond the right edge until the window is widened.
+    EXPECT_FALSE(window.IsVisible("grdRevenue"));
+    Dialog().resize(1300, 640);
+    EXPECT_TRUE(window.IsVisible("grdRevenue"));
+    window.Screenshot("-widened");
 
     ExpectReport(*this, "Print ChargeSlip", [](const QString& text) {
         EXPECT_THAT(text, HasText("ChargeSlip Number : C1009K"));
