@@ -105,6 +105,21 @@ TEST_F(OlderReceivable, ASlipIsPostedWholeUnderOneNumberForTheSignedInUserAndPri
               "C");
 }
 
+TEST_F(OlderReceivable, TheHospitalsNumberIsDrawnAndItsCounterAdvanced)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isForBIR = 1");
+    for (int slip = 1; slip <= 2; ++slip) {
+        Driver& window = Open();
+        Pick("optType_0", "faja", "201B");
+        window.Type("hd\n101\n\n");
+        ExpectMessage(base::Information("Record Saved!", "Message"));
+        window.Click("cmdSave");
+    }
+    EXPECT_EQ(Db().Value("SELECT CONCAT(IPDSlip, ' ', OPDSlip) FROM CLINICAL_AREA..tbChargeSlipSetUp"), "1 3");
+    EXPECT_EQ(Db().Value("SELECT COUNT(DISTINCT RefNum) FROM HEMODIALYSIS..tbKidneyCharges WHERE RefNum LIKE 'HD%'"),
+              "2");
+}
+
 TEST_F(OlderReceivable, ASlipThatFailsItsChecksDrawsNoNumberAndKeepsItsLines)
 {
     struct Case
