@@ -1,6 +1,7 @@
 #include "receivables/ReceivableLines.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 
 namespace receivables {
 namespace {
@@ -38,8 +39,8 @@ assessment::EntryProfile ReceivableLinesProfile()
             .RefusesUnreadableAmount = true};
 }
 
-ReceivableLines::ReceivableLines(const core::Session& session, assessment::AssessmentDialogs& dialogs)
-    : AssessmentEntry(session, dialogs, ReceivableLinesProfile())
+ReceivableLines::ReceivableLines(const core::Session& session, ReceivableDialogs& dialogs)
+    : AssessmentEntry(session, dialogs, ReceivableLinesProfile()), m_supplyDialogs(dialogs)
 {}
 
 void ReceivableLines::ChangePatient(const core::Patient& patient, bool isSeniorCitizen)
@@ -152,7 +153,10 @@ ReceivableLines::Outcome ReceivableLines::SelectOtherRevenue(int row, const QStr
 ReceivableLines::Outcome ReceivableLines::SelectSupply(int row, const QString& typed)
 {
     AssessmentLine& line = Line(row);
-    const QString code = base::PlainNumber(typed) ? typed : m_dialogs.PickDrug(line.Location, typed).value_or("");
+    const QString code =
+        base::PlainNumber(typed)
+            ? typed
+            : m_supplyDialogs.PickSupply(line.Location, typed, base::ProperCase(line.Particular)).value_or("");
     const auto item = m_stock.FindItem(line.Location, code, m_patient.IdNum);
     if (!item)
         return Refuse({InvalidCode});

@@ -7,13 +7,20 @@
 
 namespace receivables {
 
+// What the typing asks beside the assessment's questions: a supply from the pick list titled by its department.
+class ReceivableDialogs : public assessment::AssessmentDialogs
+{
+public:
+    virtual std::optional<QString> PickSupply(const QString& location, const QString& typed, const QString& title) = 0;
+};
+
 // Department, code, particular, price, quantity and amount; no stat, no specimen, no surcharge.
 assessment::EntryProfile ReceivableLinesProfile();
 
 class ReceivableLines : public assessment::AssessmentEntry
 {
 public:
-    ReceivableLines(const core::Session& session, assessment::AssessmentDialogs& dialogs);
+    ReceivableLines(const core::Session& session, ReceivableDialogs& dialogs);
 
     // Another patient for the lines that stand: prices already found stay.
     void ChangePatient(const core::Patient& patient, bool isSeniorCitizen);
@@ -36,6 +43,7 @@ private:
     Outcome SelectSupply(int row, const QString& typed);
     bool IsSelected(int row, const QString& department, const QString& code) const;
 
+    ReceivableDialogs& m_supplyDialogs;
     bool m_isSeniorCitizen = false;
     QString m_packageCode;
 };

@@ -55,7 +55,7 @@ base::Notice NoPatientFound()
 
 } // namespace
 
-class frmReceivable::Dialogs final : public assessment::AssessmentDialogs
+class frmReceivable::Dialogs final : public ReceivableDialogs
 {
 public:
     Dialogs(QWidget* window, const core::Session& session)
@@ -91,6 +91,11 @@ public:
     }
 
     QString PickSpecimen(const QString&) override { return {}; }
+
+    std::optional<QString> PickSupply(const QString& location, const QString& typed, const QString& title) override
+    {
+        return m_drugs.ShowList(location, typed, title);
+    }
 
 private:
     QWidget* m_window;

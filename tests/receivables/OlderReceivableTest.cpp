@@ -183,6 +183,14 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     ExpectMessage(base::Exclamation("Supply already selected.", "Assessment"));
     ExpectMessage("Invalid Code");
     window.Type("ku\n8003\n");
+    // A name opens the department's pick list, and the item chosen there is compared.
+    ExpectDialog("frmListDrugs", [](Driver& list) {
+        EXPECT_EQ(list.Window().windowTitle(), "Kidney Supplies");
+        list.DoubleClickRow("grdDispWindow", "8003");
+    });
+    ExpectMessage(base::Exclamation("Supply already selected.", "Assessment"));
+    ExpectMessage("Invalid Code");
+    window.Type("fistula\n");
 
     // Removing lines, by the button or by F3, takes their amounts out of the gross amount.
     window.ClickCell("grdTable", 0, 0);
