@@ -96,6 +96,8 @@ packages::HeldLines ReceivableLines::HeldPackageLines() const
 // A quantity or an amount typed and left without Enter still counts, and the amount follows the quantity.
 void ReceivableLines::Leave(base::Cell cell, const QString& typed)
 {
+    if (cell.Row >= RowCount())
+        return;
     const int column = ReceivableLinesProfile().Columns.at(cell.Column);
     AssessmentLine& line = Line(cell.Row);
     if (column == assessment::column::Quantity && !typed.isEmpty() && !line.IsDoctorsFee()) {
