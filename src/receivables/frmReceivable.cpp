@@ -221,6 +221,9 @@ void frmReceivable::Save(SlipPrint print)
 {
     if (!m_patient.IsSelected())
         return ui::Show(this, NoPatientFound());
+    // A quantity or an amount still in the editor is the line's, as leaving the cell would have made it.
+    m_entry->Leave(m_ui->grdTable->CurrentCell(), m_ui->grdTable->TypedText());
+    m_ui->grdTable->Reload();
     if (const auto refusal = CheckReceivableSlip(m_entry->Lines())) {
         ui::Show(this, refusal->Notice);
         if (refusal->Row)
