@@ -208,12 +208,19 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     window.Type("ks\n202\n2\n75\n");
     EXPECT_EQ(Line(window.RowCount("grdTable") - 2), "KS|202|OXYGEN, PER HOUR|0.00|2|75.00");
 
+    // The Amount that a plain line opened is closed again behind it: a priced line's amount takes no typing.
+    window.Type("sm\n50\n");
+    window.ClickCell("grdTable", 0, 5);
+    window.Type("1\n");
+    EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|2|4180.00");
+    EXPECT_EQ(window.Text("txtGross"), "4350.00");
+
     // A quantity typed and left without Enter is the line's, and its amount follows.
     window.ClickCell("grdTable", 0, 4);
     window.Type("5");
     window.Press(Qt::Key_Down);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|5|10450.00");
-    EXPECT_EQ(window.Text("txtGross"), "10570.00");
+    EXPECT_EQ(window.Text("txtGross"), "10620.00");
     // Escape keeps it too.
     window.ClickCell("grdTable", 0, 4);
     window.Type("4");
