@@ -323,7 +323,8 @@ TEST_F(RangeReports, CensusListsTheRegistrationsOfThePeriodInFourLayouts)
     // PhilHealth pays its rate for each treatment, never more than the bill.
     EXPECT_THAT(
         Printed(CensusReport(CensusLayout::PhilHealth, march)),
-        AllOf(HasText("1 | MAGSINO, TERESITA CRUZ | 100006 | 20003 | 01-000000106-3 | SELF-EMPLOYED | 2 | "
+        AllOf(HasText("PhilHealth coverage: 2,600.00 per treatment\n"),
+              HasText("1 | MAGSINO, TERESITA CRUZ | 100006 | 20003 | 01-000000106-3 | SELF-EMPLOYED | 2 | "
                       "8,140.00 | 5,200.00 | 2,940.00"),
               HasText("2 | PEÑA, MARIA LUISA ROBLES | 100002 | 302B | 00-000000102-7 | GOVERNMENT EMPLOYEE MEMBER | "
                       "0 | 0.00 | 0.00 | 0.00"),
