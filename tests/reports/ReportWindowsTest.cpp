@@ -253,6 +253,14 @@ TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
     EXPECT_EQ(ledger.Text("txtNotes"), "");
     ledger.Fill("txtNotes", "Can't travel; \"stable\" -- 100%");
 
+    // A store that fails says so, and leaves the window as it was, with the notes typed and nothing printed.
+    Db().FailAt("sp_Hemo_PatientCertificate");
+    ExpectMessage(test::PlannedFailure);
+    ledger.Click("cmdView");
+    EXPECT_TRUE(ledger.IsOpen());
+    EXPECT_EQ(ledger.Text("txtNotes"), "Can't travel; \"stable\" -- 100%");
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbHemoCertificate"), 1);
+
     ExpectDialog("frmReportRange", [this](Driver& dialog) {
         EXPECT_EQ(dialog.Window().windowTitle(), "Hemo Patient Certificate");
         // The notes are stored before anything prints.
