@@ -237,13 +237,16 @@ TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
 {
     const auto window = Open(DelaCruz);
     Driver ledger(*window);
+    const int shortHeight = ledger.Window().height();
     ledger.Click("optMode_3");
     EXPECT_TRUE(ledger.IsVisible("frmNotes"));
+    EXPECT_GT(ledger.Window().height(), shortHeight);
     EXPECT_THAT(ledger.Text("txtNotes"), HasText("three times a week"));
     ledger.Screenshot("-certificate");
     ledger.Click("optMode_2");
     EXPECT_EQ(ledger.Text("txtNotes"), "");
     EXPECT_FALSE(ledger.IsVisible("frmNotes"));
+    EXPECT_EQ(ledger.Window().height(), shortHeight);
     ledger.Click("optMode_3");
 
     // Another patient's notes come with that patient, and none are stored for Magsino yet.
