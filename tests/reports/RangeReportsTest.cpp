@@ -245,6 +245,10 @@ TEST_F(RangeReports, PatientLetterChoosesInOutOrCashPatients)
                                     "1,300.00")));
     EXPECT_THAT(Printed({Type::Audit, "C"}),
                 AllOf(HasText("CASHPATIENT"), HasText("Net | 1,300.00"), Not(HasText("MAGSINO"))));
+    // An assessment whose receipt number is blank is not paid yet: its patient is no cash patient.
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET ORNumber = '' WHERE Refnum = 'KS1205'");
+    EXPECT_THAT(Printed({Type::Monthly, "C"}), HasText("No records found."));
+    EXPECT_THAT(Printed({Type::Audit, "C"}), HasText("No records found."));
     // A slip that is not the unit's own is left out of the reports that name the suffix.
     for (const char* table :
          {"HEMODIALYSIS..tbKidneyCharges", "INVENTORY..tbInvStockCard", "HEMODIALYSIS..tbHemodialysisLogbook"})
