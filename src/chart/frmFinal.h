@@ -38,6 +38,7 @@ public:
     void PostNewDiet();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -48,6 +49,7 @@ private:
     std::optional<ChartTab> TabAt(int index) const;
     void ShowTab(ChartTab tab);
     void TellPagesOfRequests(const core::ChartPage* from = nullptr);
+    bool AnswerOnPageInFront(const QKeySequence& key);
 
     // The function keys.
     void HandleFunctionKey(int key);

@@ -81,6 +81,37 @@ TEST_F(Chart, OpensOnTheAdmissionWithItsHeaderAndAsksBeforeItCloses)
     });
 }
 
+// A tab's access key gives way to the control of the page in front that has the same key, and chooses its tab from
+// any other page.
+TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "&Clinical Summary");
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&Clinical Summary");
+        EXPECT_THAT(chart.Find<QTextEdit>("rtbClinical").toPlainText(), HasText("Clinical Summary"));
+
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
+        // The results' own "&Laboratory" before "Vita&L Signs".
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
+        const auto& results = chart.Find<QTabWidget>("tabSSTab2");
+        EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
+        chart.Press(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Patient &ProFile");
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+
+        // The vital signs' "&Save" answers on its page.
+        chart.Press(Qt::Key_1);
+        ExpectMessage("Can't Save Incomplete Vital Signs");
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+    });
+}
+
 TEST_F(Chart, ShowsAVisitWithItsVitalSignsAndItsOwnPerson)
 {
     Open("302B", [&](Driver& chart) {
@@ -419,7 +450,10 @@ TEST_F(ChartWork, PostsANewDietForTheHeader)
 
             diet.Fill("txtNewDiet", "d03");
             diet.Press(Qt::Key_Return);
+            // Leaving the box searches again, even for the diet just chosen.
+            ExpectDialog("frmCodeSearch", [](Driver& search) { search.Press(Qt::Key_Return); });
             diet.Fill("txtRemarks", "no rice");
+            EXPECT_EQ(diet.Text("txtNewDiet"), "DIABETIC RENAL DIET");
             diet.Click("chkExtraMeal");
             Db().SetClock(StartOfTest.addSecs(600));
             diet.Click("Command1_0");
