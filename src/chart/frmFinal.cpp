@@ -63,6 +63,8 @@ frmFinal::frmFinal(QWidget* parent, core::Session& session, core::Navigator& nav
       m_store(session.Db())
 {
     m_ui->setupUi(this);
+    // The loading meter lies over the tabs while it is shown and takes no room of the window.
+    layout()->removeWidget(m_ui->pctMeter);
     IgnoreEscape();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -89,12 +91,7 @@ frmFinal::frmFinal(QWidget* parent, core::Session& session, core::Navigator& nav
     m_ui->pnlProfile->Load();
     m_ui->pnlClinical->Load();
 
-    m_ui->pctMeter->show();
-    for (core::ChartPage* page : m_pages) {
-        if (page)
-            page->PatientLoaded(m_patient);
-    }
-    m_ui->pctMeter->hide();
+    TellPagesOfPatient();
 
     ShowTab(m_pages[0] ? ChartTab::SendRequests : ChartTab::VitalSigns);
     ui::Connect(m_ui->tabSSTab1, &QTabWidget::currentChanged, this, [this](int index) { TabShown(index); });
@@ -143,12 +140,7 @@ void frmFinal::LoadPatientHeader()
     m_ui->pnlProfile->SetPatient(m_patient);
     m_ui->pnlClinical->SetPatient(m_patient);
     m_ui->pnlMedicines->SetPatient(m_patient);
-    m_ui->pctMeter->show();
-    for (core::ChartPage* page : m_pages) {
-        if (page)
-            page->PatientLoaded(m_patient);
-    }
-    m_ui->pctMeter->hide();
+    TellPagesOfPatient();
 }
 
 // After a summary, a visit's header is read again as the summary leaves it, its room "ER/OPD".
@@ -162,6 +154,23 @@ void frmFinal::ShowSummaryReload()
     visit.RoomID = "ER/OPD";
     m_ui->frame3->ShowPatient(visit);
     m_ui->pnlProfile->ShowHistory(visit);
+}
+
+// The pages read the patient under the loading meter.
+void frmFinal::TellPagesOfPatient()
+{
+    QFrame* meter = m_ui->pctMeter;
+    const QSize size(std::min(420, width()), meter->sizeHint().height());
+    meter->setGeometry(QRect(m_ui->tabSSTab1->geometry().center() - QPoint(size.width() / 2, size.height() / 2), size));
+    meter->raise();
+    m_ui->lblMeter->setEnabled(true);
+    meter->show();
+    meter->repaint();
+    for (core::ChartPage* page : m_pages) {
+        if (page)
+            page->PatientLoaded(m_patient);
+    }
+    meter->hide();
 }
 
 std::optional<ChartTab> frmFinal::TabAt(int index) const

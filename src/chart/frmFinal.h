@@ -48,6 +48,7 @@ private:
     void TabShown(int index);
     std::optional<ChartTab> TabAt(int index) const;
     void ShowTab(ChartTab tab);
+    void TellPagesOfPatient();
     void TellPagesOfRequests(const core::ChartPage* from = nullptr);
     bool AnswerOnPageInFront(const QKeySequence& key);
 

@@ -412,8 +412,10 @@ TEST_F(ChartWork, FunctionKeysOpenTheirWindowsForTheChartsPatient)
         // F5 reads the header again: a diet changed meanwhile shows.
         Db().Execute("UPDATE PATIENT_DATA..tbpatient2 SET DietID = 'D04' WHERE Idnum = '20001'");
         Db().ForgetRequests();
+        const QSize size = chart.Window().size();
         chart.Press(Qt::Key_F5);
         EXPECT_EQ(chart.Text("txtAdiet"), "SOFT DIET");
+        EXPECT_EQ(chart.Window().size(), size);
         EXPECT_TRUE(Db().CallsOf("Client_GetVitalSigns").isEmpty());
     });
     EXPECT_EQ(m_navigator.SearchesClosed, 1);
