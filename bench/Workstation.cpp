@@ -12,6 +12,9 @@
 #include "patients/frmHemoPatients.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
+#include "requests/RequestLogPage.h"
+#include "requests/RequestPoster.h"
+#include "requests/SendRequestsPage.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "results/frmResults.h"
 #include "supplies/RequestStore.h"
@@ -93,6 +96,34 @@ public:
     std::optional<QString> PickItem(const QString&, const QString&) override { return std::nullopt; }
     std::optional<hospital::DosageRecord> FindDosage(const QString&) override { return std::nullopt; }
 };
+
+// Magsino, whose chart holds requests of every state.
+core::ChartPatient Magsino()
+{
+    return {.IdNum = "20003",
+            .HospNum = "100006",
+            .Name = "MAGSINO, TERESITA CRUZ",
+            .RoomID = "301",
+            .RoomClassID = "C",
+            .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
+}
+
+// Ten laboratory exams with their sections, and ten of the imaging sections.
+std::vector<requests::OrderRow> TwentyOrders()
+{
+    std::vector<requests::OrderRow> orders;
+    for (int i = 0; i < 20; ++i) {
+        const bool isLaboratory = i < 10;
+        orders.push_back({.Dept = isLaboratory ? "LB" : (i % 2 ? "XR" : "US"),
+                          .Code = QString::number(isLaboratory ? 301 + i : 401 + i),
+                          .Description = "EXAM " + QString::number(i),
+                          .Amount = " 350",
+                          .Section = isLaboratory ? "CHE" : "",
+                          .Stat = i % 3 ? "N" : "Y",
+                          .Remarks = "FOR MONITORING"});
+    }
+    return orders;
+}
 
 // Of several controls with one name, the one in sight.
 template <typename Control>
@@ -613,6 +644,51 @@ Cost Workstation::SaveVitalSigns()
     const Cost cost = MeasureOnScreen([&] { Find<QAbstractButton>(window, "cmdSaveVitalSign")->click(); });
     Require(history->RowCount() == before + 1, "the reading is shown");
     return cost;
+}
+
+Cost Workstation::OpenRequestTab()
+{
+    std::optional<requests::SendRequestsPage> page;
+    return MeasureOnScreen(
+        [&] { Show(page.emplace(nullptr, m_program->Session(), m_program->Navigator(), Magsino())); });
+}
+
+Cost Workstation::LoadRequestLog()
+{
+    requests::RequestLogPage page(nullptr, m_program->Session(), Magsino());
+    Show(page);
+    const Cost cost = MeasureOnScreen([&] { page.LoadRequestLog(); });
+    Require(Find<ui::ListGrid>(page, "mshflexProcessed1")->RowCount() == 2, "two requests are pending");
+    return cost;
+}
+
+Cost Workstation::SaveRequests()
+{
+    RehearseRequests();
+    return m_db.Measure([this] { SendRequests(); });
+}
+
+Cost Workstation::SaveRequestsBare()
+{
+    RehearseRequests();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseRequests()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] { SendRequests(); });
+}
+
+void Workstation::SendRequests()
+{
+    requests::RequestPoster poster(m_program->Session());
+    const requests::SentRequests sent = poster.Save(Magsino(), TwentyOrders(), "1001");
+    Require(poster.WriteLabRequestForm(Magsino(), "1001", sent).has_value(), "the laboratory form is written");
 }
 
 Cost Workstation::MeasureOnScreen(const std::function<void()>& action)

@@ -74,7 +74,16 @@ public:
     Cost ComposeClinicalSummary();
     Cost SaveVitalSigns();
 
+    // The chart's exam requests.
+    Cost OpenRequestTab();
+    Cost LoadRequestLog();
+    // Twenty orders and their laboratory form, from the orders to the form's commit, without the window.
+    Cost SaveRequests();
+    Cost SaveRequestsBare();
+
 private:
+    void RehearseRequests();
+    void SendRequests();
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
     void RehearseSlip();

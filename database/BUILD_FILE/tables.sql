@@ -134,6 +134,26 @@ CREATE TABLE tbCoLabSpecimenExam (
 );
 GO
 
+-- The exams that the nursing stations request, by department; their prices are the department's rates in
+-- tbCoOtherRevenue. Common ones are on the chart's short lists; Status "A" is active.
+CREATE TABLE tbCoNurseExam (
+    RevenueID varchar(20) NOT NULL,
+    Code varchar(20) NOT NULL,
+    Description varchar(200) NULL,
+    SectionCode varchar(20) NULL,
+    Status varchar(1) NULL,
+    Common varchar(1) NULL,
+    PRIMARY KEY (RevenueID, Code)
+);
+GO
+
+-- The departments whose exams the nursing stations request through their own windows.
+CREATE TABLE tbCoNurseDepartment (
+    RevenueID varchar(20) NOT NULL PRIMARY KEY,
+    ItemName varchar(200) NULL
+);
+GO
+
 -- The kitchen's diets.
 CREATE TABLE tbCoDiet (
     DietID varchar(20) NOT NULL PRIMARY KEY,

@@ -198,11 +198,31 @@ CREATE TABLE tbMasterAllergies (
 );
 GO
 
--- Billing's clearance of an in-patient admission for pharmacy and central-supply requests, and its current diet.
+-- What billing allows of an admission or visit, department by department: a false flag puts that department's charges
+-- on cash basis (OkeyPH and OkeyCS are the pharmacy's and the central supply's requests). And the admission's diet.
 CREATE TABLE tbPatient2 (
     IdNum varchar(20) NOT NULL PRIMARY KEY,
     OkeyPH bit NULL,
     OkeyCS bit NULL,
-    DietID varchar(20) NULL
+    DietID varchar(20) NULL,
+    Okeylab bit NULL,
+    Okeyxray bit NULL,
+    Okeyultra bit NULL,
+    OkeyPT bit NULL,
+    OkeyCT bit NULL,
+    OkeyRTS bit NULL,
+    OkeyAU bit NULL,
+    OkeyNU bit NULL,
+    OkeyHS bit NULL,
+    okeymri bit NULL,
+    okeymammo bit NULL
+);
+GO
+
+-- The departments that are on cash basis for one admission or visit, beyond those of tbPatient2.
+CREATE TABLE tbPatientCashBasis (
+    IdNum varchar(20) NOT NULL,
+    RevenueID varchar(20) NOT NULL,
+    PRIMARY KEY (IdNum, RevenueID)
 );
 GO

@@ -24,9 +24,21 @@ CREATE TABLE tbNurseCommunicationFile (
     Remarks varchar(max) NULL,
     StationID varchar(20) NULL,
     IsMedicine varchar(1) NULL,
-    IsGeneric varchar(1) NULL
+    IsGeneric varchar(1) NULL,
+    -- Of exam requests: IsMedicine above holds the stat flag ("Y" or "N"), as the log book's seventeenth argument
+    -- brings it. The print group ties the laboratory's lines of one request form together. A department that takes
+    -- the request sets ProcessDate and ProcessedBy, and its result ResultDate and ResultBy; a cancellation sets
+    -- RecordStatus "C" with CancelDate and CancelledBy.
+    PrintGroup varchar(200) NULL,
+    ProcessedBy varchar(20) NULL,
+    ResultDate datetime NULL,
+    ResultBy varchar(20) NULL,
+    CancelDate datetime NULL,
+    CancelledBy varchar(20) NULL
 );
 CREATE INDEX ix_tbNurseCommunicationFile_IdNum ON tbNurseCommunicationFile (IdNum);
+-- The laboratory's request forms find their lines by request number.
+CREATE INDEX ix_tbNurseCommunicationFile_RequestNum ON tbNurseCommunicationFile (RequestNum);
 GO
 
 -- DepartmentNo 15 is the hemodialysis unit.
@@ -58,6 +70,20 @@ CREATE TABLE tbNurseRemarks (
     RemarkGroup int NOT NULL,
     Remarks varchar(200) NULL
 );
+GO
+
+-- The laboratory orders of the last request save of each user, until the request form is written from them.
+CREATE TABLE tbNurse_StatRequest (
+    StatRequestID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    ExamID varchar(20) NULL,
+    SpecimenID varchar(20) NULL,
+    SectionID varchar(20) NULL,
+    UserID varchar(20) NULL,
+    Stat varchar(1) NULL,
+    DeptCode varchar(20) NULL,
+    TransDateTime datetime NULL
+);
+CREATE INDEX ix_tbNurse_StatRequest_UserID ON tbNurse_StatRequest (UserID);
 GO
 
 -- The nurse's profile of one confinement: ticked codes of past, family and personal history, and the findings.

@@ -26,7 +26,12 @@ db::Rows Read(db::Connection& db, std::initializer_list<Source> sources, const Q
 
 db::Rows clsRequest::GetRequests(const QString& idNum, const QString& kind) const
 {
-    return Read(m_db, {{request_kind::VitalSigns, "STATION..Client_GetVitalSigns"}}, idNum, kind);
+    return Read(m_db,
+                {{request_kind::Processed, "STATION..Client_GetRequests", {request_kind::Processed}},
+                 {request_kind::Pending, "STATION..Client_GetRequests", {request_kind::Pending}},
+                 {request_kind::WithResult, "STATION..Client_GetRequests", {request_kind::WithResult}},
+                 {request_kind::VitalSigns, "STATION..Client_GetVitalSigns"}},
+                idNum, kind);
 }
 
 db::Rows clsConfinement::GetConfinementPeriod(const QString& hospNum) const

@@ -8,8 +8,11 @@ namespace hospital {
 
 // Request kinds, one character each, as the request log and the vital signs ask for them.
 namespace request_kind {
+inline constexpr char Processed[] = "1"; // processed, with no result yet
+inline constexpr char Pending[] = "2";
+inline constexpr char WithResult[] = "3";
 inline constexpr char VitalSigns[] = "4";
-}
+} // namespace request_kind
 
 // Result kinds of a confinement.
 namespace result_kind {

@@ -18,6 +18,24 @@ Doctor DoctorOf(const db::Row& row, const QString& code, const QString& name)
     return {row.Text(code), row.Text(name)};
 }
 
+Clearances ReadClearances(db::Connection& db, const QString& idNum, bool isOfVisit)
+{
+    const auto row = db.Call("PATIENT_DATA..Client_GetClearances", {idNum.trimmed()}).First();
+    if (!row)
+        return {false,     isOfVisit, isOfVisit, isOfVisit, isOfVisit,
+                isOfVisit, isOfVisit, isOfVisit, isOfVisit, isOfVisit};
+    return {true,
+            row->Flag("Okeylab"),
+            row->Flag("Okeyxray"),
+            row->Flag("Okeyultra"),
+            row->Flag("OkeyPT"),
+            row->Flag("OkeyCT"),
+            row->Flag("OkeyRTS"),
+            row->Flag("OkeyAU"),
+            row->Flag("OkeyNU"),
+            row->Flag("OkeyHS")};
+}
+
 } // namespace
 
 std::optional<Person> clsPatientSearch::ValidatePatient(const QString& hospNum) const
@@ -61,6 +79,7 @@ std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNu
     admission.AdmittingImpression = row->Text("AdmittingImpression");
     admission.AccountNumber = row->Text("AccountNum");
     admission.Company = row->Text("Company");
+    admission.Okey = ReadClearances(m_db, idNum, false);
     return admission;
 }
 
@@ -76,6 +95,7 @@ std::optional<OutPatientVisit> clsPatientSearch::OpenOutPatient(const QString& i
     visit.BloodPressure = row->Text("BloodPressure");
     visit.Temperature = row->Text("Temperature");
     visit.Weight = row->Text("Weight");
+    visit.Okey = ReadClearances(m_db, idNum, true);
     return visit;
 }
 

@@ -37,6 +37,22 @@ struct Doctor
     QString CompleteName = {}; // "LAST, FIRST MIDDLE"
 };
 
+// What billing allows of an admission or visit, department by department: a false flag puts that department's
+// charges on cash basis.
+struct Clearances
+{
+    bool IsOnFile = false; // billing has a row for the admission or visit
+    bool Okeylab = false;
+    bool Okeyxray = false;
+    bool Okeyultra = false;
+    bool OkeyPT = false;
+    bool OkeyCT = false;
+    bool OkeyRTS = false;
+    bool OkeyAU = false;
+    bool OkeyNU = false;
+    bool OkeyHS = false;
+};
+
 // What an admission and a visit have in common. A date that is not set is invalid.
 struct Visit
 {
@@ -52,6 +68,9 @@ struct Visit
     std::array<Doctor, 3> AttendingDoctors = {};
     QString ChiefComplaint = {};
     QString HowAdmitted = {};
+
+    // An admission without billing's row is cleared for nothing; a visit without one, for everything.
+    Clearances Okey = {};
 };
 
 struct Admission : Visit

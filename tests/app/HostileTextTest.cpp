@@ -1,4 +1,5 @@
 // Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
+#include "app/Windows.h"
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "assessment/frmCancellation.h"
@@ -14,6 +15,9 @@
 #include "patients/frmRegisteredOPD.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
+#include "reports/frmLedger.h"
+#include "requests/Navigators.h"
+#include "requests/SendRequestsPage.h"
 #include "results/RadiologyReport.h"
 #include "supplies/frmRequestEntry.h"
 #include "support/Reports.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace {
 
@@ -447,6 +452,30 @@ TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
     EXPECT_TRUE(Db().Contents() == before);
 }
 
+TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
+{
+    Start();
+    requests::NoNavigator navigator;
+    requests::SendRequestsPage page(
+        nullptr, Session(), navigator,
+        {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
+    Driver tab(page);
+    Accepted accepted;
+    ExpectDialog("frmRemarks", [&](Driver& dialog) {
+        accepted = PasteInto(dialog, {"txtRemarks", "txtReason"});
+        dialog.Click("Command1");
+    });
+    page.findChild<QListWidget*>("lstListLaboratory")
+        ->findItems("Magnesium", Qt::MatchStartsWith)
+        .first()
+        ->setCheckState(Qt::Checked);
+    ExpectValidation();
+    ExpectReport(*this, "LABORATORY REQUEST FORM");
+    tab.Click("cmdSave");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
+              accepted["txtRemarks"].trimmed());
+}
+
 QStringList ControlsOf(const QString& wiring)
 {
     return wiring.simplified().split(' ').replaceInStrings(QRegularExpression(".*="), "");
@@ -510,6 +539,28 @@ TEST_P(HostileText, InARequestsRemarkIsSavedWholeAndPrinted)
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
                          "RequestNum <> 'HD20'"),
               remark);
+}
+
+TEST_P(HostileText, InCertificateNotesComesBackOnScreenAndOnPaper)
+{
+    app::Windows windows(Session());
+    const core::Patient delaCruz{"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+    reports::frmLedger ledger(&windows.Main(), Session(), windows, delaCruz);
+    Driver window(ledger);
+    window.Click("optMode_3");
+    const Accepted accepted = PasteInto(window, {"txtNotes"});
+    ExpectDialog("frmReportRange", [&](Driver& dialog) {
+        ExpectPrinted("Hemo Patient Certificate", accepted.values());
+        dialog.Click("cmdView");
+        dialog.Click("cmdClose");
+    });
+    window.Click("cmdView");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM HEMODIALYSIS..tbHemoCertificate WHERE Hospnum = '100001'"),
+              accepted.value("txtNotes").trimmed());
+    reports::frmLedger again(&windows.Main(), Session(), windows, delaCruz);
+    Driver second(again);
+    second.Click("optMode_3");
+    ExpectShown(second, accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasted, HostileText, testing::ValuesIn(Samples), testing::PrintToStringParamName());

@@ -35,8 +35,8 @@ protected:
     void Leave(Driver& chart)
     {
         ExpectMessage(base::Question("Do you want to cancel?", "Message"), QMessageBox::Yes);
-        for (const char* exit : {"cmdVitalExit_0", "cmdEXitProfile", "cmdClinical_1", "cmdSummary_0"}) {
-            if (chart.IsVisible(exit))
+        for (const char* exit : {"cmdExit", "cmdVitalExit_0", "cmdEXitProfile", "cmdClinical_1", "cmdSummary_0"}) {
+            if (chart.Window().findChild<QWidget*>(exit) && chart.IsVisible(exit))
                 return chart.Click(exit);
         }
     }
@@ -74,7 +74,7 @@ TEST_F(Chart, OpensOnTheAdmissionWithItsHeaderAndAsksBeforeItCloses)
         }
 
         ExpectMessage(base::Question("Do you want to cancel?", "Message"), QMessageBox::No);
-        chart.Click("cmdVitalExit_0");
+        chart.Click(hasRequests ? "cmdExit" : "cmdVitalExit_0");
         EXPECT_TRUE(chart.IsOpen());
         chart.Press(Qt::Key_Escape);
         EXPECT_TRUE(chart.IsOpen());

@@ -113,7 +113,7 @@ TEST_F(MainWindow, CommandsActOnThePatientInTheBox)
     ExpectDialog("frmFinal", [this](Driver& chart) {
         EXPECT_EQ(chart.Text("txtId"), "20001");
         ExpectMessage("Do you want to cancel?", QMessageBox::Yes);
-        chart.Click("cmdVitalExit_0");
+        chart.Click(chart.IsVisible("cmdExit") ? "cmdExit" : "cmdVitalExit_0"); // the request tab, where there is one
     });
     main.Press(Qt::Key_N, Qt::AltModifier);
 
