@@ -109,6 +109,10 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
         ExpectMessage("Can't Save Incomplete Vital Signs");
         chart.Press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+        // Where the page has no such key (the profile's Save is hidden), the tab's own.
+        chart.Choose("tabSSTab1", "Patient &ProFile");
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&Send Requests");
     });
 }
 
