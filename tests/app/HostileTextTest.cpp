@@ -399,6 +399,7 @@ TEST_P(HostileText, InTheChartIsStoredWholeAndComesBack)
 
         ExpectDialog("frmPostDiet", [&](Driver& diet) {
             diet.Type("d02\n");
+            ExpectDialog("frmCodeSearch", [](Driver& search) { search.Press(Qt::Key_Return); });
             PasteInto(diet, {"txtRemarks"});
             diet.Click("Command1_0");
         });
