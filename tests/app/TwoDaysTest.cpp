@@ -481,6 +481,7 @@ TEST_F(TwoDaysInTheUnit, EveryPaperAndReportAgreesToTheCentAndTheUnit)
 
     // Ignacio's papers: 3,245.00 paid before, and the late charge that stayed.
     EXPECT_EQ(Cents(PrintedRow(m_statement, "Total Charges").value(0)), 3245'00 + late);
+    EXPECT_EQ(Cents(PrintedRow(m_statement, "Balance Due").value(0)), late);
     EXPECT_EQ(PrintedTotal(m_ledger, "Total"), 3245'00 + late);
     EXPECT_THAT(m_certificate, HasText("IGNACIO"));
 
