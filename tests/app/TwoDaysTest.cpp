@@ -1,5 +1,6 @@
 // Two days in the unit, through the real windows, by keys and menus. At the end the slips, the assessment, the late
 // charges, the request forms, the returns, the ledger, the statement, the reports and the stock must agree.
+#include "core/frmReportviewer.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
@@ -415,6 +416,27 @@ protected:
             dialog.Click("cmdClose");
         });
         Main().Click("mnuComm");
+
+        // The census goes to the printer as it is shown; a computer without one says so.
+        AnswerOtherDialogs([](Driver& message) {
+            EXPECT_THAT(message.Text("qt_msgbox_label"), HasText("no default printer"));
+            message.Press(Qt::Key_Return);
+        });
+        ExpectDialog("frmReportRange", [&](Driver& dialog) {
+            SetRange(dialog, DayOne, DayTwo);
+            ExpectDialog("frmCensus", [&](Driver& chooser) {
+                ExpectDialog("frmReportviewer", [&](Driver& viewer) {
+                    printed["mnuCensus"] = dynamic_cast<core::frmReportviewer&>(viewer.Window()).Report().Text();
+                    viewer.Click("cmdClose");
+                });
+                chooser.Click("cmdView");
+                chooser.Click("cmdClose");
+            });
+            dialog.Click("cmdView");
+            dialog.Click("cmdClose");
+        });
+        Main().Click("mnuCensus");
+        AnswerOtherDialogs({});
         return printed;
     }
 
@@ -478,6 +500,22 @@ TEST_F(TwoDaysInTheUnit, EveryPaperAndReportAgreesToTheCentAndTheUnit)
     EXPECT_EQ(PrintedTotal(reports["mnuReportMonthly"], "Grand Total"), daily);
     EXPECT_EQ(PrintedTotal(reports["mnuMonthOut"], "Grand Total") + PrintedTotal(reports["mnuMonthIn"], "Grand Total"),
               daily);
+    EXPECT_EQ(PrintedTotal(reports["mnuReportAudit"], "Net"), daily);
+    EXPECT_EQ(PrintedTotal(reports["mnuAuditIn"], "Net") + PrintedTotal(reports["mnuAuditOut"], "Net"), daily);
+    EXPECT_THAT(reports["mnuReportAudit"],
+                HasText("C1011K | IGNACIO, PERLA SALAZAR | I | KIDNEY MEDICINES | "
+                        "HEPARINEX 5,000 IU VIAL | -2 | -400.00 | Cancelled: AMELIA SANTOS"));
+    EXPECT_EQ(PrintedTotal(reports["mnuReportAdjustment"], "Total"), -400'00);
+    EXPECT_EQ(PrintedTotal(reports["mnuReportAudit"], "Cancellations"), -400'00);
+    // Nobody paid an assessment: there are no cash patients.
+    for (const char* menu : {"mnuAuditCash", "mnuMonthCash"})
+        EXPECT_THAT(reports[menu], HasText("No records found."));
+    // The doctor's fee of the slip, the treatments of the logbook and the census.
+    EXPECT_THAT(reports["mnuComm"], HasText("REYES, ANA LIM | 309B | C1009K | 500.00\nSubtotal | 500.00"));
+    EXPECT_THAT(reports["mnuLogbook"], HasText("Treatments in all: 5"));
+    EXPECT_THAT(reports["mnuReportMonthly"], HasText("Treatments | 5"));
+    EXPECT_THAT(reports["mnuCensus"], HasText("REYES, ANA LIM | 100018 | 309B | O | " + DayOne.toString("MM/dd/yyyy") +
+                                              " | OUT-PATIENTS | 2"));
 
     // Ignacio's papers: 3,245.00 paid before, and the late charge that stayed.
     EXPECT_EQ(Cents(PrintedRow(m_statement, "Total Charges").value(0)), 3245'00 + late);
@@ -485,12 +523,22 @@ TEST_F(TwoDaysInTheUnit, EveryPaperAndReportAgreesToTheCentAndTheUnit)
     EXPECT_EQ(PrintedTotal(m_ledger, "Total"), 3245'00 + late);
     EXPECT_THAT(m_certificate, HasText("IGNACIO"));
 
-    // The request forms carry what was sent.
+    // The request forms carry what was sent, under the numbers it was sent with.
+    QStringList sent;
+    for (const db::Row& row :
+         Db().Rows("SELECT CONCAT(RequestNum, ' ', RevenueID, ' ', ItemID, ' ', Quantity) FROM "
+                   "STATION..tbNurseCommunicationFile WHERE IdNum = '309B' ORDER BY CommunicationID"))
+        sent << row.Text(0);
+    EXPECT_EQ(sent, QStringList(
+                        {"HD119 LB 302 1", "HD119 LB 303 1", "HD119 XR 401 1", "HD120 PH 7001 2", "HD121 CS 8003 4"}));
+    EXPECT_THAT(m_labForm, HasText("302 | CREATININE | STAT | HD119\n303 | POTASSIUM | ROUTINE | HD119"));
+    EXPECT_THAT(m_pharmacyForm, HasText("Request No. | HD120"));
+    EXPECT_THAT(m_supplyForm, HasText("Request No. | HD121"));
     for (const char* part : {"STAT", "CREATININE", "POTASSIUM", "REYES ,ANA LIM"})
         EXPECT_THAT(m_labForm, HasText(part));
     EXPECT_THAT(m_labForm, testing::Not(HasText("CHEST PA")));
     EXPECT_THAT(m_pharmacyForm, HasText("7001 | HEPARINEX 5,000 IU VIAL | BID | 2"));
-    EXPECT_THAT(m_supplyForm, HasText("8003"));
+    EXPECT_THAT(m_supplyForm, HasText("1 | 8003 | FISTULA NEEDLE 16G | 4"));
     EXPECT_THAT(m_sheet, HasText("Slept well"));
 
     // The returns: one pending credit memo for a vial at its price, the supply's revoked.
@@ -505,6 +553,11 @@ TEST_F(TwoDaysInTheUnit, EveryPaperAndReportAgreesToTheCentAndTheUnit)
          {std::pair("00123", 3), {"7001", 3}, {"7003", 2}, {"8001", 1}, {"8002", 1}, {"8003", 2}})
         stock[item] -= used;
     EXPECT_EQ(PrintStock(), stock);
+    // The stock cards close where the shelves stand.
+    EXPECT_THAT(reports["mnuMedS"],
+                HasText(QString("C1011K | IGNACIO, PERLA SALAZAR | 2\nClosing balance %1 | 2 | 7").arg(stock["7001"])));
+    EXPECT_THAT(reports["mnuSupplies"],
+                HasText(QString("C1009K | REYES, ANA LIM | 3\nClosing balance %1 | 0 | 3").arg(stock["00123"])));
 }
 
 } // namespace
