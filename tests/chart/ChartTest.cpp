@@ -230,7 +230,7 @@ TEST_F(ChartWork, SavesAReadingAtTheServersTimeAndShowsItAtOnce)
         EXPECT_EQ(chart.Focus(), "mskBloodP");
 
         // Both rates may be left out; a second reading gets the clock of its own save.
-        Db().SetClock(StartOfTest.addSecs(4 * 3600));
+        Db().SetClock(StartOfTest.addSecs(qint64{4} * 3600));
         chart.Type("12080\n3650");
         chart.Click("cmdSaveVitalSign");
         EXPECT_EQ(Db().CallsOf("Nurse_UpdateVitalSigns").last(),
