@@ -60,6 +60,14 @@ bool Accounts::HasBillingDate(const Patient& patient) const
     return visit && visit->BillingDate.isValid();
 }
 
+bool Accounts::IsSupplyCleared(const QString& idNum, bool isPharmacy) const
+{
+    const db::Rows rows = m_db.Query(
+        QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(isPharmacy ? "OkeyPH" : "OkeyCS"),
+        {idNum});
+    return rows.FirstOrNulls().Integer(0) != 0;
+}
+
 QString Accounts::GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const
 {
     const db::Rows latest = m_db.Query("SELECT TOP 1 AccountNum FROM HEMODIALYSIS..tbHemoMaster "

@@ -26,6 +26,9 @@ public:
     // Likewise, discharged or not.
     bool HasBillingDate(const Patient& patient) const;
 
+    // Billing lets the admission's medicines (\a isPharmacy) or supplies be charged; false when it is not on file.
+    bool IsSupplyCleared(const QString& idNum, bool isPharmacy) const;
+
     // Of the admission's latest registration: its account number, and "Personal" or the company's name.
     QString GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const;
     QString GetLastHemoAccountRemarks(const QString& hospNum, const QString& idNum) const;

@@ -56,10 +56,7 @@ std::optional<base::Notice> frmPharmacyRequest::CheckAccount() const
                                  " immediately for further instructions.",
                                  "Message");
 
-    const char* clearance = m_kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS";
-    const db::Rows rows = m_session.Db().Query(
-        QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(clearance), {m_patient.IdNum});
-    const bool isCleared = rows.FirstOrNulls().Integer(0) != 0;
+    const bool isCleared = accounts.IsSupplyCleared(m_patient.IdNum, m_kind == RequestKind::Pharmacy);
 
     if (m_session.Kidney().AllowPostChargePersonalAccount) {
         if (!m_patient.IsInPatient() && accounts.IsPersonalAccount(m_patient.IdNum, core::PatientType::Out))
