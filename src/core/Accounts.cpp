@@ -60,12 +60,14 @@ bool Accounts::HasBillingDate(const Patient& patient) const
     return visit && visit->BillingDate.isValid();
 }
 
-bool Accounts::IsSupplyCleared(const QString& idNum, bool isPharmacy) const
+std::optional<bool> Accounts::DepartmentClearance(const QString& column, const QString& idNum) const
 {
-    const db::Rows rows = m_db.Query(
-        QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(isPharmacy ? "OkeyPH" : "OkeyCS"),
-        {idNum});
-    return rows.FirstOrNulls().Integer(0) != 0;
+    // The column is one of the fixed names of billing's table, never a typed text.
+    const auto row =
+        m_db.Query(QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(column), {idNum}).First();
+    if (!row)
+        return std::nullopt;
+    return row->Flag(column);
 }
 
 QString Accounts::GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const

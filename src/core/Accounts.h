@@ -26,8 +26,9 @@ public:
     // Likewise, discharged or not.
     bool HasBillingDate(const Patient& patient) const;
 
-    // Billing lets the admission's medicines (\a isPharmacy) or supplies be charged; false when it is not on file.
-    bool IsSupplyCleared(const QString& idNum, bool isPharmacy) const;
+    // Billing's flag for one department's charges to the admission, by its column ("OkeyPH", "OkeyCS"...); nothing
+    // when the admission is not on file.
+    std::optional<bool> DepartmentClearance(const QString& column, const QString& idNum) const;
 
     // Of the admission's latest registration: its account number, and "Personal" or the company's name.
     QString GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const;

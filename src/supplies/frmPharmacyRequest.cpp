@@ -56,7 +56,9 @@ std::optional<base::Notice> frmPharmacyRequest::CheckAccount() const
                                  " immediately for further instructions.",
                                  "Message");
 
-    const bool isCleared = accounts.IsSupplyCleared(m_patient.IdNum, m_kind == RequestKind::Pharmacy);
+    const bool isCleared =
+        accounts.DepartmentClearance(m_kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS", m_patient.IdNum)
+            .value_or(false);
 
     if (m_session.Kidney().AllowPostChargePersonalAccount) {
         if (!m_patient.IsInPatient() && accounts.IsPersonalAccount(m_patient.IdNum, core::PatientType::Out))
