@@ -1,7 +1,9 @@
 #include "printing/Galley.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
 
 namespace printing {
 namespace {
@@ -152,14 +154,64 @@ Galley::Galley(const QString& html, const QString& style, double width)
     QString body = QString(html).remove(styleElement);
     body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
     m_pieces = CutUp(body);
+    m_ahead.resize(m_pieces.size());
+}
+
+Galley::~Galley()
+{
+    m_stopping = true;
+    m_workers.waitForDone();
+}
+
+void Galley::LayOutAhead()
+{
+    if (m_isLayingOutAhead || m_claimed + 1 >= m_pieces.size())
+        return;
+    m_isLayingOutAhead = true;
+    // Whatever the machine has, short of the thread that waits for them.
+    const int threads = std::clamp(QThread::idealThreadCount() - 1, 1, 8);
+    m_workers.setMaxThreadCount(threads);
+    for (int thread = 0; thread < threads; ++thread)
+        m_workers.start([this] { LayOutClaimed(); });
+}
+
+void Galley::LayOutClaimed()
+{
+    QThread* const home = QCoreApplication::instance()->thread();
+    for (size_t piece = m_claimed++; piece < m_pieces.size() && !m_stopping; piece = m_claimed++) {
+        std::unique_ptr<QTextDocument> document = LayOut(m_pieces[piece].Html);
+        document->moveToThread(home);
+        const std::scoped_lock lock(m_mutex);
+        m_ahead[piece] = std::move(document);
+        m_laidOut.notify_all();
+    }
+}
+
+std::unique_ptr<QTextDocument> Galley::Take(size_t piece)
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_ahead[piece]) {
+        size_t claimed = m_claimed;
+        while (claimed <= piece && !m_claimed.compare_exchange_weak(claimed, claimed + 1)) {
+        }
+        if (claimed <= piece) {
+            lock.unlock();
+            std::unique_ptr<QTextDocument> document = LayOut(m_pieces[claimed].Html);
+            lock.lock();
+            m_ahead[claimed] = std::move(document);
+        } else {
+            m_laidOut.wait(lock);
+        }
+    }
+    return std::move(m_ahead[piece]);
 }
 
 bool Galley::LayOutNext()
 {
     if (IsWhole())
         return false;
+    QTextDocument* document = m_documents.emplace_back(Take(m_next)).get();
     const Piece& piece = m_pieces[m_next++];
-    QTextDocument* document = LayOut(piece.Html);
     bool continued = piece.ContinuesTable;
     for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
         if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
@@ -172,9 +224,9 @@ bool Galley::LayOutNext()
     return true;
 }
 
-QTextDocument* Galley::LayOut(const QString& html)
+std::unique_ptr<QTextDocument> Galley::LayOut(const QString& html)
 {
-    QTextDocument* document = m_documents.emplace_back(std::make_unique<QTextDocument>()).get();
+    auto document = std::make_unique<QTextDocument>();
     QFont font("Arial", 9);
     font.setHintingPreference(QFont::PreferNoHinting);
     document->setLayoutEnabled(false);
