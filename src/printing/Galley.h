@@ -70,13 +70,16 @@ public:
     };
 
 private:
-    std::unique_ptr<QTextDocument> LayOut(const QString& html);
-    // The document of a piece, waiting for it when another thread is laying it out.
-    std::unique_ptr<QTextDocument> Take(size_t piece);
+    struct LaidOutPiece
+    {
+        std::unique_ptr<QTextDocument> Document;
+        std::vector<Band> Bands;
+    };
+
+    LaidOutPiece LayOut(const Piece& piece);
+    // A piece laid out, waiting for it when another thread is laying it out.
+    LaidOutPiece Take(size_t piece);
     void LayOutClaimed();
-    void AddParagraph(QTextDocument* document, const QTextBlock& block);
-    void AddTable(QTextTable* table, bool continued);
-    void Add(Band band);
 
     QImage m_device;
     QString m_style;
@@ -91,7 +94,7 @@ private:
     std::atomic<bool> m_stopping = false;
     std::mutex m_mutex;
     std::condition_variable m_laidOut;
-    std::vector<std::unique_ptr<QTextDocument>> m_ahead;
+    std::vector<LaidOutPiece> m_ahead;
     bool m_isLayingOutAhead = false;
     QThreadPool m_workers;
 };
