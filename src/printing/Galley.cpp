@@ -240,8 +240,8 @@ void Galley::LayOutAhead()
     if (m_isLayingOutAhead || m_claimed + 1 >= m_pieces.size())
         return;
     m_isLayingOutAhead = true;
-    // Whatever the machine has, short of the thread that waits for them.
-    const int threads = std::clamp(QThread::idealThreadCount() - 1, 1, 8);
+    // A thread for each core, while this one mostly waits for them; but not so many as to crowd a shared server.
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
     m_workers.setMaxThreadCount(threads);
     for (int thread = 0; thread < threads; ++thread)
         m_workers.start([this] { LayOutClaimed(); });
