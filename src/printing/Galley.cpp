@@ -1,9 +1,11 @@
 #include "printing/Galley.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimerEvent>
 
 namespace printing {
 namespace {
@@ -252,6 +254,15 @@ void Galley::LayOutClaimed()
     QThread* const home = QCoreApplication::instance()->thread();
     for (size_t piece = m_claimed++; piece < m_pieces.size() && !m_stopping; piece = m_claimed++) {
         LaidOutPiece laidOut = LayOut(m_pieces[piece]);
+        // The layout keeps timers to go on with its work and to tell of its size. A timer does not move to another
+        // thread until that thread's event loop runs, so the work is finished here and the telling done at once.
+        QAbstractTextDocumentLayout* const layout = laidOut.Document->documentLayout();
+        layout->documentSize();
+        for (const QAbstractEventDispatcher::TimerInfo& timer :
+             QAbstractEventDispatcher::instance()->registeredTimers(layout)) {
+            QTimerEvent due(timer.timerId);
+            QCoreApplication::sendEvent(layout, &due);
+        }
         laidOut.Document->moveToThread(home);
         const std::scoped_lock lock(m_mutex);
         m_ahead[piece] = std::move(laidOut);
