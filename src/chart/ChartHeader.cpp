@@ -69,7 +69,10 @@ ChartHeader::ChartHeader(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
 {
     m_ui->setupUi(this);
     ui::FilterKeys(m_ui->txtPatient, ui::UpperCaseKey);
+    // Tab passes over the boxes that only show, on its way to the pages.
     for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->isReadOnly())
+            box->setFocusPolicy(Qt::ClickFocus);
         connect(box, &QLineEdit::textChanged, box, [box] { TipWhenCutOff(box); });
         ui::OnEvent(box, QEvent::Resize, [box](QEvent*) {
             TipWhenCutOff(box);
