@@ -1,4 +1,5 @@
 #include "core/Navigator.h"
+#include "hospital/NurseActivity.h"
 #include "requests/Exam.h"
 #include "requests/ExamList.h"
 #include "requests/Navigators.h"
@@ -219,13 +220,15 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     window.Click("cmdSave");
     EXPECT_TRUE(page.Orders().IsEmpty());
     const db::Rows sent =
-        Db().Rows("SELECT RequestNum, ItemID, IsMedicine, UserID, PrintGroup FROM "
+        Db().Rows("SELECT RequestNum, ItemID, IsStat, IsMedicine, UserID, PrintGroup FROM "
                   "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum LIKE 'HD%' "
                   "AND RequestNum NOT LIKE 'HD9%' AND RequestNum NOT LIKE 'HD8%' ORDER BY CommunicationID");
     ASSERT_EQ(sent.Count(), 3);
     for (const db::Row& row : sent)
         EXPECT_EQ(row.Text("RequestNum"), number);
-    EXPECT_EQ(sent[0].Text("IsMedicine"), "Y");
+    EXPECT_EQ(sent[0].Text("IsStat"), "Y");
+    EXPECT_EQ(sent[1].Text("IsStat"), "N");
+    EXPECT_TRUE(sent[0].Text("IsMedicine").isEmpty()); // an exam is no medicine
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
               "O'Neill's; --fasting");
     EXPECT_EQ(sent[0].Text("UserID"), "1002");
@@ -339,6 +342,68 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
               "1002");
     EXPECT_THAT(AuditTrail().join('\n'), HasText("1002: Cancel Requested Exam for Patient : MAGSINO, TERESITA (  ) "));
     window.Screenshot();
+}
+
+TEST_F(RequestTab, ARequestIsResultedWhenItsDepartmentHasAResultForIt)
+{
+    // Villarosa's requests were all processed, and every department has filed its result under the request.
+    auto villarosa = Magsino();
+    villarosa.IdNum = "20001";
+    villarosa.HospNum = "100004";
+    RequestLogPage page(nullptr, Session(), villarosa);
+    Driver window(page);
+    page.LoadRequestLog();
+    EXPECT_EQ(window.RowCount("mshflexProcessed0"), 0);
+    EXPECT_EQ(window.RowCount("mshflexProcessed1"), 0);
+    const QStringList departments = window.Column("mshflexProcessed2", "DEPT");
+    const QStringList names = window.Column("mshflexProcessed2", "ITEM DESCRIPTION");
+    ASSERT_EQ(names.size(), 18);
+    for (const db::Row& row : hospital::clsRequest(Session().Db()).GetRequests("20001", "3"))
+        EXPECT_FALSE(row.Text("RESULT DATE/TIME").isEmpty()) << row.Text("Code").toStdString();
+
+    // Each tab of the results shows what the log calls resulted, and nothing that it does not.
+    const struct
+    {
+        const char* Dept;
+        const char* Procedure;
+        const char* Number;
+        const char* Column;
+    } tabs[] = {{"XR", "HEMODIALYSIS..spkidney_getxray", "100004", "EXAM. NAME"},
+                {"US", "HEMODIALYSIS..spkidney_getultra", "100004", "EXAM. NAME"},
+                {"CT", "HEMODIALYSIS..spKidney_GetCT", "100004", "EXAM. NAME"},
+                {"HS", "STATION..Nurse_GetHrt", "20001", "EXAMINATION NAME"},
+                {"PT", "STATION..Nurse_GetPT", "20001", "EXAM. NAME"},
+                {"NU", "STATION..Nurse_GetNuclear", "20001", "EXAM. NAME"},
+                {"PA", "STATION..Nurse_GetPulmo", "20001", "EXAM. NAME"}};
+    int shown = 0;
+    for (const auto& tab : tabs) {
+        QStringList resulted;
+        for (qsizetype row = 0; row < names.size(); ++row) {
+            if (departments[row] == tab.Dept)
+                resulted << names[row];
+        }
+        QStringList listed;
+        for (const db::Row& row : Session().Db().Call(tab.Procedure, {tab.Number}))
+            listed << row.Text(tab.Column);
+        resulted.sort();
+        listed.sort();
+        EXPECT_EQ(resulted, listed) << tab.Dept;
+        shown += resulted.size();
+    }
+    // The laboratory lists the parts of each test under the request's number.
+    QSet<QString> numbers;
+    for (const db::Row& row : Session().Db().Call("STATION..Client_GetLabResults", {"20001"}))
+        numbers.insert(row.Text("RequestNum"));
+    EXPECT_EQ(numbers.size(), departments.count("LB"));
+    EXPECT_EQ(shown + departments.count("LB"), 18);
+
+    // A result row of another request, or of another item, answers nothing.
+    Db().Execute("UPDATE STATION..tbHeartResult SET ItemID = '999' WHERE RequestNum = 'HD111'");
+    Db().Execute("UPDATE RADIOLOGY..tbRadioResult SET RequestNum = 'HD1' WHERE RequestNum = 'HD105'");
+    page.LoadRequestLog();
+    EXPECT_EQ(window.Column("mshflexProcessed0", "ITEM DESCRIPTION"),
+              (QStringList{"KIDNEY AND BLADDER ULTRASOUND", "ECG, 12 LEADS"}));
+    EXPECT_EQ(window.RowCount("mshflexProcessed2"), 16);
 }
 
 TEST_F(RequestTab, TheSiteThatLeavesCancellationsToTheLaboratoryAuditsNone)
