@@ -113,6 +113,9 @@ void RequestLogPage::LoadRequestLog()
     const std::pair<ui::ListGrid*, const char*> kinds[] = {{m_pending, hospital::request_kind::Pending},
                                                            {m_processed, hospital::request_kind::Processed},
                                                            {m_resulted, hospital::request_kind::WithResult}};
+    // All three are emptied first, so that a failed read leaves no request that is gone or changed on the screen.
+    for (const auto& [grid, kind] : kinds)
+        grid->SetRows({});
     for (const auto& [grid, kind] : kinds) {
         grid->SetRows(requests.GetRequests(m_patient.IdNum, kind));
         // A grid with rows can always be scrolled and chosen from.
