@@ -456,10 +456,10 @@ protected:
     // Where the form's part begins and commits, and what is saved when it fails.
     void FindTheForm()
     {
-        const auto start = std::ranges::find_if(m_requests.begin() + m_commit, m_requests.end(),
-                                                [](const db::Request& request) {
-                                                    return request.Text.contains(GetParam().Afterwards);
-                                                });
+        const auto start =
+            std::ranges::find_if(m_requests.begin() + m_commit, m_requests.end(), [](const db::Request& request) {
+                return request.Text.contains(GetParam().Afterwards);
+            });
         ASSERT_NE(start, m_requests.end());
         const auto commit = std::ranges::find(start, m_requests.end(), db::Request::Kind::Commit, &db::Request::What);
         ASSERT_NE(commit, m_requests.end());
