@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace requests {
 namespace {
@@ -72,14 +73,23 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
                                                  {4, "List of &Medicines Posted"},
                                                  {5, "List of S&upplies Posted"},
                                                  {0, "Die&t List"}};
+    // The link under the mouse turns yellow and the others dark blue; the last one touched stays lit.
+    static constexpr char Unlit[] = "color: rgb(0, 0, 192);";
+    static constexpr char Lit[] = "color: rgb(255, 255, 0);";
     for (const auto& [link, caption] : links) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString("lblReports%1").arg(link));
         button->setFlat(true);
-        button->setStyleSheet({});
+        button->setStyleSheet(Unlit);
         ui::OnClick(button, [this, link = link] { PrintReport(link); });
+        ui::OnEvent(button, QEvent::Enter, [this, button](QEvent*) {
+            for (QPushButton* other : findChildren<QPushButton*>(QRegularExpression("^lblReports")))
+                other->setStyleSheet(other == button ? Lit : Unlit);
+            return false;
+        });
         reports->addWidget(button, 0, Qt::AlignLeft);
     }
+
     reports->addStretch();
     auto* buttons = new QHBoxLayout;
     auto* refresh = new QPushButton("&Refresh", this);

@@ -8,7 +8,10 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -522,6 +525,22 @@ TEST_F(RequestTab, WardLinksPrintTheirReports)
     for (const auto& [link, caption, shows] : links) {
         ExpectReport(*this, caption, [shows](const QString& text) { EXPECT_THAT(text, HasText(shows)); });
         window.Click(link);
+    }
+
+    // The link under the mouse lights up, and stays lit until the mouse reaches another.
+    const auto lit = [&] {
+        QStringList names;
+        for (const auto* link : page.findChildren<QPushButton*>(QRegularExpression("^lblReports"))) {
+            if (link->styleSheet().contains("255, 255, 0"))
+                names << link->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(lit(), QStringList());
+    for (const char* link : {"lblReports2", "lblReports5"}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&window.Find(link), &enter);
+        EXPECT_EQ(lit(), QStringList{link});
     }
 
     // Bautista's heparin came back under a credit memo.
