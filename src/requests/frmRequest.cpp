@@ -105,7 +105,9 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
                  {"AMOUNT", 80, true, 6},
                  {"SECTION", 80, false, 3},
                  {"STAT", 50, false, 1},
-                 {"REMARKS", 220, false, 100}},
+                 {"REMARKS", 220, false, 100},
+                 // An unheaded column after the remarks, which nothing fills.
+                 {"", 180}},
                 rules);
     grid->setMinimumSize(900, 280);
     frameLayout->addWidget(grid);
