@@ -125,7 +125,9 @@ TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
         dialog.Click("Option1_1");
         dialog.Fill("txtRemarks", "fasting");
         dialog.Click("cmdSpecimen");
+        EXPECT_TRUE(dialog.IsVisible("lblHeading"));
         dialog.ClickRow("mshflexSpecimen", "SERUM");
+        EXPECT_FALSE(dialog.IsVisible("mshflexSpecimen"));
         EXPECT_EQ(dialog.Text("lblSpecimen_1"), "SERUM");
         dialog.Click("Command1");
     });
