@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -261,6 +262,11 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
               "O'Neill's; --fasting");
     EXPECT_EQ(sent[0].Text("UserID"), "1002");
+    // Stamped with the server's time of the save, not of the start.
+    EXPECT_EQ(Db().Value("SELECT CONVERT(varchar(19), MAX(RequestDate), 120) FROM STATION..tbNurseCommunicationFile "
+                         "WHERE IdNum = '20003' AND RequestNum = ?",
+                         {number}),
+              QLocale::c().toString(QDateTime(StartOfTest.date(), QTime(9, 15)), "yyyy-MM-dd hh:mm:ss"));
     EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
     EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
     EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20003'"), 2);
@@ -383,6 +389,7 @@ TEST_F(RequestTab, ARequestIsResultedWhenItsDepartmentHasAResultForIt)
     Driver window(page);
     page.LoadRequestLog();
     EXPECT_EQ(window.RowCount("mshflexProcessed0"), 0);
+    EXPECT_FALSE(window.IsEnabled("mshflexProcessed0"));
     EXPECT_EQ(window.RowCount("mshflexProcessed1"), 0);
     const QStringList departments = window.Column("mshflexProcessed2", "DEPT");
     const QStringList names = window.Column("mshflexProcessed2", "ITEM DESCRIPTION");
@@ -432,6 +439,7 @@ TEST_F(RequestTab, ARequestIsResultedWhenItsDepartmentHasAResultForIt)
     page.LoadRequestLog();
     EXPECT_EQ(window.Column("mshflexProcessed0", "ITEM DESCRIPTION"),
               (QStringList{"KIDNEY AND BLADDER ULTRASOUND", "ECG, 12 LEADS"}));
+    EXPECT_TRUE(window.IsEnabled("mshflexProcessed0")) << "a list that was empty is used again once it has rows";
     EXPECT_EQ(window.RowCount("mshflexProcessed2"), 16);
 }
 
