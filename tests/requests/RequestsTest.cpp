@@ -271,6 +271,20 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
     EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20003'"), 2);
     EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), QString::number(counter + 1));
+
+    // What was sent is pending wherever the unit asks: the request log, the next pick's check, the discharge's list.
+    db::Connection& db = Session().Db();
+    const auto codesOf = [](const db::Rows& rows, const QString& column) {
+        QStringList codes;
+        for (const db::Row& row : rows)
+            codes << row.Text(column);
+        return codes;
+    };
+    for (const char* code : {"30501", "302", "501"}) {
+        EXPECT_TRUE(codesOf(hospital::clsRequest(db).GetRequests("20003", "2"), "Code").contains(code)) << code;
+        EXPECT_TRUE(codesOf(db.Call("STATION..List_PendingRequest", {"20003"}), "ItemID").contains(code)) << code;
+    }
+    EXPECT_FALSE(db.Call("STATION..Nurse_CheckExamStatus", {"20003", "30501", "LB"}).IsEmpty());
 }
 
 TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
