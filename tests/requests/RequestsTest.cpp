@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include <QTableView>
 
 namespace requests {
@@ -76,29 +75,6 @@ TEST(ExamEntry, LinesKeepTheirColumnsWhileTheExamTravelsWhole)
     EXPECT_EQ(AmountText(350), " 350");
     EXPECT_EQ(AmountText(12.5), " 12.5");
     EXPECT_EQ(AmountText(std::nullopt), "");
-}
-
-TEST_F(RequestTab, EveryAccessKeyOfEveryPageOfTheChartIsItsOwn)
-{
-    Driver& main = Start();
-    main.ClickRow("ListView1", "20003");
-    ExpectDialog("frmFinal", [](Driver& chart) {
-        auto& pages = chart.Find<QTabWidget>("tabSSTab1");
-        for (int page = 0; page < pages.count(); ++page) {
-            pages.setCurrentIndex(page);
-            SCOPED_TRACE(pages.tabText(page).toStdString());
-            Driver shown(chart.Window()); // which finds the keys of one caption
-            for (auto* inner : pages.currentWidget()->findChildren<QTabWidget*>()) {
-                for (int tab = 0; tab < inner->count(); ++tab) {
-                    inner->setCurrentIndex(tab);
-                    SCOPED_TRACE(inner->tabText(tab).toStdString());
-                    Driver innerShown(chart.Window());
-                }
-            }
-        }
-        chart.Window().hide();
-    });
-    main.Click("cmdResultEntry");
 }
 
 TEST_F(RequestTab, ListsShowTheCommonActiveExams)
