@@ -73,9 +73,10 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
                                                  {4, "List of &Medicines Posted"},
                                                  {5, "List of S&upplies Posted"},
                                                  {0, "Die&t List"}};
-    // The link under the mouse turns yellow and the others dark blue; the last one touched stays lit.
+    // The link under the mouse turns yellow and the others dark blue; the last one touched stays lit. The lit one
+    // is laid on the dark blue, where yellow can be read.
     static constexpr char Unlit[] = "color: rgb(0, 0, 192);";
-    static constexpr char Lit[] = "color: rgb(255, 255, 0);";
+    static constexpr char Lit[] = "color: rgb(255, 255, 0); background-color: rgb(0, 0, 192);";
     for (const auto& [link, caption] : links) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString("lblReports%1").arg(link));
