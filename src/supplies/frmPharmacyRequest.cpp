@@ -49,8 +49,7 @@ std::optional<base::Notice> frmPharmacyRequest::CheckAccount() const
 {
     // The chart's own admission, read now: its type, and whether billing has closed it.
     core::Accounts accounts(m_session.Db());
-    const core::Patient patient{.HospNum = m_patient.HospNum, .IdNum = m_patient.IdNum, .Type = m_patient.Type()};
-    if (accounts.HasBillingDate(patient))
+    if (accounts.HasBillingDate(m_patient.AsPatient()))
         return base::Exclamation("The patient's account has already been closed . "
                                  "If you have charges to make, notify the Billing staff"
                                  " immediately for further instructions.",
