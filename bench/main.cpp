@@ -135,8 +135,11 @@ Cost DrawRowsBare(const FilledReport& filled)
             double left = margin;
             for (size_t column = 0; column < std::size(Columns); ++column) {
                 const double width = Widths[column] * (paper.width() - 2 * margin);
-                painter.drawText(QRectF(left, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                                 row.Text(Columns[column]));
+                QString text = row.Text(Columns[column]);
+                // As the report prints it.
+                if (Columns[column] == QStringLiteral("ItemName") && !row.Text("GenericName").isEmpty())
+                    text += " (" + row.Text("GenericName") + ")";
+                painter.drawText(QRectF(left, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
                 left += width;
             }
             top += lineHeight;
