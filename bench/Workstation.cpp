@@ -697,7 +697,10 @@ Cost Workstation::ShowChartMedicines()
 Cost Workstation::ShowChartRequestLog()
 {
     return ShowChartTab("tabRequestLog", [](QWidget& chart) {
-        Require(Find<ui::ListGrid>(chart, "mshflexProcessed0")->RowCount() > 0, "the processed requests are listed");
+        int listed = 0;
+        for (const char* list : {"mshflexProcessed0", "mshflexProcessed1", "mshflexProcessed2"})
+            listed += Find<ui::ListGrid>(chart, list)->RowCount();
+        Require(listed > 0, "the patient's requests are listed");
     });
 }
 
