@@ -280,7 +280,8 @@ void Run()
         {"show results: rehabilitation", results::ResultTab::Rehabilitation},
         {"show results: nuclear", results::ResultTab::Nuclear},
         {"show results: pulmonary", results::ResultTab::Pulmonary}};
-    for (const auto& [name, tab] : resultTabs) {
+    for (const auto& [name, resultTab] : resultTabs) {
+        const results::ResultTab tab = resultTab;
         comparisons.push_back({name, "the sample", 1.5, Often, [&hospital, tab] { return hospital.ShowResults(tab); },
                                [&sample, tab] { return sample.ShowResults(tab); }});
     }
