@@ -11,9 +11,27 @@
 namespace printing {
 namespace {
 
+// Most values are plain printable ASCII with nothing to escape, and a long report prints thousands of them.
+bool IsPlain(const QString& text)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.front() == ' ' || text.back() == ' ')
+        return false;
+    for (const QChar character : text) {
+        const char16_t code = character.unicode();
+        if (code < 0x20 || code > 0x7e || code == '&' || code == '<' || code == '>' || code == '"' || code == '\'')
+            return false;
+    }
+    return true;
+}
+
 QString Escaped(const QVariant& value)
 {
-    QString text = base::ValueText(value).trimmed().replace("\r\n", "\n");
+    QString text = base::ValueText(value);
+    if (IsPlain(text))
+        return text;
+    text = std::move(text).trimmed().replace("\r\n", "\n");
     for (QChar& character : text) {
         if (character == '\r')
             character = '\n';
@@ -25,7 +43,19 @@ QString Escaped(const QVariant& value)
 
 QString Marked(const QString& mark, const QString& html)
 {
-    return "<span title=\"" + mark + "\">" + html + "</span>";
+    return QLatin1String("<span title=\"") + mark + QLatin1String("\">") + html + QLatin1String("</span>");
+}
+
+// As base::FormatNumber(amount, "#,##0.00") writes it, without reading the picture for each value.
+QString Money(double amount)
+{
+    const double rounded = base::Round(amount, 2);
+    QString text = QString::number(std::abs(rounded), 'f', 2);
+    for (qsizetype at = text.size() - 6; at > 0; at -= 3)
+        text.insert(at, ',');
+    if (rounded < 0)
+        text.prepend('-');
+    return text;
 }
 
 // A long report prints thousands of these, so a value that is a number or a date already is not read from its text.
@@ -84,7 +114,7 @@ QString ValueHtml(const QVariant& value, const QString& format, int groupDepth)
     if (format.isEmpty())
         return Escaped(value);
     if (format == "money")
-        return Number(value, [](double amount) { return base::FormatNumber(amount, "#,##0.00"); });
+        return Number(value, Money);
     if (format == "number")
         return Number(value, [](double number) { return base::NumberText(base::Round(number, 4)); });
     if (format == "date")

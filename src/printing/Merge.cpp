@@ -37,6 +37,8 @@ struct Tag
     QString Format;
     QString Name; // in lower case, when the expression is a plain name
     bool IsSubreport = false;
+    mutable const db::Rows* LastTable = nullptr;
+    mutable int LastColumn = -1;
 };
 
 class Context final : public mustache::basic_context<std::string>
@@ -183,7 +185,12 @@ private:
     {
         const QString source = field.section('.', 0, 0);
         const db::Rows rows = Named(m_data.Sources, source);
-        const db::Column column(field.section('.', 1));
+        const QString name = field.section('.', 1);
+        // Found once for the whole column; a name that the rows lack is left to fail as the rows say.
+        const auto found =
+            std::ranges::find_if(rows.Columns(), [&](const QString& one) { return SameName(one, name); });
+        const int position = found == rows.Columns().end() ? -1 : int(found - rows.Columns().begin());
+        const db::Column column = position >= 0 ? db::Column(position) : db::Column(name);
         // Added in ten-thousandths, the server's unit of money, so that a long column does not drift.
         constexpr double Scale = 10000;
         double total = 0;
@@ -200,10 +207,20 @@ private:
             if (!scope || !scope->Table)
                 continue;
             // Printing takes only a date's day and time of day, so the time zone is not asked for each row.
-            if (const int column = PositionOf(*scope->Table, tag.Name); column >= 0)
+            if (const int column = PositionOf(*scope->Table, tag); column >= 0)
                 return scope->Table->StoredCell(scope->Rows.front(), column);
         }
         return Field(tag.Expression);
+    }
+
+    // A tag prints from the same table row after row, so it keeps the last column that it found.
+    int PositionOf(const db::Rows& table, const Tag& tag) const
+    {
+        if (tag.LastTable != &table) {
+            tag.LastTable = &table;
+            tag.LastColumn = PositionOf(table, tag.Name);
+        }
+        return tag.LastColumn;
     }
 
     int PositionOf(const db::Rows& table, const QString& lowerName) const

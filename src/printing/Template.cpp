@@ -12,15 +12,22 @@ using Match = QRegularExpressionMatch;
 constexpr int DeepestPartial = 8;
 constexpr double DefaultMargin = 12; // millimetres
 
+QString ReadEntry(const QDir& folder, const QString& entry)
+{
+    QFile file(folder.filePath(entry));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw base::Error(QString("%1 cannot be read: %2").arg(entry, file.errorString()));
+    return QTextStream(&file).readAll();
+}
+
+// A file named as it is written is opened at once; the folder is listed only for another letter case.
 std::optional<QString> ReadFile(const QDir& folder, const QString& fileName)
 {
+    if (QFileInfo(folder, fileName).isFile())
+        return ReadEntry(folder, fileName);
     for (const QString& entry : folder.entryList(QDir::Files)) {
-        if (!SameName(entry, fileName))
-            continue;
-        QFile file(folder.filePath(entry));
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw base::Error(QString("%1 cannot be read: %2").arg(entry, file.errorString()));
-        return QTextStream(&file).readAll();
+        if (SameName(entry, fileName))
+            return ReadEntry(folder, entry);
     }
     return std::nullopt;
 }
@@ -112,11 +119,17 @@ void Declare(Template& report, const QString& line)
              t.Subreports.push_back({m.captured(1), m.captured(2)});
          }},
     };
-    for (const auto& [pattern, apply] : declarations) {
-        const QRegularExpression form(QRegularExpression::anchoredPattern(QString(pattern)),
-                                      QRegularExpression::CaseInsensitiveOption);
-        if (const Match match = form.match(line); match.hasMatch())
-            return apply(report, match);
+    // Compiled once for every template that is read.
+    static const std::vector<QRegularExpression> forms = [] {
+        std::vector<QRegularExpression> compiled;
+        for (const auto& declaration : declarations)
+            compiled.emplace_back(QRegularExpression::anchoredPattern(QString(declaration.Pattern)),
+                                  QRegularExpression::CaseInsensitiveOption);
+        return compiled;
+    }();
+    for (size_t at = 0; at < std::size(declarations); ++at) {
+        if (const Match match = forms[at].match(line); match.hasMatch())
+            return declarations[at].Apply(report, match);
     }
     throw base::Error(QString("The line \"%1\" is not understood.").arg(line));
 }
