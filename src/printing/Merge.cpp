@@ -63,8 +63,21 @@ private:
     {
         if (!tag.empty() && tag.front() == SectionPrefix)
             return Section(tag.substr(1));
-        m_printed = mustache::data(Print(Parsed(tag)).toStdString());
+        m_printed = mustache::data(Utf8(Print(Parsed(tag))));
         return &m_printed;
+    }
+
+    // Nearly every printed value is ASCII, which needs no encoding.
+    static std::string Utf8(const QString& text)
+    {
+        std::string bytes(size_t(text.size()), '\0');
+        auto into = bytes.begin();
+        for (const QChar character : text) {
+            if (character.unicode() >= 0x80)
+                return text.toStdString();
+            *into++ = char(character.unicode());
+        }
+        return bytes;
     }
 
     const Tag& Parsed(const std::string& text) const
