@@ -2,6 +2,7 @@
 // so on to the last one after the commit.
 #include "assessment/frmCancellation.h"
 #include "patients/frmHBPS.h"
+#include "supplies/frmListPosted.h"
 #include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/SheetTest.h"
 
@@ -76,6 +77,7 @@ struct Save
     const char* Button;
     int SheetVersion = 2;
     bool LogsEveryAttempt = false;
+    bool ShowsTheSameAfter = false; // a re-print: what it writes is not on the screen, and it may be made again
 };
 
 void PrintTo(const Save& save, std::ostream* out)
@@ -233,6 +235,37 @@ const Save Saves[] = {
          },
      .Type = [](Driver&) {},
      .Button = "cmdSave"},
+    {.Name = "AssessmentSavePrint",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
+             unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
+         },
+     .Type =
+         [](Driver& window) {
+             window.Fill("txtDoctorID", "101\n");
+             window.Type("lb\n301\n\n\nks\n202\n1\n\n");
+         },
+     .Button = "cmdSavePrint"},
+    {.Name = "SupplyRequest",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmCSREntry", work);
+             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::CentralSupply,
+                                       {.IdNum = "20002", .HospNum = "100005"})
+                 .exec();
+         },
+     .Type = [](Driver& window) { window.Type("8001\n3\nfor today\n8002\n2\n\n"); },
+     .Button = "vkcmdSave"},
+    {.Name = "CreditMemoReprint",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmListPosted", work);
+             supplies::frmListPosted(nullptr, unit.Session(), supplies::RequestKind::Pharmacy, "20002").exec();
+         },
+     .Type = [](Driver& window) { window.ClickRow("flexMSHList", "Returned"); },
+     .Button = "cmdPrint",
+     .ShowsTheSameAfter = true},
     {.Name = "HemodialysisSheet",
      .Open = OpenSheet,
      .Type = [](Driver& sheet) { sheet.Fill("txtPreDialysis_39", "7"); },
@@ -361,6 +394,8 @@ TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
             unit.Attempt(window, save.Button, request);
             if (!window.IsOpen())
                 return;
+            if (save.ShowsTheSameAfter)
+                return; // and may be printed again at will
             EXPECT_NE(GridRows(window), lines) << "the saved work is still on the screen";
             if (window.IsVisible(save.Button) && window.IsEnabled(save.Button))
                 window.Click(save.Button);
