@@ -51,7 +51,7 @@ QString PostSlip(const core::Session& session, const core::Patient& patient)
 }
 
 // A late charge, as the receivable entry saves it: under the unit's slip numbers, told to the billing.
-void PostReceivable(const core::Session& session, const core::Patient& patient)
+void PostReceivable(core::Session& session, const core::Patient& patient, const QString&)
 {
     charging::ChargeSlip slip{patient, {"101", "DR. ALMEDA"}};
     slip.Lines.Append({charging::ChargeLine{"LB", "301", "ITEM", "", "1", "350", "350"}});
@@ -62,7 +62,7 @@ void PostReceivable(const core::Session& session, const core::Patient& patient)
     Say({"slip", saved.Slip.value_or("none"), patient.IdNum});
 }
 
-void SaveAssessment(const core::Session& session, const core::Patient& patient)
+void SaveAssessment(core::Session& session, const core::Patient& patient, const QString&)
 {
     const auto line = [](const char* department, const char* code, const char* quantity, const char* amount) {
         return assessment::AssessmentLine{
@@ -89,7 +89,7 @@ public:
     std::optional<hospital::DosageRecord> FindDosage(const QString&) override { return std::nullopt; }
 };
 
-void RequestSupplies(const core::Session& session, const core::Patient& patient)
+void RequestSupplies(core::Session& session, const core::Patient& patient, const QString&)
 {
     using namespace supplies::request_column;
     const core::ChartPatient chart{
@@ -119,6 +119,12 @@ void ReturnSupplies(core::Session& session, const core::Patient& patient, const 
     Say({"return", memo.value_or("none"), patient.IdNum});
 }
 
+// Given the patient and the slip just posted for them. The chart's exam requests draw from the supply requests'
+// counter: they belong here, and their numbers in the test's one sequence of request numbers.
+using Work = void (*)(core::Session&, const core::Patient&, const QString& slip);
+constexpr Work OtherWork[] = {PostReceivable, SaveAssessment, RequestSupplies, ReturnSupplies};
+static_assert(std::size(OtherWork) == OtherWorkKinds);
+
 } // namespace
 
 int RunWorkstation(const QString& path)
@@ -135,19 +141,7 @@ int RunWorkstation(const QString& path)
                 patient = RegisterSomebody(session);
             const QString slipNumber = PostSlip(session, patient);
             // Each turn adds one more kind of work, so that all of them meet every other on the file.
-            switch (slip % OtherWorkKinds) {
-            case 0:
-                PostReceivable(session, patient);
-                break;
-            case 1:
-                SaveAssessment(session, patient);
-                break;
-            case 2:
-                RequestSupplies(session, patient);
-                break;
-            default:
-                ReturnSupplies(session, patient, slipNumber);
-            }
+            OtherWork[slip % OtherWorkKinds](session, patient, slipNumber);
             QThread::msleep(1); // lets another workstation have the file
         }
         return 0;
