@@ -6,11 +6,15 @@
 #include "charging/ChargePoster.h"
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
+#include "chart/frmFinal.h"
 #include "db/Transaction.h"
 #include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
+#include "requests/RequestLogPage.h"
+#include "requests/RequestPoster.h"
+#include "requests/SendRequestsPage.h"
 #include "results/clsLaboratoryTabularFormat.h"
 #include "results/frmResults.h"
 #include "supplies/RequestStore.h"
@@ -27,6 +31,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest/qtestkeyboard.h>
@@ -45,6 +51,12 @@ core::Patient DelaCruz()
 core::ChartPatient Villarosa()
 {
     return {.IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO YAP", .RoomID = "201"};
+}
+
+// Of the sample's, the admission with the most in its chart.
+core::Patient VillarosaAdmission()
+{
+    return {"100004", "20001", "VILLAROSA, CONSUELO", core::PatientType::In};
 }
 
 // Eight stock lines, and a service of each kind.
@@ -84,6 +96,34 @@ public:
     std::optional<QString> PickItem(const QString&, const QString&) override { return std::nullopt; }
     std::optional<hospital::DosageRecord> FindDosage(const QString&) override { return std::nullopt; }
 };
+
+// Magsino, whose chart holds requests of every state.
+core::ChartPatient Magsino()
+{
+    return {.IdNum = "20003",
+            .HospNum = "100006",
+            .Name = "MAGSINO, TERESITA CRUZ",
+            .RoomID = "301",
+            .RoomClassID = "C",
+            .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
+}
+
+// Ten laboratory exams with their sections, and ten of the imaging sections.
+std::vector<requests::OrderRow> TwentyOrders()
+{
+    std::vector<requests::OrderRow> orders;
+    for (int i = 0; i < 20; ++i) {
+        const bool isLaboratory = i < 10;
+        orders.push_back({.Dept = isLaboratory ? "LB" : (i % 2 ? "XR" : "US"),
+                          .Code = QString::number(isLaboratory ? 301 + i : 401 + i),
+                          .Description = "EXAM " + QString::number(i),
+                          .Amount = " 350",
+                          .Section = isLaboratory ? "CHE" : "",
+                          .Stat = i % 3 ? "N" : "Y",
+                          .Remarks = "FOR MONITORING"});
+    }
+    return orders;
+}
 
 // Of several controls with one name, the one in sight.
 template <typename Control>
@@ -516,6 +556,139 @@ void Workstation::ListEveryone()
         QTest::keyClick(box, Qt::Key_Return);
     }
     QTest::keyClick(list, Qt::Key_End);
+}
+
+Cost Workstation::OpenChart()
+{
+    std::optional<chart::frmFinal> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                            VillarosaAdmission()));
+    });
+    Require(Find<ui::ListGrid>(*window, "mshflexProcessed_3")->RowCount() == 2, "the chart shows two readings");
+    return cost;
+}
+
+Cost Workstation::ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check)
+{
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    auto* tabs = Find<QTabWidget>(window, "tabSSTab1");
+    QWidget* wanted = window.findChild<QWidget*>(page);
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentWidget(wanted); });
+    check(window);
+    return cost;
+}
+
+Cost Workstation::ShowChartVitalSigns()
+{
+    // From the profile, since the chart may open on the vital signs.
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    auto* tabs = Find<QTabWidget>(window, "tabSSTab1");
+    tabs->setCurrentWidget(window.findChild<QWidget*>("tabProfile"));
+    const Cost cost = MeasureOnScreen([&] { tabs->setCurrentWidget(window.findChild<QWidget*>("tabVitalSigns")); });
+    Require(Find<ui::ListGrid>(window, "mshflexProcessed_3")->RowCount() == 2, "two readings are shown");
+    return cost;
+}
+
+Cost Workstation::ShowChartProfile()
+{
+    return ShowChartTab("tabProfile", [](QWidget& chart) {
+        Require(Find<QWidget>(chart, "txtThorax")->property("plainText").toString() == "Bibasal crackles",
+                "the profile is shown");
+    });
+}
+
+Cost Workstation::ShowChartConfinements()
+{
+    return ShowChartTab("tabClinical", [](QWidget& chart) {
+        Require(Find<ui::ListGrid>(chart, "mshflexClin")->RowCount() == 2, "two confinements are listed");
+    });
+}
+
+Cost Workstation::ShowChartMedicines()
+{
+    return ShowChartTab("tabMedicines", [](QWidget& chart) {
+        Require(Find<QTableWidget>(chart, "flxSummary")->rowCount() == 2, "two medicines are listed");
+    });
+}
+
+Cost Workstation::ComposeClinicalSummary()
+{
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    Find<QTabWidget>(window, "tabSSTab1")->setCurrentWidget(window.findChild<QWidget*>("tabClinical"));
+    Settle();
+    const Cost cost = MeasureOnScreen([&] { Find<QAbstractButton>(window, "cmdClinical_0")->click(); });
+    Require(Find<QTextEdit>(window, "rtbClinical")->toPlainText().contains("CALCIUM CARBONATE"),
+            "the summary is shown");
+    return cost;
+}
+
+Cost Workstation::SaveVitalSigns()
+{
+    chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
+                           VillarosaAdmission());
+    Show(window);
+    Find<QTabWidget>(window, "tabSSTab1")->setCurrentWidget(window.findChild<QWidget*>("tabVitalSigns"));
+    Settle();
+    Find<QLineEdit>(window, "mskBloodP")->setText("120/80");
+    Find<QLineEdit>(window, "mskTemp")->setText("36.50");
+    Find<QLineEdit>(window, "txtPulserate")->setText("80");
+    auto* history = Find<ui::ListGrid>(window, "mshflexProcessed_3");
+    const int before = history->RowCount();
+    const Cost cost = MeasureOnScreen([&] { Find<QAbstractButton>(window, "cmdSaveVitalSign")->click(); });
+    Require(history->RowCount() == before + 1, "the reading is shown");
+    return cost;
+}
+
+Cost Workstation::OpenRequestTab()
+{
+    std::optional<requests::SendRequestsPage> page;
+    return MeasureOnScreen(
+        [&] { Show(page.emplace(nullptr, m_program->Session(), m_program->Navigator(), Magsino())); });
+}
+
+Cost Workstation::LoadRequestLog()
+{
+    requests::RequestLogPage page(nullptr, m_program->Session(), Magsino());
+    Show(page);
+    const Cost cost = MeasureOnScreen([&] { page.LoadRequestLog(); });
+    Require(Find<ui::ListGrid>(page, "mshflexProcessed1")->RowCount() == 2, "two requests are pending");
+    return cost;
+}
+
+Cost Workstation::SaveRequests()
+{
+    RehearseRequests();
+    return m_db.Measure([this] { SendRequests(); });
+}
+
+Cost Workstation::SaveRequestsBare()
+{
+    RehearseRequests();
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+void Workstation::RehearseRequests()
+{
+    const db::Transaction undone(m_db);
+    m_bare.Record([this] { SendRequests(); });
+}
+
+void Workstation::SendRequests()
+{
+    requests::RequestPoster poster(m_program->Session());
+    const requests::SentRequests sent = poster.Save(Magsino(), TwentyOrders(), "1001");
+    Require(poster.WriteLabRequestForm(Magsino(), "1001", sent).has_value(), "the laboratory form is written");
 }
 
 Cost Workstation::MeasureOnScreen(const std::function<void()>& action)

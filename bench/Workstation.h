@@ -65,7 +65,25 @@ public:
     Cost SaveAssessmentBare();
     Cost ListAssessments();
 
+    // The nurse's chart of an admission.
+    Cost OpenChart();
+    Cost ShowChartVitalSigns();
+    Cost ShowChartProfile();
+    Cost ShowChartConfinements();
+    Cost ShowChartMedicines();
+    Cost ComposeClinicalSummary();
+    Cost SaveVitalSigns();
+
+    // The chart's exam requests.
+    Cost OpenRequestTab();
+    Cost LoadRequestLog();
+    // Twenty orders and their laboratory form, from the orders to the form's commit, without the window.
+    Cost SaveRequests();
+    Cost SaveRequestsBare();
+
 private:
+    void RehearseRequests();
+    void SendRequests();
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
     void RehearseSlip();
@@ -81,6 +99,7 @@ private:
     Cost RunBare();
     Cost AssessLine(const char* keys);
     void RehearseAssessment();
+    Cost ShowChartTab(const char* page, const std::function<void(QWidget& chart)>& check);
 
     Database m_db;
     BareSql m_bare;

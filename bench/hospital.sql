@@ -54,7 +54,7 @@ SELECT HemoNum, HospNum, IdNum, 'O', AdmDate, DcrDate, DcrDate, 'C', AccountNum,
     'FOR MAINTENANCE DIALYSIS', 'END-STAGE RENAL DISEASE'
 FROM PATIENT_DATA..tbOutPatient WHERE HospNum >= '200000' ORDER BY IdNum;
 
--- A slip has a treatment, six tests and three drugs.
+-- A slip has a treatment, five tests, a doctor's fee, two drugs and a supply.
 CREATE TABLE HEMODIALYSIS..tbSlip (
     n int NOT NULL PRIMARY KEY, RefNum varchar(20), HospNum varchar(20), IdNum varchar(20), TransDate datetime
 );
@@ -67,18 +67,20 @@ INSERT INTO HEMODIALYSIS..tbKidneyCharges (
     HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, ChargeType, PatientType, RoomID,
     DoctorID, DoctorName, UserID
 )
-SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 0 THEN 'HD' ELSE 'LB' END,
-    CASE WHEN line.n = 0 THEN '101' ELSE '301' END,
-    CASE WHEN line.n = 0 THEN 'HEMODIALYSIS, NEW DIALYZER' ELSE 'COMPLETE BLOOD COUNT' END, 1,
-    CASE WHEN line.n = 0 THEN 2500 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE line.n WHEN 0 THEN 'HD' WHEN 6 THEN 'MD' ELSE 'LB' END,
+    CASE line.n WHEN 0 THEN '101' WHEN 6 THEN CONCAT(101 + s.n % 2, '') ELSE '301' END,
+    CASE line.n WHEN 0 THEN 'HEMODIALYSIS, NEW DIALYZER' WHEN 6 THEN 'PROFESSIONAL FEE' ELSE 'COMPLETE BLOOD COUNT' END,
+    1, CASE line.n WHEN 0 THEN 2500 WHEN 6 THEN 800 ELSE 350 END, 'D', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002'
 FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 7;
 
 INSERT INTO INVENTORY..tbInvStockCard (
     HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
     Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID
 )
-SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', CONCAT(7001 + line.n, ''), 'PH', 'PH', 'KM', 1, 180, 'OD', 'O',
-    'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, CASE WHEN line.n = 2 THEN '200' ELSE '199' END,
+    CASE WHEN line.n = 2 THEN '8002' ELSE CONCAT(7001 + line.n, '') END, CASE WHEN line.n = 2 THEN 'CS' ELSE 'PH' END,
+    CASE WHEN line.n = 2 THEN 'CS' ELSE 'PH' END, CASE WHEN line.n = 2 THEN 'KU' ELSE 'KM' END, 1,
+    CASE WHEN line.n = 2 THEN 350 ELSE 180 END, 'OD', 'O', 'OPD', '101', 'Dr. RICARDO ALMEDA', '1002', '', ''
 FROM tbSlip AS s CROSS JOIN tbNumber AS line WHERE line.n < 3;
 
 INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (
@@ -224,3 +226,67 @@ CROSS JOIN HEMODIALYSIS..tbNumber AS line
 INNER JOIN PATIENT_DATA..tbOutPatient AS o ON o.IdNum = CONCAT(100000 + a.n * 4 / 3, 'B')
 INNER JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = o.HospNum
 WHERE a.n < 30000 AND line.n < 3;
+-- Exam requests: 2,000 exams of the nine departments beside the sample's, a quarter of them common and a tenth not
+-- active, and 200,000 requests of the admissions in every state.
+INSERT INTO BUILD_FILE..tbCoNurseExam (RevenueID, Code, Description, SectionCode, Status, Common)
+SELECT SUBSTRING('LBXRUSPTCTPAAUNUHS', e.n % 9 * 2 + 1, 2), CONCAT(10000 + e.n, ''),
+    CONCAT((SELECT Name FROM tbName WHERE n = e.n * 7 % 8000), ' PANEL'), 'CHE',
+    CASE WHEN e.n % 10 = 0 THEN 'I' ELSE 'A' END, CASE WHEN e.n % 4 = 0 THEN 'Y' ELSE 'N' END
+FROM tbNumber AS e WHERE e.n < 2000;
+
+INSERT INTO STATION..tbNurseCommunicationFile (
+    RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus,
+    UserID, ProcessedBy, ResultDate, ResultBy, IsMedicine
+)
+SELECT CONCAT('HD', 500000 + n / 2), CONCAT(200001 + n % 50000 * 3, ''), CONCAT(300000 + n % 50000, ''),
+    SUBSTRING('LBXRUS', n % 3 * 2 + 1, 2), CONCAT(10000 + n % 2000, ''), 'REQUESTED EXAM', 1,
+    DATEADD(minute, n - 200000, GETDATE()), CASE WHEN n % 4 > 0 THEN DATEADD(minute, n - 199000, GETDATE()) END,
+    CASE WHEN n % 4 = 0 THEN NULL WHEN n % 9 = 0 THEN 'C' ELSE 'P' END, '1002',
+    CASE WHEN n % 4 > 0 THEN '3001' END, CASE WHEN n % 4 = 3 THEN DATEADD(minute, n - 198000, GETDATE()) END,
+    CASE WHEN n % 4 = 3 THEN '3002' END, 'N'
+FROM tbNumber WHERE n < 200000;
+
+-- The nurses' charts of a year: three readings of vital signs for each treatment, a profile, history, diet, two
+-- medicines and a saved summary for each admission, and the particulars and allergies of every admitted person.
+INSERT INTO STATION..tbNurseVitalSigns (IdNum, TransDate, BloodPressure, Temperature, PulseRate, RespiratoryRate,
+    UserID)
+SELECT s.IdNum, DATEADD(hour, r.n, s.TransDate), '140/90', '36.80', '82', '18', '1002'
+FROM tbSlip AS s CROSS JOIN tbNumber AS r WHERE r.n < 3;
+
+INSERT INTO PATIENT_DATA..tbVisitChart (IdNum, AdmittingDiagnosis, AdmittingImpression, HowAdmitted, AttendingDr2,
+    AdmittingDr)
+SELECT IdNum, 'CKD STAGE 5', 'UREMIA', 'WALK-IN', '101', '103' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbPatient2 (IdNum, DietID)
+SELECT IdNum, 'D02' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbMasterChart (HospNum, BloodType, SpouseName, FatherName, MotherName, Allergy1, Allergy2)
+SELECT DISTINCT HospNum, 'O+', 'MARIA', 'JOSE', 'ANA', 'F1', 'M2' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO PATIENT_DATA..tbMasterAllergies (Hospnum, AllergyID1, AllergyID2, Others)
+SELECT DISTINCT HospNum, 'F3', 'O2', 'LATEX' FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO STATION..tbNurseProfile (Hospnum, IDNum, briefhistory, PEskin, PEthorax, PH1, PH2, FH1, PSH1, TransDate,
+    UserID)
+SELECT HospNum, IdNum, 'Hypertensive; on maintenance dialysis.', 'Pale', 'Clear breath sounds', '1', '12', '3', '1',
+    AdmDate, '1002'
+FROM PATIENT_DATA..tbPatient WHERE IdNum >= '300000';
+
+INSERT INTO STATION..tbNurseMedication (IdNum, TransDate, DrugName, Dosage, Quantity)
+SELECT p.IdNum, DATEADD(hour, m.n, p.AdmDate), CASE WHEN m.n = 0 THEN 'EPOETIN ALFA 4,000 IU' ELSE 'CALCIUM CARBONATE' END,
+    'OD', '1'
+FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
+
+INSERT INTO HEMODIALYSIS..tbHemoSummaryMeds (IdNum, DateOrdered, DrugName, Dosage, Frequency, DrugDate, RowNum)
+SELECT p.IdNum, CONVERT(varchar(10), p.AdmDate, 101), 'EPOETIN ALFA 4,000 IU', '1 VIAL', 'WEEKLY',
+    CONVERT(varchar(10), p.AdmDate, 101), CONCAT(' ', m.n + 1)
+FROM PATIENT_DATA..tbPatient AS p CROSS JOIN tbNumber AS m WHERE p.IdNum >= '300000' AND m.n < 2;
+
+-- A cancelled drug on one slip in fifty, with its reason.
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, DoctorName, UserID, PackageID, LinePackageID, Remarks
+)
+SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, '199', '7001', 'PH', 'D', 'KM', -1, -180, 'OD', 'O', 'OPD', '101',
+    'Dr. RICARDO ALMEDA', '1001', '', '', 'EXCESS QUANTITY'
+FROM tbSlip AS s WHERE s.n % 50 = 0;

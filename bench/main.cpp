@@ -1,10 +1,14 @@
 // Measures whether the program stays instant at a hospital's size. Started by bench/run.
+#include "Reports.h"
 #include "Workstation.h"
 #include "printing/Report.h"
 #include "ui/Look.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -66,7 +70,77 @@ Cost LayOutReport(Database& db)
         .TemplateName = "StockCardReportSummary.rpt",
         .CommonValues = {{"UserName", "AMELIA SANTOS"}, {"PrintedAt", QDateTime::currentDateTime()}}};
     std::optional<printing::Report> report;
-    return db.Measure([&] { report.emplace(printing::Fill(db, job)); });
+    return db.Measure(
+        [&] { Require(report.emplace(printing::Fill(db, job)).PageCount() > 0, "the report has pages"); });
+}
+
+// A filled report of the stock on hand, and the rows that it was filled with.
+struct FilledReport
+{
+    printing::Markup Markup;
+    db::Rows Rows;
+};
+
+FilledReport FillStockReport(Database& db)
+{
+    const printing::Job job{
+        .Folder = ProgramFolder().filePath("Reports"),
+        .TemplateName = "StockCardReportSummary.rpt",
+        .CommonValues = {{"UserName", "AMELIA SANTOS"}, {"PrintedAt", QDateTime::currentDateTime()}}};
+    return {printing::Fill(db, job), db.Call("INVENTORY..Report_StocksOnHand", {})};
+}
+
+// What the viewer does before the user sees anything: lay out the first page and paint it.
+Cost ShowFirstPage(const FilledReport& filled)
+{
+    return Time([&] {
+        const printing::Report report(filled.Markup);
+        QImage page(report.PaperSize().toSize(), QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        report.Paint(painter, 0);
+    });
+}
+
+Cost LayOutWhole(const FilledReport& filled)
+{
+    return Time([&] { Require(printing::Report(filled.Markup).PageCount() > 1, "the report has pages"); });
+}
+
+// The same rows' texts in the report's columns and font, drawn one line each onto the pages of a PDF file.
+Cost DrawRowsBare(const FilledReport& filled)
+{
+    constexpr double Widths[] = {0.09, 0.43, 0.11, 0.10, 0.12, 0.15};
+    constexpr const char* Columns[] = {"ItemID", "ItemName", "Unit", "OnHand", "Price", "StockValue"};
+    const QSizeF paper = printing::Report(filled.Markup).PaperSize();
+    return Time([&] {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QPdfWriter pages(&file);
+        pages.setResolution(printing::DotsPerInch);
+        pages.setPageLayout({QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()});
+        QFont font("Arial", 9);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        QPainter painter(&pages);
+        painter.setFont(font);
+        const double margin = 45;
+        const double lineHeight = QFontMetricsF(font, &pages).height() + 4;
+        double top = margin;
+        for (const db::Row row : filled.Rows) {
+            if (top + lineHeight > paper.height() - margin) {
+                pages.newPage();
+                top = margin;
+            }
+            double left = margin;
+            for (size_t column = 0; column < std::size(Columns); ++column) {
+                const double width = Widths[column] * (paper.width() - 2 * margin);
+                painter.drawText(QRectF(left, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                                 row.Text(Columns[column]));
+                left += width;
+            }
+            top += lineHeight;
+        }
+    });
 }
 
 void Run()
@@ -79,6 +153,8 @@ void Run()
     Database shortStock(scratch.filePath("short.db"));
     StockUp(longStock, 10000);
     StockUp(shortStock, 1000);
+    const FilledReport longReport = FillStockReport(longStock);
+    const FilledReport shortReport = FillStockReport(shortStock);
 
     using Action = Cost (Workstation::*)();
     const auto on = [](Workstation& workstation, Action action) { return std::bind_front(action, &workstation); };
@@ -90,6 +166,22 @@ void Run()
         cost.Statements = sample.StatementsOfStart();
         return cost;
     };
+
+    // Each report of the Reports menu for a month, and whether its statements find their rows by an index.
+    Database month(scratch.filePath("hospital.db"));
+    std::vector<std::unique_ptr<MonthlyReport>> reportsOfTheMonth;
+    std::vector<Comparison> reportRows;
+    bool everyReportUsesIndexes = true;
+    for (auto& [name, job] : ReportsOfTheMonth()) {
+        auto& report = *reportsOfTheMonth.emplace_back(
+            std::make_unique<MonthlyReport>(month, ProgramFolder().filePath("Reports"), std::move(job)));
+        report.Fill();
+        everyReportUsesIndexes = report.ShowPlans() && everyReportUsesIndexes;
+        reportRows.push_back({name, "its rows bare", 3, Seldom, [&report] { return report.Fill(); },
+                              [&report] { return report.FetchBare(); }});
+    }
+    std::printf("Every report reads the charges, the logbook and the stock card by an index: %s\n\n",
+                everyReportUsesIndexes ? "yes" : "NO");
 
     std::vector<Comparison> comparisons{
         bySize("select a patient", &Workstation::SelectPatient),
@@ -104,8 +196,19 @@ void Run()
         bySize("open a sheet: new", &Workstation::OpenNewSheet),
         bySize("open a sheet: stored", &Workstation::OpenStoredSheet),
         bySize("save a 20-line slip: by size (store)", &Workstation::SaveSlip),
+        bySize("open the chart", &Workstation::OpenChart),
+        bySize("chart: show the vital signs", &Workstation::ShowChartVitalSigns),
+        bySize("chart: show the profile", &Workstation::ShowChartProfile),
+        bySize("chart: show the confinements", &Workstation::ShowChartConfinements),
+        bySize("chart: show the medicines", &Workstation::ShowChartMedicines),
+        bySize("chart: compose a clinical summary", &Workstation::ComposeClinicalSummary),
+        bySize("chart: save vital signs", &Workstation::SaveVitalSigns),
         {"save a 20-line slip (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveSlip),
          on(hospital, &Workstation::SaveSlipBare)},
+        bySize("open the request tab with its ten lists", &Workstation::OpenRequestTab),
+        bySize("load the request log", &Workstation::LoadRequestLog),
+        {"save 20 orders with the laboratory form (store)", "its bare SQL", 2, Often,
+         on(hospital, &Workstation::SaveRequests), on(hospital, &Workstation::SaveRequestsBare)},
         bySize("receivable: search and pick a patient", &Workstation::PickReceivablePatient),
         bySize("receivable: price a line", &Workstation::PriceReceivableLine),
         {"receivable: save a 20-line slip (store)", "its bare SQL", 2, Often,
@@ -128,6 +231,10 @@ void Run()
         {"save a 20-line assessment (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveAssessment),
          on(hospital, &Workstation::SaveAssessmentBare)},
         bySize("list the assessments by last name (store)", &Workstation::ListAssessments),
+        {"viewer: first page of 10,000 rows", "1,000 rows", 1.5, Seldom, [&] { return ShowFirstPage(longReport); },
+         [&] { return ShowFirstPage(shortReport); }},
+        {"viewer: lay out 10,000 rows whole", "texts drawn bare", 3, Seldom, [&] { return LayOutWhole(longReport); },
+         [&] { return DrawRowsBare(longReport); }},
     };
     const std::pair<const char*, results::ResultTab> resultTabs[] = {
         {"show results: x-ray, as the chart opens", results::ResultTab::Xray},
@@ -143,6 +250,7 @@ void Run()
                                [&sample, tab] { return sample.ShowResults(tab); }});
     }
     comparisons.push_back(bySize("fill the laboratory table (store)", &Workstation::FillLabTable));
+    comparisons.insert(comparisons.end(), reportRows.begin(), reportRows.end());
     RunAll(comparisons);
 }
 

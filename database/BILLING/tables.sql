@@ -107,3 +107,7 @@ CREATE TABLE tbCashAssessment (
 CREATE INDEX ix_tbCashAssessment_Refnum ON tbCashAssessment (Refnum);
 CREATE INDEX ix_tbCashAssessment_PatientName ON tbCashAssessment (PatientName);
 GO
+
+-- The reports of a period find the cash patients by their admission or visit.
+CREATE INDEX ix_tbCashAssessment_IdNum ON tbCashAssessment (IdNum);
+GO

@@ -134,6 +134,41 @@ CREATE TABLE tbCoLabSpecimenExam (
 );
 GO
 
+-- The exams that the nursing stations request, by department; their prices are the department's rates in
+-- tbCoOtherRevenue. Common ones are on the chart's short lists; Status "A" is active.
+CREATE TABLE tbCoNurseExam (
+    RevenueID varchar(20) NOT NULL,
+    Code varchar(20) NOT NULL,
+    Description varchar(200) NULL,
+    SectionCode varchar(20) NULL,
+    Status varchar(1) NULL,
+    Common varchar(1) NULL,
+    PRIMARY KEY (RevenueID, Code)
+);
+GO
+
+-- The departments whose exams the nursing stations request through their own windows.
+CREATE TABLE tbCoNurseDepartment (
+    RevenueID varchar(20) NOT NULL PRIMARY KEY,
+    ItemName varchar(200) NULL
+);
+GO
+
+-- The kitchen's diets.
+CREATE TABLE tbCoDiet (
+    DietID varchar(20) NOT NULL PRIMARY KEY,
+    Diet varchar(100) NULL,
+    Remarks varchar(max) NULL
+);
+GO
+
+-- The ICD-10 codes of diagnoses.
+CREATE TABLE tbCoICD10 (
+    ICDCode varchar(20) NOT NULL PRIMARY KEY,
+    Diagnosis varchar(300) NULL
+);
+GO
+
 -- The exams of the imaging, pulmonary, rehabilitation, audiometry, nuclear and heart-station sections, by the
 -- department code they are assessed under. The laboratory's are in tbCoLabExam.
 CREATE TABLE tbCoExam (

@@ -432,6 +432,14 @@ CREATE TABLE tbNurseHemoSlip (
 );
 GO
 
+-- The admission whose requests the printed list of requests shows next: the newest row.
+CREATE TABLE tbRequestStatusPatient (
+    StagingID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NULL,
+    StagedAt datetime NOT NULL DEFAULT GETDATE()
+);
+GO
+
 -- Charge requests that may still be cancelled: one for each charged exam or service, under its slip (a cash slip
 -- begins with "OR"). A cancelled one has a CancelDate.
 CREATE TABLE tbKidneyRequest (
@@ -448,4 +456,16 @@ CREATE TABLE tbKidneyRequest (
     CancelDate datetime NULL
 );
 CREATE INDEX ix_tbKidneyRequest_RefNum ON tbKidneyRequest (RefNum);
+GO
+
+-- The notes printed on a patient's hemodialysis certificate, one row for each hospital number.
+CREATE TABLE tbHemoCertificate (
+    Hospnum varchar(20) NOT NULL PRIMARY KEY,
+    Remarks varchar(max) NULL
+);
+GO
+
+-- The reports of a period read the charges and the logbook by date.
+CREATE INDEX ix_tbKidneyCharges_TransDate ON tbKidneyCharges (TransDate);
+CREATE INDEX ix_tbHemodialysisLogbook_TransDate ON tbHemodialysisLogbook (TransDate);
 GO

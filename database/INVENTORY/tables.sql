@@ -133,3 +133,8 @@ CREATE TABLE tbClientCreditMemo (
     LastNumber int NULL
 );
 GO
+
+-- The reports of a period read the stock card by date, and each item's card by date.
+CREATE INDEX ix_tbInvStockCard_TransDate ON tbInvStockCard (TransDate);
+CREATE INDEX ix_tbInvStockCard_Item ON tbInvStockCard (LocationID, ItemID, TransDate);
+GO

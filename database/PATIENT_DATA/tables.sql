@@ -147,10 +147,82 @@ CREATE TABLE tbAdmitWithBalanceLog (
 );
 GO
 
--- Billing's clearance of an in-patient admission for pharmacy and central-supply requests.
+-- The nurse's chart: what the patient master and the visits hold for it beyond the columns above.
+-- Allergy1 to Allergy5 are allergy codes ("F1" fish, "M1" penicillin...).
+CREATE TABLE tbMasterChart (
+    HospNum varchar(20) NOT NULL PRIMARY KEY,
+    BloodType varchar(10) NULL,
+    SpouseName varchar(200) NULL,
+    FatherName varchar(200) NULL,
+    MotherName varchar(200) NULL,
+    Allergy1 varchar(10) NULL,
+    Allergy2 varchar(10) NULL,
+    Allergy3 varchar(10) NULL,
+    Allergy4 varchar(10) NULL,
+    Allergy5 varchar(10) NULL
+);
+GO
+
+-- An admission's or a visit's history and doctors for the chart, by its number. A visit's vital signs are those
+-- taken when it was opened.
+CREATE TABLE tbVisitChart (
+    IdNum varchar(20) NOT NULL PRIMARY KEY,
+    AdmittingDiagnosis varchar(max) NULL,
+    AdmittingImpression varchar(max) NULL,
+    HowAdmitted varchar(100) NULL,
+    AttendingDr2 varchar(20) NULL,
+    AttendingDr3 varchar(20) NULL,
+    AdmittingDr varchar(20) NULL,
+    BloodPressure varchar(20) NULL,
+    Temperature varchar(20) NULL,
+    Weight varchar(20) NULL
+);
+GO
+
+-- A person's allergy codes as the nurse recorded them, and any other allergy in words.
+CREATE TABLE tbMasterAllergies (
+    Hospnum varchar(20) NOT NULL PRIMARY KEY,
+    AllergyID1 varchar(10) NULL,
+    AllergyID2 varchar(10) NULL,
+    AllergyID3 varchar(10) NULL,
+    AllergyID4 varchar(10) NULL,
+    AllergyID5 varchar(10) NULL,
+    AllergyID6 varchar(10) NULL,
+    AllergyID7 varchar(10) NULL,
+    AllergyID8 varchar(10) NULL,
+    AllergyID9 varchar(10) NULL,
+    AllergyID10 varchar(10) NULL,
+    AllergyID11 varchar(10) NULL,
+    AllergyID12 varchar(10) NULL,
+    Others varchar(max) NULL
+);
+GO
+
+-- What billing allows of an admission or visit, department by department: a false flag puts that department's charges
+-- on cash basis (OkeyPH and OkeyCS are the pharmacy's and the central supply's requests). And the admission's diet.
 CREATE TABLE tbPatient2 (
     IdNum varchar(20) NOT NULL PRIMARY KEY,
     OkeyPH bit NULL,
-    OkeyCS bit NULL
+    OkeyCS bit NULL,
+    DietID varchar(20) NULL,
+    Okeylab bit NULL,
+    Okeyxray bit NULL,
+    Okeyultra bit NULL,
+    OkeyPT bit NULL,
+    OkeyCT bit NULL,
+    OkeyRTS bit NULL,
+    OkeyAU bit NULL,
+    OkeyNU bit NULL,
+    OkeyHS bit NULL,
+    okeymri bit NULL,
+    okeymammo bit NULL
+);
+GO
+
+-- The departments that are on cash basis for one admission or visit, beyond those of tbPatient2.
+CREATE TABLE tbPatientCashBasis (
+    IdNum varchar(20) NOT NULL,
+    RevenueID varchar(20) NOT NULL,
+    PRIMARY KEY (IdNum, RevenueID)
 );
 GO

@@ -24,9 +24,21 @@ CREATE TABLE tbNurseCommunicationFile (
     Remarks varchar(max) NULL,
     StationID varchar(20) NULL,
     IsMedicine varchar(1) NULL,
-    IsGeneric varchar(1) NULL
+    IsGeneric varchar(1) NULL,
+    -- Of exam requests: IsMedicine above holds the stat flag ("Y" or "N"), as the log book's seventeenth argument
+    -- brings it. The print group ties the laboratory's lines of one request form together. A department that takes
+    -- the request sets ProcessDate and ProcessedBy, and its result ResultDate and ResultBy; a cancellation sets
+    -- RecordStatus "C" with CancelDate and CancelledBy.
+    PrintGroup varchar(200) NULL,
+    ProcessedBy varchar(20) NULL,
+    ResultDate datetime NULL,
+    ResultBy varchar(20) NULL,
+    CancelDate datetime NULL,
+    CancelledBy varchar(20) NULL
 );
 CREATE INDEX ix_tbNurseCommunicationFile_IdNum ON tbNurseCommunicationFile (IdNum);
+-- The laboratory's request forms find their lines by request number.
+CREATE INDEX ix_tbNurseCommunicationFile_RequestNum ON tbNurseCommunicationFile (RequestNum);
 GO
 
 -- DepartmentNo 15 is the hemodialysis unit.
@@ -60,6 +72,91 @@ CREATE TABLE tbNurseRemarks (
 );
 GO
 
+-- The laboratory orders of the last request save of each user, until the request form is written from them.
+CREATE TABLE tbNurse_StatRequest (
+    StatRequestID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    ExamID varchar(20) NULL,
+    SpecimenID varchar(20) NULL,
+    SectionID varchar(20) NULL,
+    UserID varchar(20) NULL,
+    Stat varchar(1) NULL,
+    DeptCode varchar(20) NULL,
+    TransDateTime datetime NULL
+);
+CREATE INDEX ix_tbNurse_StatRequest_UserID ON tbNurse_StatRequest (UserID);
+GO
+
+-- The nurse's profile of one confinement: ticked codes of past, family and personal history, and the findings.
+CREATE TABLE tbNurseProfile (
+    Hospnum varchar(20) NOT NULL,
+    IDNum varchar(20) NOT NULL,
+    briefhistory varchar(max) NULL,
+    PEskin varchar(max) NULL,
+    PEheadneck varchar(max) NULL,
+    PEthorax varchar(max) NULL,
+    PEabdomen varchar(max) NULL,
+    PEextremeties varchar(max) NULL,
+    PElympnodes varchar(max) NULL,
+    PEgenitalia varchar(max) NULL,
+    PErectal varchar(max) NULL,
+    PEneurological varchar(max) NULL,
+    PH1 varchar(10) NULL,
+    PH2 varchar(10) NULL,
+    PH3 varchar(10) NULL,
+    PH4 varchar(10) NULL,
+    PSH1 varchar(10) NULL,
+    PSH2 varchar(10) NULL,
+    PSH3 varchar(10) NULL,
+    FH1 varchar(10) NULL,
+    FH2 varchar(10) NULL,
+    FH3 varchar(10) NULL,
+    FH4 varchar(10) NULL,
+    TransDate datetime NULL,
+    UserID varchar(20) NULL,
+    FMOthers varchar(max) NULL,
+    OtherPE varchar(max) NULL,
+    PRIMARY KEY (Hospnum, IDNum)
+);
+GO
+
+-- The vital signs that nurses take, as typed.
+CREATE TABLE tbNurseVitalSigns (
+    VitalSignID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    TransDate datetime NOT NULL,
+    BloodPressure varchar(20) NULL,
+    Temperature varchar(20) NULL,
+    PulseRate varchar(20) NULL,
+    RespiratoryRate varchar(20) NULL,
+    UserID varchar(20) NULL
+);
+CREATE INDEX ix_tbNurseVitalSigns_IdNum ON tbNurseVitalSigns (IdNum, TransDate);
+GO
+
+-- Each change of an admission's diet.
+CREATE TABLE tbNurseDiet (
+    DietChangeID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    HospNum varchar(20) NULL,
+    DietID varchar(20) NULL,
+    TransDate datetime NOT NULL,
+    Remarks varchar(max) NULL,
+    UserName varchar(200) NULL,
+    ExtraMeal varchar(1) NULL
+);
+CREATE INDEX ix_tbNurseDiet_IdNum ON tbNurseDiet (IdNum);
+GO
+
+-- Medicines the doctor ordered on the ward sheet. TransDate is empty until the medicine is given.
+CREATE TABLE tbNurseMedication (
+    MedicationID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    TransDate datetime NULL,
+    DrugName varchar(200) NULL,
+    Dosage varchar(50) NULL,
+    Quantity varchar(20) NULL
+);
+CREATE INDEX ix_tbNurseMedication_IdNum ON tbNurseMedication (IdNum);
 -- The results of the clinical sections that the nursing stations read: heart station, rehabilitation medicine and
 -- pulmonary. Each row answers one request (RequestNum, ItemID) of an admission.
 CREATE TABLE tbHeartResult (

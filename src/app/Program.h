@@ -16,6 +16,7 @@ public:
 
     core::Session& Session() { return m_session; }
     core::frmMain& MainWindow() { return m_windows.Main(); }
+    core::Navigator& Navigator() { return m_windows; }
 
 private:
     core::Session m_session;

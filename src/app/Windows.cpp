@@ -4,6 +4,7 @@
 #include "assessment/frmAssessmentEntry.h"
 #include "charging/frmCharge.h"
 #include "charging/frmChargeSlipVerification.h"
+#include "chart/frmFinal.h"
 #include "core/Session.h"
 #include "patients/Assistant.h"
 #include "patients/frmDischargeNotice.h"
@@ -13,12 +14,15 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/frmMasterSearch.h"
 #include "registration/frmRegistration.h"
+#include "reports/frmLedger.h"
+#include "reports/frmReportRange.h"
+#include "requests/RequestLogPage.h"
+#include "requests/SendRequestsPage.h"
 #include "results/frmResults.h"
 #include "supplies/frmPharmacyRequest.h"
 #include "supplies/frmRequestEntry.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
 #include "ui/Guard.h"
-#include "ui/Messages.h"
 
 namespace app {
 
@@ -126,6 +130,11 @@ void Windows::OpenResults(core::ResultMode mode)
     treatment_sheets::OpenResults(&m_main, m_session, mode);
 }
 
+void Windows::OpenChart(const core::Patient& patient)
+{
+    chart::frmFinal(&m_main, m_session, *this, patient).exec();
+}
+
 void Windows::OpenAssessment(const core::Patient& patient)
 {
     assessment::frmAssessmentEntry(&m_main, m_session, patient).exec();
@@ -142,8 +151,9 @@ core::ChartPage* Windows::MakeChartPage(core::ChartPageKind kind, QWidget* paren
     case core::ChartPageKind::Results:
         return new results::frmResults(parent, m_session, patient);
     case core::ChartPageKind::SendRequests:
+        return new requests::SendRequestsPage(parent, m_session, *this, patient);
     case core::ChartPageKind::RequestLog:
-        return nullptr;
+        return new requests::RequestLogPage(parent, m_session, patient);
     }
     return nullptr;
 }
@@ -173,9 +183,30 @@ void Windows::OpenRequestMenu(core::SupplySource source, QWidget* parent, const 
     supplies::frmPharmacyRequest(parent, m_session, KindOf(source), patient).exec();
 }
 
-void Windows::SayNotAvailable()
+void Windows::OpenLedger(const core::Patient& patient)
 {
-    ui::Show(&m_main, base::Information("This window is not available yet."));
+    reports::frmLedger(&m_main, m_session, *this, patient).exec();
+}
+
+// There is one range dialog. A report that wants it modal gets it afresh; another that does not takes over the one
+// that is open, with its dates.
+void Windows::OpenReportRange(const core::ReportChoice& choice)
+{
+    if (choice.IsModal) {
+        if (m_reportRange)
+            m_reportRange->close();
+        reports::frmReportRange(&m_main, m_session, choice).exec();
+        return;
+    }
+    if (m_reportRange && m_reportRange->isVisible()) {
+        m_reportRange->SetChoice(choice);
+    } else {
+        m_reportRange = new reports::frmReportRange(&m_main, m_session, choice);
+        m_reportRange->setAttribute(Qt::WA_DeleteOnClose);
+        m_reportRange->show();
+    }
+    m_reportRange->raise();
+    m_reportRange->activateWindow();
 }
 
 } // namespace app

@@ -17,6 +17,10 @@ class frmRegistration;
 struct Request;
 } // namespace registration
 
+namespace reports {
+class frmReportRange;
+} // namespace reports
+
 namespace app {
 
 class Windows final : public core::Navigator
@@ -46,18 +50,18 @@ public:
     void OpenAssessment(const core::Patient& patient) override;
     void OpenAssessmentStatus() override;
     void OpenReceivables() override;
-    void OpenChart(const core::Patient&) override { SayNotAvailable(); }
+    void OpenChart(const core::Patient& patient) override;
     core::ChartPage* MakeChartPage(core::ChartPageKind kind, QWidget* parent,
                                    const core::ChartPatient& patient) override;
     void OpenRequestEntry(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
     void OpenRequestMenu(core::SupplySource source, QWidget* parent, const core::ChartPatient& patient) override;
-    void OpenLedger(const core::Patient&) override { SayNotAvailable(); }
-    void OpenReportRange(const core::ReportChoice&) override { SayNotAvailable(); }
+    void OpenLedger(const core::Patient& patient) override;
+    void OpenReportRange(const core::ReportChoice& choice) override;
+
+    void ClosePatientSearch() override;
 
 private:
-    void ClosePatientSearch();
     void RunRegistration(const registration::Request& request);
-    void SayNotAvailable();
 
     core::Session& m_session;
     core::frmMain m_main;
@@ -66,6 +70,7 @@ private:
     patients::frmSearchPatient* m_patientSearch = nullptr;
     patients::Assistant* m_assistant = nullptr;
     QPointer<registration::frmRegistration> m_registration; // the one that is not modal
+    QPointer<reports::frmReportRange> m_reportRange;        // while it is open without being modal
 };
 
 } // namespace app

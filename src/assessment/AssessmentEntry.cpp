@@ -165,6 +165,7 @@ void AssessmentEntry::AddPackage(const packages::PackageLines& lines)
                             .Location = item.PackageCode,
                             .Specimen = item.SpecimenID,
                             .IsFromPackage = true};
+        // The empty line that the editor waits on takes the first item, rather than staying as a gap between lines.
         if (m_lines.front().Department.isEmpty())
             m_lines.front() = line;
         else if (!m_lines.back().HasText())
@@ -181,12 +182,8 @@ QString AssessmentEntry::Text(base::Cell cell) const
 
 bool AssessmentEntry::IsEditable(base::Cell cell) const
 {
-    const int lineColumn = m_profile.Columns.at(cell.Column);
-    if (!m_skip.at(lineColumn) || m_heldOpen == cell)
-        return true;
-    // The editor stays on the price of an item that may be re-priced, or that has none yet, when it is put there.
-    const AssessmentLine& line = m_lines.at(cell.Row);
-    return lineColumn == column::Price && !line.Code.isEmpty() && (line.IsRateAdjustable || line.ZeroPrice != No);
+    // One table of stops for the whole grid: a Price opened by one line is open on every line until it closes.
+    return !m_skip.at(m_profile.Columns.at(cell.Column)) || m_heldOpen == cell;
 }
 
 std::optional<base::Cell> AssessmentEntry::Enter(base::Cell cell, const QString& typed)
@@ -341,7 +338,6 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     }
     if (!found) {
         if (isStockFilled) {
-            changed.IsRateAdjustable = IsRateAdjustable(changed);
             Recompute(changed);
             Line(row) = changed;
             return Found::ByStockStep;
@@ -360,7 +356,6 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     changed.Quantity = "1";
     if (department == "LB" && m_settings.AllowOPDShowLabSpecimen)
         changed.Specimen = m_dialogs.PickSpecimen(code);
-    changed.IsRateAdjustable = IsRateAdjustable(changed);
     Recompute(changed);
     Line(row) = changed;
     return Found::Item;
@@ -412,7 +407,6 @@ bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
     line.Particular = item->DrugName;
     line.Price = FormatAmount(price);
     line.ZeroPrice = price == 0 ? Yes : No;
-    line.IsRateAdjustable = IsRateAdjustable(line);
     Recompute(line);
     return true;
 }

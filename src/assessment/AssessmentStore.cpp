@@ -63,8 +63,9 @@ std::vector<QDate> AssessmentStore::FixedHolidays() const
 
 db::Rows AssessmentStore::LoadRevenueCodes() const
 {
-    return m_db.Query("SELECT RevenueID, Revenue AS RevenueName FROM BUILD_FILE..tbCoRevenueCode "
-                      "WHERE KidneyActive = 'Y' ORDER BY RevenueID");
+    return m_db.Query(
+        "SELECT CONCAT(RevenueID, ' -') AS RevenueID, Revenue AS RevenueName FROM BUILD_FILE..tbCoRevenueCode "
+        "WHERE KidneyActive = 'Y' ORDER BY RevenueID");
 }
 
 } // namespace assessment

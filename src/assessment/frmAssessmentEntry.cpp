@@ -10,6 +10,7 @@
 #include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
+#include "ui/Look.h"
 #include "ui/Messages.h"
 #include "ui/WaitCursor.h"
 #include "ui_frmAssessmentEntry.h"
@@ -158,6 +159,15 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
         m_ui->grdRevenue->raise();
         m_ui->grdRevenue->show();
         return true;
+    });
+    // The help label turns red under the pointer, and dark blue once the pointer has left it.
+    ui::OnEvent(m_ui->lblRevenuecodes, QEvent::Enter, [this](QEvent*) {
+        m_ui->lblRevenuecodes->setStyleSheet(QString("color: %1").arg(ui::colour::Alert.name()));
+        return false;
+    });
+    ui::OnEvent(m_ui->lblRevenuecodes, QEvent::Leave, [this](QEvent*) {
+        m_ui->lblRevenuecodes->setStyleSheet(QString("color: %1").arg(ui::colour::MarkedText.name()));
+        return false;
     });
     ui::OnEvent(m_ui->grdRevenue->viewport(), QEvent::MouseButtonPress, [this](QEvent*) {
         m_ui->grdRevenue->hide();

@@ -32,6 +32,10 @@ public:
 
     // The user moved to another cell without Enter. Unless this keeps what was typed, it is dropped.
     virtual void Leave(Cell /*cell*/, const QString& /*typed*/) {}
+
+    // Where End goes, in a grid that steps with Home and End: the same cell stays there. Nothing leaves it to the
+    // grid, which goes to the nearest editable cell on the right.
+    virtual std::optional<Cell> End(Cell /*cell*/) const { return std::nullopt; }
 };
 
 } // namespace base

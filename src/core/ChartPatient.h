@@ -6,12 +6,23 @@
 
 #include <QDateTime>
 
+#include <array>
+
 namespace core {
 
 struct ChartDoctor
 {
     QString Code = {};
     QString Name = {}; // the complete name, as the header shows it
+};
+
+// What the doctors wrote on admitting the patient. A visit has a chief complaint only.
+struct ChartHistory
+{
+    QString AdmittingDiagnosis = {};
+    QString ChiefComplaint = {};
+    QString AdmittingImpression = {};
+    QString FinalDiagnosis = {};
 };
 
 struct ChartPatient
@@ -32,6 +43,14 @@ struct ChartPatient
     QString Address = {};
     QString AccountNumber = {};
     QString AccountName = {};
+    QString BloodType = {};
+    QString BirthPlace = {};
+    QString Nationality = {};
+    QString Religion = {};
+    QString SpouseName = {};
+    QString FatherName = {};
+    QString MotherName = {};
+    std::array<QString, 5> AllergyCodes = {}; // as the patient master holds them
 
     // The admission or visit. An out-patient's room is "OPD" and room class "A".
     QString RoomID = {};
@@ -41,6 +60,16 @@ struct ChartPatient
     QDateTime BillingDate = {};   // invalid while billing has not closed the account
     ChartDoctor AttendingDoctor1 = {};
     ChartDoctor AttendingDoctor2 = {};
+    ChartDoctor AttendingDoctor3 = {}; // a visit's only
+    ChartDoctor AdmittingDoctor = {};  // an admission's only
+    ChartHistory History = {};
+    QString HowAdmitted = {};
+    QString Diet = {}; // an admission's current diet
+
+    // The vital signs taken when a visit was opened.
+    QString BloodPressure = {};
+    QString Temperature = {};
+    QString Weight = {};
 
     // All digits is an in-patient admission; an out-patient visit ends in "B".
     bool IsInPatient() const { return IsInPatientNumber(IdNum); }

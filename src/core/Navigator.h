@@ -24,6 +24,7 @@ struct ReportChoice
         Monthly = 2,
         DailyTransaction = 4,
         DailyAdjustment = 5,
+        PatientLedger = 7,
         StockCard = 8,
         Census = 9,
         Commission = 10,
@@ -34,6 +35,9 @@ struct ReportChoice
     QString WhatReport = {};        // the patients: "A" all, "I", "O", "C"; "L" for the logbook
     QString StockCardDeptCode = {}; // "CS" or "PH"
     bool IsModal = false;
+    // The patient's ledger ("D") and certificate ("E"): the hospital number, and the dialog's caption.
+    QString WhatIDnum = {};
+    QString Caption = {};
 };
 
 class Navigator
@@ -72,6 +76,9 @@ public:
     virtual void OpenRequestMenu(SupplySource source, QWidget* parent, const ChartPatient& patient) = 0;
     virtual void OpenLedger(const Patient& patient) = 0;
     virtual void OpenReportRange(const ReportChoice& choice) = 0;
+
+    // The chart's exit closes the searching window; its user's rights then apply again.
+    virtual void ClosePatientSearch() = 0;
 };
 
 } // namespace core

@@ -50,9 +50,12 @@ frmReportviewer::frmReportviewer(QWidget* parent, printing::Report report)
     m_ui->imgPrint->setIcon(ui::Icon("printer"));
     m_ui->imgExcel->setIcon(ui::Icon("spreadsheet"));
     m_ui->imgRTF->setIcon(ui::Icon("richtext"));
+    m_report.LayOutPage(0);
     m_ui->vewPages->SetReport(m_report);
     SetUpPaging();
     SetUpZoom();
+    if (!m_report.IsLaidOut())
+        QTimer::singleShot(0, this, [this] { LayOutRest(); });
 
     ui::OnClick(m_ui->cmdPrint, [this] { PrintOnChosenPrinter(); });
     ui::OnClick(m_ui->imgPrint, [this] { PrintOnChosenPrinter(); });
@@ -69,8 +72,35 @@ frmReportviewer::~frmReportviewer() = default;
 
 void frmReportviewer::ShowGroupTree()
 {
+    m_wantsGroupTree = true;
+    if (m_report.IsLaidOut())
+        BuildGroupTree();
+}
+
+void frmReportviewer::LayOutRest()
+{
+    const bool hasMore = ui::Guard(this, [this] { m_report.LayOutMore(); }) && !m_report.IsLaidOut();
+    ShowLaidOutPages();
+    if (hasMore)
+        return QTimer::singleShot(0, this, [this] { LayOutRest(); });
+    m_ui->vewPages->viewport()->update(); // the footers now count the pages
+    if (m_wantsGroupTree)
+        BuildGroupTree();
+}
+
+void frmReportviewer::ShowLaidOutPages()
+{
+    const int pages = m_report.LaidOutPageCount();
+    m_ui->txtPage->setMaximum(pages);
+    m_ui->lblPageCount->setText(m_report.IsLaidOut() ? QString("of %1").arg(pages) : QString("of %1...").arg(pages));
+    m_ui->vewPages->Extend();
+    ShowPageNumber(m_ui->vewPages->CurrentPage());
+}
+
+void frmReportviewer::BuildGroupTree()
+{
     // A report without groups, or one that found no rows, would show an empty panel.
-    if (m_report.Bookmarks().empty())
+    if (m_report.Bookmarks().empty() || m_ui->treGroups->topLevelItemCount() > 0)
         return;
     QTreeWidget* tree = m_ui->treGroups;
     QList<QTreeWidgetItem*> ancestors{tree->invisibleRootItem()};
@@ -104,8 +134,7 @@ void frmReportviewer::DirectPrint()
 void frmReportviewer::SetUpPaging()
 {
     PageView* view = m_ui->vewPages;
-    m_ui->txtPage->setMaximum(m_report.PageCount());
-    m_ui->lblPageCount->setText(QString("of %1").arg(m_report.PageCount()));
+    ShowLaidOutPages();
     ShowPageNumber(0);
 
     connect(view, &PageView::PageChanged, this, &frmReportviewer::ShowPageNumber);
@@ -130,7 +159,7 @@ void frmReportviewer::ShowPageNumber(int page)
     const QSignalBlocker onlyShown(m_ui->txtPage);
     m_ui->txtPage->setValue(page + 1);
     m_ui->cmdPrevious->setEnabled(page > 0);
-    m_ui->cmdNext->setEnabled(page + 1 < m_report.PageCount());
+    m_ui->cmdNext->setEnabled(page + 1 < m_report.LaidOutPageCount());
 }
 
 void frmReportviewer::PrintOnDefaultPrinter()

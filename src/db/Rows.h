@@ -45,6 +45,8 @@ public:
     bool IsEmpty() const { return m_table->Cells.empty(); }
 
     const QVariant& Cell(int row, int column) const;
+    // As it was stored: a date may still be marked as UTC. For a reader that wants only its day and time of day.
+    const QVariant& StoredCell(int row, int column) const { return m_table->Cells.at(row * Columns().size() + column); }
     Row operator[](int row) const;
     std::optional<Row> First() const;
     // The first row or, when there is none, a row of nulls: for look-ups where "no row" and "null" mean the same.

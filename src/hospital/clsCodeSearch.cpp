@@ -85,6 +85,36 @@ std::optional<OtherRevenueRecord> clsCodeSearch::Service(const QString& departme
     return service;
 }
 
+std::optional<DietRecord> clsCodeSearch::Diet(const QString& typed) const
+{
+    const auto row = SearchListing("Diets", "BUILD_FILE..Client_FindDiets", typed);
+    if (!row)
+        return std::nullopt;
+    return DietRecord{row->Text("Code"), row->Text("Description"), row->Text("Remarks")};
+}
+
+std::optional<RequestExamRecord> clsCodeSearch::RequestExam(RequestExamMode mode, const QString& typed) const
+{
+    const auto [title, department] = [mode]() -> std::pair<const char*, const char*> {
+        switch (mode) {
+        case RequestExamMode::Laboratory:
+            return {"Laboratory Exams", "LB"};
+        case RequestExamMode::Ultrasound:
+            return {"Ultrasound Exams", "US"};
+        case RequestExamMode::Xray:
+            return {"Xray Exams", "XR"};
+        }
+        return {"", ""};
+    }();
+    const auto row = SearchListing(title, "BUILD_FILE..Client_FindRequestExams", typed, {department});
+    if (!row)
+        return std::nullopt;
+    RequestExamRecord exam{row->Text("Code"), row->Text("Description"), row->Text("SectionCode")};
+    for (size_t i = 0; i < exam.Rates.size(); ++i)
+        exam.Rates[i] = row->Number(QString("Rate") + QChar('A' + static_cast<int>(i)));
+    return exam;
+}
+
 std::optional<ExamRecord> clsCodeSearch::Exam(ExamKind kind, const QString& typed) const
 {
     const ExamSearch& search = *std::ranges::find(ExamSearches, kind, &ExamSearch::Kind);

@@ -45,6 +45,24 @@ struct OtherRevenueRecord
     double ICURate = 0;
 };
 
+struct DietRecord
+{
+    QString ResultCode;
+    QString Diet;
+    QString Remarks;
+};
+
+// The exams that the nursing stations request by typing: the search modes of the laboratory, ultrasound and x-ray.
+enum class RequestExamMode { Laboratory = 18, Ultrasound = 27, Xray = 29 };
+
+struct RequestExamRecord
+{
+    QString ResultCode;
+    QString Name;
+    QString LabSectionID = {};     // the laboratory's exams only
+    std::array<double, 8> Rates{}; // RateA to RateH, the same that price the request tab's lists
+};
+
 // The exams that the code search finds, each kind in its own master.
 enum class ExamKind {
     Laboratory,
@@ -83,6 +101,11 @@ public:
     std::optional<DosageRecord> Dosage(const QString& typed) const;
     std::optional<OtherRevenueRecord> Service(const QString& department, const QString& typed) const;
     std::optional<ExamRecord> Exam(ExamKind kind, const QString& typed) const;
+
+    // The kitchen's diets.
+    std::optional<DietRecord> Diet(const QString& typed) const;
+
+    std::optional<RequestExamRecord> RequestExam(RequestExamMode mode, const QString& typed) const;
 
 private:
     std::optional<db::Row> SearchListing(const QString& title, const QString& procedure, const QString& typed,

@@ -5,9 +5,35 @@ namespace {
 
 Visit VisitOf(const db::Row& row)
 {
-    return {row.Text("IdNum"),         row.Text("HospNum"),         row.DateTime("AdmDate"),
-            row.DateTime("DcrDate"),   row.DateTime("BillingDate"), row.Text("DoctorFirstName"),
-            row.Text("DoctorLastName")};
+    Visit visit{row.Text("IdNum"),         row.Text("HospNum"),         row.DateTime("AdmDate"),
+                row.DateTime("DcrDate"),   row.DateTime("BillingDate"), row.Text("DoctorFirstName"),
+                row.Text("DoctorLastName")};
+    visit.ChiefComplaint = row.Text("ChiefComplaint");
+    visit.HowAdmitted = row.Text("HowAdmitted");
+    return visit;
+}
+
+Doctor DoctorOf(const db::Row& row, const QString& code, const QString& name)
+{
+    return {row.Text(code), row.Text(name)};
+}
+
+Clearances ReadClearances(db::Connection& db, const QString& idNum, bool isOfVisit)
+{
+    const auto row = db.Call("PATIENT_DATA..Client_GetClearances", {idNum.trimmed()}).First();
+    if (!row)
+        return {false,     isOfVisit, isOfVisit, isOfVisit, isOfVisit,
+                isOfVisit, isOfVisit, isOfVisit, isOfVisit, isOfVisit};
+    return {true,
+            row->Flag("Okeylab"),
+            row->Flag("Okeyxray"),
+            row->Flag("Okeyultra"),
+            row->Flag("OkeyPT"),
+            row->Flag("OkeyCT"),
+            row->Flag("OkeyRTS"),
+            row->Flag("OkeyAU"),
+            row->Flag("OkeyNU"),
+            row->Flag("OkeyHS")};
 }
 
 } // namespace
@@ -17,7 +43,7 @@ std::optional<Person> clsPatientSearch::ValidatePatient(const QString& hospNum) 
     const auto row = m_db.Call("PATIENT_DATA..Client_GetPerson", {hospNum.trimmed()}).First();
     if (!row)
         return std::nullopt;
-    return Person{.HospitalNumber = row->Text("HospNum"),
+    Person person{.HospitalNumber = row->Text("HospNum"),
                   .LastName = row->Text("LastName"),
                   .FirstName = row->Text("FirstName"),
                   .MiddleName = row->Text("MiddleName"),
@@ -26,7 +52,17 @@ std::optional<Person> clsPatientSearch::ValidatePatient(const QString& hospNum) 
                   .Age = row->Text("Age"),
                   .CivilStatus = row->Text("CivilStatus"),
                   .CompleteAddress = row->Text("CompleteAddress"),
-                  .AccountNumber = row->Text("AccountNum")};
+                  .AccountNumber = row->Text("AccountNum"),
+                  .BloodType = row->Text("BloodType"),
+                  .BirthPlace = row->Text("BirthPlace"),
+                  .Nationality = row->Text("Nationality"),
+                  .Religion = row->Text("Religion"),
+                  .SpouseName = row->Text("SpouseName"),
+                  .FatherName = row->Text("FatherName"),
+                  .MotherName = row->Text("MotherName")};
+    for (size_t slot = 0; slot < person.Allergies.size(); ++slot)
+        person.Allergies[slot] = row->Text(QString("Allergy%1").arg(slot + 1));
+    return person;
 }
 
 std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNum) const
@@ -34,14 +70,33 @@ std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNu
     const auto row = m_db.Call("PATIENT_DATA..Client_GetAdmission", {idNum.trimmed()}).First();
     if (!row)
         return std::nullopt;
-    return Admission{VisitOf(*row),           row->Text("RoomID"),     row->Text("RoomClassID"),
-                     row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis")};
+    Admission admission{VisitOf(*row),           row->Text("RoomID"),     row->Text("RoomClassID"),
+                        row->Number("RoomRate"), row->Text("Procedures"), row->Text("FinalDiagnosis")};
+    admission.AttendingDoctors = {DoctorOf(*row, "AttendingDr1", "AttendingName1"),
+                                  DoctorOf(*row, "AttendingDr2", "AttendingName2"), Doctor()};
+    admission.AdmittingDoctor = DoctorOf(*row, "AdmittingDr", "AdmittingName");
+    admission.AdmittingDiagnosis = row->Text("AdmittingDiagnosis");
+    admission.AdmittingImpression = row->Text("AdmittingImpression");
+    admission.AccountNumber = row->Text("AccountNum");
+    admission.Company = row->Text("Company");
+    admission.Okey = ReadClearances(m_db, idNum, false);
+    return admission;
 }
 
-std::optional<Visit> clsPatientSearch::OpenOutPatient(const QString& idNum, const QString& hospNum) const
+std::optional<OutPatientVisit> clsPatientSearch::OpenOutPatient(const QString& idNum, const QString& hospNum) const
 {
     const auto row = m_db.Call("PATIENT_DATA..Client_GetVisit", {idNum.trimmed(), hospNum.trimmed()}).First();
-    return row ? std::optional(VisitOf(*row)) : std::nullopt;
+    if (!row)
+        return std::nullopt;
+    OutPatientVisit visit{VisitOf(*row)};
+    visit.AttendingDoctors = {DoctorOf(*row, "AttendingDr1", "AttendingName1"),
+                              DoctorOf(*row, "AttendingDr2", "AttendingName2"),
+                              DoctorOf(*row, "AttendingDr3", "AttendingName3")};
+    visit.BloodPressure = row->Text("BloodPressure");
+    visit.Temperature = row->Text("Temperature");
+    visit.Weight = row->Text("Weight");
+    visit.Okey = ReadClearances(m_db, idNum, true);
+    return visit;
 }
 
 bool clsPatientSearch::IsKnownName(const QString& name) const

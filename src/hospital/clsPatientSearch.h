@@ -3,6 +3,8 @@
 
 #include "db/Connection.h"
 
+#include <array>
+
 namespace hospital {
 
 struct Person
@@ -17,6 +19,38 @@ struct Person
     QString CivilStatus;
     QString CompleteAddress;
     QString AccountNumber;
+
+    // What the nurse's chart shows beyond those.
+    QString BloodType = {};
+    QString BirthPlace = {};
+    QString Nationality = {};
+    QString Religion = {};
+    QString SpouseName = {};
+    QString FatherName = {};
+    QString MotherName = {};
+    std::array<QString, 5> Allergies = {}; // allergy codes, as the patient master holds them
+};
+
+struct Doctor
+{
+    QString Code = {};
+    QString CompleteName = {}; // "LAST, FIRST MIDDLE"
+};
+
+// What billing allows of an admission or visit, department by department: a false flag puts that department's
+// charges on cash basis.
+struct Clearances
+{
+    bool IsOnFile = false; // billing has a row for the admission or visit
+    bool Okeylab = false;
+    bool Okeyxray = false;
+    bool Okeyultra = false;
+    bool OkeyPT = false;
+    bool OkeyCT = false;
+    bool OkeyRTS = false;
+    bool OkeyAU = false;
+    bool OkeyNU = false;
+    bool OkeyHS = false;
 };
 
 // What an admission and a visit have in common. A date that is not set is invalid.
@@ -29,6 +63,14 @@ struct Visit
     QDateTime BillingDate;
     QString DoctorFirstName = {};
     QString DoctorLastName = {};
+
+    // The attending doctors: an admission has two, a visit three.
+    std::array<Doctor, 3> AttendingDoctors = {};
+    QString ChiefComplaint = {};
+    QString HowAdmitted = {};
+
+    // An admission without billing's row is cleared for nothing; a visit without one, for everything.
+    Clearances Okey = {};
 };
 
 struct Admission : Visit
@@ -38,6 +80,20 @@ struct Admission : Visit
     double RoomRate = 0;
     QString Procedures;
     QString FinalDiagnosis;
+
+    Doctor AdmittingDoctor = {};
+    QString AdmittingDiagnosis = {};
+    QString AdmittingImpression = {};
+    QString AccountNumber = {};
+    QString Company = {}; // of the account, when it is a company's or an HMO's
+};
+
+// A visit as the unit opened it, with the vital signs taken then.
+struct OutPatientVisit : Visit
+{
+    QString BloodPressure = {};
+    QString Temperature = {};
+    QString Weight = {};
 };
 
 // Each answers nothing for a number that is not on file, and none remembers what it found.
@@ -48,7 +104,7 @@ public:
 
     std::optional<Person> ValidatePatient(const QString& hospNum) const;
     std::optional<Admission> ValidateAdmission(const QString& idNum) const;
-    std::optional<Visit> OpenOutPatient(const QString& idNum, const QString& hospNum) const;
+    std::optional<OutPatientVisit> OpenOutPatient(const QString& idNum, const QString& hospNum) const;
 
     // True when the hospital's list of last and middle names has it.
     bool IsKnownName(const QString& name) const;

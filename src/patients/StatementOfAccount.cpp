@@ -2,7 +2,8 @@
 
 namespace patients {
 
-core::ReportCall LedgerByDepartment(const core::Session& session, const core::Patient& patient)
+core::ReportCall LedgerByDepartment(const core::Session& session, const core::Patient& patient,
+                                    const std::optional<QString>& account)
 {
     const db::Row head =
         session.Db().Call("HEMODIALYSIS..sp_Hemo_PatientInfoForSOA", {patient.HospNum, patient.IdNum}).FirstOrNulls();
@@ -12,10 +13,11 @@ core::ReportCall LedgerByDepartment(const core::Session& session, const core::Pa
 
     return {.How = core::Opener::OpenReportDefaultDB,
             .Template = "StatementOfAccountPatientsLedgerByDepartment.rpt",
-            .Values = {patient.IdNum.trimmed(), head.Text("AccountNum"), session.Hospital().HospitalAddress,
-                       head.Text("PatientName"), address, head.Text("Company"), patient.HospNum, head.Text("AdmDate"),
-                       head.Text("DcrDate"), head.Text("RoomID"), head.Text("RoomRate"), head.Text("AdmTime"),
-                       head.Text("DcrTime"), session.User().EmployeeName, head.Text("BillDate"), head.Text("billTime")},
+            .Values = {patient.IdNum.trimmed(), account.value_or(head.Text("AccountNum")),
+                       session.Hospital().HospitalAddress, head.Text("PatientName"), address, head.Text("Company"),
+                       patient.HospNum, head.Text("AdmDate"), head.Text("DcrDate"), head.Text("RoomID"),
+                       head.Text("RoomRate"), head.Text("AdmTime"), head.Text("DcrTime"), session.User().EmployeeName,
+                       head.Text("BillDate"), head.Text("billTime")},
             .Caption = "Patient Ledger",
             .Database = "BILLING"};
 }

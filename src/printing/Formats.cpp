@@ -28,16 +28,41 @@ QString Marked(const QString& mark, const QString& html)
     return "<span title=\"" + mark + "\">" + html + "</span>";
 }
 
+// A long report prints thousands of these, so a value that is a number or a date already is not read from its text.
+std::optional<double> NumberOf(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toDouble();
+    default:
+        return base::PlainNumber(base::ValueText(value));
+    }
+}
+
+// Only the day and the time of day are printed, so no time zone need be asked.
+std::optional<QDateTime> MomentOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime moment = value.toDateTime();
+        return QDateTime(moment.date(), moment.time(), Qt::UTC);
+    }
+    if (value.typeId() == QMetaType::QDate)
+        return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
+    return base::ParseDateTime(base::ValueText(value));
+}
+
 // What is not a number, or not a date, is printed as it was stored.
 QString Number(const QVariant& value, QString (*write)(double))
 {
-    const auto number = base::PlainNumber(base::ValueText(value));
+    const auto number = NumberOf(value);
     return number ? Marked(NumberMark, write(*number)) : Escaped(value);
 }
 
 QString Moment(const QVariant& value, QString (*write)(const QDateTime&))
 {
-    const auto moment = base::ParseDateTime(base::ValueText(value));
+    const auto moment = MomentOf(value);
     return moment ? write(*moment) : Escaped(value);
 }
 

@@ -9,11 +9,7 @@ namespace {
 // QTextDocument slows down more than in proportion to a table's length, so a long report is many short documents.
 constexpr int RowsPerDocument = 100;
 
-struct Piece
-{
-    QString Html;
-    bool ContinuesTable = false;
-};
+using Piece = Galley::Piece;
 
 // Cuts between the rows of outermost tables. A table that is cut is opened again, with its column headings.
 std::vector<Piece> CutUp(const QString& html)
@@ -140,7 +136,8 @@ double Band::CutBetween(double top, double limit) const
     return cut > top + 1 ? cut : limit;
 }
 
-Galley::Galley(const QString& html, const QString& style, double width) : m_device(1, 1, QImage::Format_Mono)
+Galley::Galley(const QString& html, const QString& style, double width)
+    : m_device(1, 1, QImage::Format_Mono), m_width(width)
 {
     constexpr double InchesPerMetre = 39.37;
     m_device.setDotsPerMeterX(qRound(DotsPerInch * InchesPerMetre));
@@ -149,25 +146,33 @@ Galley::Galley(const QString& html, const QString& style, double width) : m_devi
     // A template's own style must reach all of the documents.
     static const QRegularExpression styleElement("<style>(.*?)</style>",
                                                  QRegularExpression::DotMatchesEverythingOption);
-    QString styles = style;
+    m_style = style;
     for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
-        styles += match.captured(1);
+        m_style += match.captured(1);
     QString body = QString(html).remove(styleElement);
     body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
-
-    for (const Piece& piece : CutUp(body)) {
-        QTextDocument* document = LayOut(piece.Html, styles, width);
-        bool continued = piece.ContinuesTable;
-        for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
-            if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
-                AddTable(table, std::exchange(continued, false));
-            else if (item.currentBlock().isValid())
-                AddParagraph(document, item.currentBlock());
-        }
-    }
+    m_pieces = CutUp(body);
 }
 
-QTextDocument* Galley::LayOut(const QString& html, const QString& style, double width)
+bool Galley::LayOutNext()
+{
+    if (IsWhole())
+        return false;
+    const Piece& piece = m_pieces[m_next++];
+    QTextDocument* document = LayOut(piece.Html);
+    bool continued = piece.ContinuesTable;
+    for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
+        if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
+            AddTable(table, std::exchange(continued, false));
+        else if (item.currentBlock().isValid())
+            AddParagraph(document, item.currentBlock());
+    }
+    // What it was made from is not needed again.
+    QString().swap(m_pieces[m_next - 1].Html);
+    return true;
+}
+
+QTextDocument* Galley::LayOut(const QString& html)
 {
     QTextDocument* document = m_documents.emplace_back(std::make_unique<QTextDocument>()).get();
     QFont font("Arial", 9);
@@ -177,9 +182,9 @@ QTextDocument* Galley::LayOut(const QString& html, const QString& style, double 
     document->setUndoRedoEnabled(false);
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
-    document->setDefaultStyleSheet(style);
+    document->setDefaultStyleSheet(m_style);
     document->setHtml("<body>" + html + "</body>");
-    document->setTextWidth(width);
+    document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
     document->setLayoutEnabled(true);
     return document;

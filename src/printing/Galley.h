@@ -6,6 +6,7 @@
 #include <QTextDocument>
 #include <QTextTable>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -39,6 +40,7 @@ struct Band
     double CutBetween(double top, double limit) const;
 };
 
+// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready.
 class Galley
 {
 public:
@@ -46,17 +48,33 @@ public:
     Q_DISABLE_COPY_MOVE(Galley)
     ~Galley() = default;
 
-    const std::vector<Band>& Bands() const { return m_bands; }
+    // They stay where they are while more are added.
+    const std::deque<Band>& Bands() const { return m_bands; }
+
+    // False when every piece is laid out already.
+    bool LayOutNext();
+    bool IsWhole() const { return m_next == m_pieces.size(); }
+
+    // A piece of the report's HTML: a run of paragraphs and rows that one document lays out.
+    struct Piece
+    {
+        QString Html;
+        bool ContinuesTable = false;
+    };
 
 private:
-    QTextDocument* LayOut(const QString& html, const QString& style, double width);
+    QTextDocument* LayOut(const QString& html);
     void AddParagraph(QTextDocument* document, const QTextBlock& block);
     void AddTable(QTextTable* table, bool continued);
     void Add(Band band);
 
     QImage m_device;
+    QString m_style;
+    double m_width;
+    std::vector<Piece> m_pieces;
+    size_t m_next = 0;
     std::vector<std::unique_ptr<QTextDocument>> m_documents;
-    std::vector<Band> m_bands;
+    std::deque<Band> m_bands;
 };
 
 // Where a cell's content lies in its document, with its padding.

@@ -10,6 +10,7 @@
 
 #include <deque>
 #include <numeric>
+#include <unordered_map>
 
 namespace printing {
 namespace {
@@ -26,6 +27,16 @@ struct Scope
     std::vector<int> Rows;
     bool IsGroup = false;
     int Ordinal = 0;
+    const db::Rows* Table = nullptr; // the source's rows
+};
+
+// A tag to print, read once however many rows print it.
+struct Tag
+{
+    QString Expression;
+    QString Format;
+    QString Name; // in lower case, when the expression is a plain name
+    bool IsSubreport = false;
 };
 
 class Context final : public mustache::basic_context<std::string>
@@ -40,34 +51,58 @@ public:
 
     void pop() override { m_open.pop_back(); }
 
-    const mustache::data* get(const std::string& tag) const override
-    {
-        const QString name = QString::fromStdString(tag);
-        if (name.startsWith(SectionPrefix))
-            return Section(name.mid(1));
-        m_printed = mustache::data(Print(name).toStdString());
-        return &m_printed;
-    }
-
     const mustache::data* get_partial(const std::string& name) const override
     {
         throw base::Error(QString("\"%1\" is no name for a partial.").arg(name.c_str()));
     }
 
 private:
-    QString Print(const QString& tag) const
+    const mustache::data* get(const std::string& tag) const override
     {
-        if (tag.startsWith("subreport "))
-            return Named(m_data.Subreports, tag.section(' ', 1));
-        const auto depth = std::ranges::count_if(m_open, [](const Scope* scope) { return scope && scope->IsGroup; });
-        return ValueHtml(Evaluate(tag.section(':', 0, 0).trimmed()), tag.section(':', 1).trimmed(), int(depth));
+        if (!tag.empty() && tag.front() == SectionPrefix)
+            return Section(tag.substr(1));
+        m_printed = mustache::data(Print(Parsed(tag)).toStdString());
+        return &m_printed;
     }
 
-    const mustache::data* Section(const QString& name) const
+    const Tag& Parsed(const std::string& text) const
     {
-        const Template::Group* group = FindNamed(m_data.Groups, name);
-        if (!group && !m_data.Sources.contains(name.toLower()))
-            return IsSet(Evaluate(name)) ? &m_true : &m_false;
+        if (const auto found = m_tags.find(text); found != m_tags.end())
+            return found->second;
+        const QString tag = QString::fromStdString(text);
+        Tag parsed{.Expression = tag.section(':', 0, 0).trimmed(),
+                   .Format = tag.section(':', 1).trimmed(),
+                   .IsSubreport = tag.startsWith("subreport ")};
+        static const QRegularExpression plainName(R"(^\w+$)");
+        if (plainName.match(parsed.Expression).hasMatch())
+            parsed.Name = parsed.Expression.toLower();
+        if (parsed.IsSubreport)
+            parsed.Expression = tag.section(' ', 1);
+        return m_tags.emplace(text, std::move(parsed)).first->second;
+    }
+
+    QString Print(const Tag& tag) const
+    {
+        if (tag.IsSubreport)
+            return Named(m_data.Subreports, tag.Expression);
+        const auto depth = std::ranges::count_if(m_open, [](const Scope* scope) { return scope && scope->IsGroup; });
+        const QVariant value = tag.Name.isEmpty() ? Evaluate(tag.Expression) : FieldOf(tag);
+        return ValueHtml(value, tag.Format, int(depth));
+    }
+
+    const mustache::data* Section(const std::string& text) const
+    {
+        auto found = m_sections.find(text);
+        if (found == m_sections.end()) {
+            const QString name = QString::fromStdString(text);
+            const Template::Group* group = FindNamed(m_data.Groups, name);
+            const bool isCondition = !group && !m_data.Sources.contains(name.toLower());
+            found = m_sections.emplace(text, SectionKind{name, group, isCondition ? &Parsed(text) : nullptr}).first;
+        }
+        const auto& [name, group, condition] = found->second;
+        if (condition)
+            return IsSet(condition->Name.isEmpty() ? Evaluate(condition->Expression) : FieldOf(*condition)) ? &m_true
+                                                                                                            : &m_false;
 
         // Each item of the list is the number of its scope.
         mustache::data& list = m_lists.emplace_back(mustache::data::type::list);
@@ -83,14 +118,16 @@ private:
     std::vector<Scope> EachRowOf(const QString& source) const
     {
         std::vector<Scope> scopes;
+        const db::Rows* table = &*m_data.Sources.constFind(source);
         for (const int row : RowsInScope(source))
-            scopes.push_back({source, {row}});
+            scopes.push_back({source, {row}, false, 0, table});
         return scopes;
     }
 
     std::vector<Scope> GroupsOf(const Template::Group& group) const
     {
         const QString source = group.SourceName.toLower();
+        const db::Rows* table = &*m_data.Sources.constFind(source);
         std::vector<Scope> scopes;
         QHash<QString, size_t> positions;
         for (const int row : RowsInScope(source)) {
@@ -98,7 +135,7 @@ private:
             const QString key = Named(m_data.Sources, source)[row].Text(group.Column).trimmed().toLower();
             if (!positions.contains(key)) {
                 positions.insert(key, scopes.size());
-                scopes.push_back({source, {}, true});
+                scopes.push_back({source, {}, true, 0, table});
             }
             scopes[positions[key]].Rows.push_back(row);
         }
@@ -132,7 +169,8 @@ private:
             return int(RowsInScope(expression.section(' ', 1)).size());
         if (expression.startsWith("sum "))
             return Sum(expression.section(' ', 1));
-        if (expression.contains('.')) {
+        // A column may have a point in its name ("Trans. Date"): only a source's name before the point names a source.
+        if (expression.contains('.') && m_data.Sources.contains(expression.section('.', 0, 0).toLower())) {
             const QString source = expression.section('.', 0, 0);
             const db::Rows rows = Named(m_data.Sources, source);
             const Scope* scope = Innermost([&](const Scope& open) { return SameName(open.Source, source); });
@@ -152,6 +190,32 @@ private:
         for (const int row : RowsInScope(source))
             total += std::round(rows[row].Number(column) * Scale);
         return total / Scale;
+    }
+
+    // A column of the innermost row or group that has one, else what Field finds.
+    QVariant FieldOf(const Tag& tag) const
+    {
+        for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
+            const Scope* scope = *open;
+            if (!scope || !scope->Table)
+                continue;
+            // Printing takes only a date's day and time of day, so the time zone is not asked for each row.
+            if (const int column = PositionOf(*scope->Table, tag.Name); column >= 0)
+                return scope->Table->StoredCell(scope->Rows.front(), column);
+        }
+        return Field(tag.Expression);
+    }
+
+    int PositionOf(const db::Rows& table, const QString& lowerName) const
+    {
+        auto found = m_columns.find(&table);
+        if (found == m_columns.end()) {
+            QHash<QString, int> positions;
+            for (int column = 0; column < table.Columns().size(); ++column)
+                positions.insert(table.Columns()[column].toLower(), column);
+            found = m_columns.emplace(&table, std::move(positions)).first;
+        }
+        return found->second.value(lowerName, -1);
     }
 
     QVariant Field(const QString& name) const
@@ -181,6 +245,16 @@ private:
     mutable mustache::data m_printed;
     mutable std::deque<mustache::data> m_lists;
     mutable std::deque<Scope> m_scopes;
+    mutable std::unordered_map<std::string, Tag> m_tags;
+    // What a section's name stands for: a group, a source's rows, or else a condition.
+    struct SectionKind
+    {
+        QString Name;
+        const Template::Group* Group;
+        const Tag* Condition;
+    };
+    mutable std::unordered_map<std::string, SectionKind> m_sections;
+    mutable std::unordered_map<const db::Rows*, QHash<QString, int>> m_columns;
 };
 
 } // namespace

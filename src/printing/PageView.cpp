@@ -21,9 +21,15 @@ PageView::PageView(QWidget* parent) : QGraphicsView(parent)
 void PageView::SetReport(const Report& report)
 {
     m_report = &report;
-    setSceneRect(QRectF(QPointF(), PageRect(report.PageCount() - 1).bottomRight() + QPointF(Gutter, Gutter)));
+    Extend();
     SetZoom(m_zoom);
     GoTo(0);
+}
+
+void PageView::Extend()
+{
+    const int last = m_report->LaidOutPageCount() - 1;
+    setSceneRect(QRectF(QPointF(), PageRect(last).bottomRight() + QPointF(Gutter, Gutter)));
 }
 
 void PageView::SetZoom(int zoom)
@@ -44,7 +50,11 @@ void PageView::SetZoom(int zoom)
 
 void PageView::GoTo(int page, double top)
 {
-    page = std::clamp(page, 0, m_report->PageCount() - 1);
+    if (page >= m_report->LaidOutPageCount())
+        m_report->LayOutPage(page);
+    if (sceneRect().bottom() < PageRect(m_report->LaidOutPageCount() - 1).bottom())
+        Extend();
+    page = std::clamp(page, 0, m_report->LaidOutPageCount() - 1);
     verticalScrollBar()->setValue(qRound((PageRect(page).top() + top - Gutter) * transform().m22()));
     SetCurrentPage(page);
 }
@@ -94,7 +104,8 @@ QRectF PageView::PageRect(int page) const
 
 int PageView::PageAt(double y) const
 {
-    return std::clamp(static_cast<int>(y / (m_report->PaperSize().height() + Gutter)), 0, m_report->PageCount() - 1);
+    const int last = m_report->LaidOutPageCount() - 1;
+    return std::clamp(static_cast<int>(y / (m_report->PaperSize().height() + Gutter)), 0, last);
 }
 
 void PageView::SetCurrentPage(int page)

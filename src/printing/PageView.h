@@ -18,8 +18,10 @@ public:
 
     explicit PageView(QWidget* parent = nullptr);
 
-    // The report must outlive the view's last painting.
+    // The report must outlive the view's last painting. It may be laid out only in part: Extend makes room for the
+    // pages laid out since, and the view is to be repainted once their footers have the page count.
     void SetReport(const Report& report);
+    void Extend();
     void SetZoom(int zoom);
 
     int CurrentPage() const { return m_page; }

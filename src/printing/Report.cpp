@@ -18,30 +18,72 @@ Report::Report(const Markup& markup)
     : m_title(markup.Title), m_footer(markup.Footer), m_paper(markup.Page),
       m_body(QRectF(m_paper.paintRectPixels(DotsPerInch)).adjusted(0, 0, 0, -FooterHeight)),
       m_galley(std::make_unique<Galley>(markup.Html, markup.Style, m_body.width())), m_pages(1)
+{}
+
+int Report::PageCount() const
 {
-    Paginate();
+    LayOutWhole();
+    return LaidOutPageCount();
 }
 
-void Report::Paginate()
+const std::vector<Bookmark>& Report::Bookmarks() const
 {
-    const std::vector<Band>& bands = m_galley->Bands();
-    std::vector<std::vector<GroupHeading>> headings;
-    std::ranges::transform(bands, std::back_inserter(headings), GroupHeadingsOf);
-    const auto keepsWithNext = [&](size_t i) { return bands[i].KeepsWithNext || !headings[i].empty(); };
+    LayOutWhole();
+    return m_bookmarks;
+}
 
-    for (size_t i = 0; i < bands.size(); ++i) {
-        // A heading goes to the page of the row that it introduces.
+bool Report::IsLaidOut() const
+{
+    return m_galley->IsWhole() && m_placed == m_galley->Bands().size();
+}
+
+bool Report::LayOutMore() const
+{
+    m_galley->LayOutNext();
+    PlaceLaidOutBands();
+    return !IsLaidOut();
+}
+
+void Report::LayOutPage(int page) const
+{
+    while (LaidOutPageCount() <= page + 1 && LayOutMore()) {
+    }
+}
+
+void Report::LayOutWhole() const
+{
+    while (LayOutMore()) {
+    }
+}
+
+bool Report::KeepsWithNext(size_t band) const
+{
+    return m_galley->Bands()[band].KeepsWithNext || !m_headings[band].empty();
+}
+
+void Report::PlaceLaidOutBands() const
+{
+    const std::deque<Band>& bands = m_galley->Bands();
+    for (size_t i = m_headings.size(); i < bands.size(); ++i)
+        m_headings.push_back(GroupHeadingsOf(bands[i]));
+
+    for (; m_placed < bands.size(); ++m_placed) {
+        const size_t i = m_placed;
+        // A heading goes to the page of the row that it introduces, which may not be laid out yet.
         double needed = bands[i].Height();
-        for (size_t next = i + 1; next < bands.size() && keepsWithNext(next - 1) && needed <= m_body.height(); ++next)
+        size_t next = i + 1;
+        for (; next < bands.size() && KeepsWithNext(next - 1) && needed <= m_body.height(); ++next)
             needed += bands[next].GapAbove + bands[next].Height();
+        if (next == bands.size() && KeepsWithNext(next - 1) && needed <= m_body.height() && !m_galley->IsWhole())
+            return;
         // What no page can hold may as well begin here, if there is room for a few lines.
         if (needed > m_body.height())
             needed = std::min(bands[i].Height(), double(DotsPerInch));
 
         if (!m_pages.back().empty() && (bands[i].StartsPage || NextTop(bands[i]) + needed > m_body.bottom()))
             StartPage(bands[i]);
-        for (const GroupHeading& heading : headings[i])
-            m_bookmarks.push_back({heading, PageCount() - 1, NextTop(bands[i])});
+        for (const GroupHeading& heading : m_headings[i])
+            m_bookmarks.push_back({heading, LaidOutPageCount() - 1, NextTop(bands[i])});
         Place(bands[i]);
     }
 }
@@ -54,7 +96,7 @@ double Report::NextTop(const Band& band) const
     return last.Top + last.To - last.From + band.GapAbove;
 }
 
-void Report::StartPage(const Band& first)
+void Report::StartPage(const Band& first) const
 {
     Page& page = m_pages.emplace_back();
     if (!first.ColumnHeadings)
@@ -64,7 +106,7 @@ void Report::StartPage(const Band& first)
         page.push_back({&headings, headings.Top, headings.Bottom, m_body.top()});
 }
 
-void Report::Place(const Band& band)
+void Report::Place(const Band& band) const
 {
     for (double from = band.Top;; StartPage(band)) {
         const double top = NextTop(band);
@@ -80,6 +122,7 @@ void Report::Place(const Band& band)
 
 void Report::Paint(QPainter& painter, int page) const
 {
+    LayOutPage(page);
     // Bands that lie on the page as they do in their document are painted in one go.
     std::vector<Placement> strips;
     for (const Placement& placed : m_pages.at(page)) {
@@ -128,11 +171,14 @@ void Report::PaintFooter(QPainter& painter, int page) const
 
 QString Report::PageNumber(int page) const
 {
-    return QString("Page %1 of %2").arg(page + 1).arg(PageCount());
+    if (!IsLaidOut())
+        return QString("Page %1").arg(page + 1);
+    return QString("Page %1 of %2").arg(page + 1).arg(LaidOutPageCount());
 }
 
 QString Report::PageText(int page) const
 {
+    LayOutWhole();
     QStringList text;
     for (const Placement& placed : m_pages.at(page)) {
         // A band that runs over several pages is read on its first.
@@ -161,6 +207,7 @@ QString Report::Text() const
 
 std::vector<Line> Report::Lines() const
 {
+    LayOutWhole();
     std::vector<Line> lines;
     for (const Band& band : m_galley->Bands())
         std::ranges::move(LinesOf(band), std::back_inserter(lines));

@@ -16,6 +16,8 @@ struct Bookmark
     double Top = 0; // in dots from the paper's edge
 };
 
+// It is laid out as far as it is asked for: painting a page lays out the pages up to it, and whatever needs the whole
+// report (the page count, the groups, the text) lays out the rest first.
 class Report
 {
 public:
@@ -25,10 +27,20 @@ public:
     const QString& Footer() const { return m_footer; }
     const QPageLayout& Paper() const { return m_paper; }
     QSizeF PaperSize() const { return m_paper.fullRectPixels(DotsPerInch).size(); }
-    int PageCount() const { return static_cast<int>(m_pages.size()); }
-    const std::vector<Bookmark>& Bookmarks() const { return m_bookmarks; }
+    int PageCount() const;
+    const std::vector<Bookmark>& Bookmarks() const;
 
-    // In dots, with the paper's corner at the painter's origin.
+    // For a viewer that shows the first pages while it lays out the rest.
+    bool IsLaidOut() const;
+    // The pages begun so far; the last may still grow.
+    int LaidOutPageCount() const { return static_cast<int>(m_pages.size()); }
+    // Lays out one piece more. False once the report is whole.
+    bool LayOutMore() const;
+    // Lays out until the page is complete, or the report whole.
+    void LayOutPage(int page) const;
+
+    // In dots, with the paper's corner at the painter's origin. "Page n of m" waits for the whole report: until then
+    // the footer says "Page n".
     void Paint(QPainter& painter, int page) const;
 
     // A line for each paragraph or row, with " | " between the cells that hold something; the footer comes last.
@@ -50,10 +62,12 @@ private:
     };
     using Page = std::vector<Placement>;
 
-    void Paginate();
+    void LayOutWhole() const;
+    void PlaceLaidOutBands() const;
+    bool KeepsWithNext(size_t band) const;
     double NextTop(const Band& band) const;
-    void StartPage(const Band& first);
-    void Place(const Band& band);
+    void StartPage(const Band& first) const;
+    void Place(const Band& band) const;
     void PaintStrip(QPainter& painter, const Placement& strip) const;
     void PaintFooter(QPainter& painter, int page) const;
     QString PageNumber(int page) const;
@@ -62,9 +76,12 @@ private:
     QString m_footer;
     QPageLayout m_paper;
     QRectF m_body;
+    // What is laid out so far, which the const methods extend as they need.
     std::unique_ptr<Galley> m_galley;
-    std::vector<Page> m_pages;
-    std::vector<Bookmark> m_bookmarks;
+    mutable std::vector<Page> m_pages;
+    mutable std::vector<Bookmark> m_bookmarks;
+    mutable std::vector<std::vector<GroupHeading>> m_headings; // of each band
+    mutable size_t m_placed = 0;                               // the bands on pages
 };
 
 } // namespace printing

@@ -235,7 +235,7 @@ private:
             Append(QChar(0x201C));
         else if (word == "rdblquote")
             Append(QChar(0x201D));
-        else if (word == "pard")
+        else if (word == "pard" || word == "ql")
             m_paragraphs.back().Alignment = Qt::AlignLeft;
         else if (word == "qc")
             m_paragraphs.back().Alignment = Qt::AlignHCenter;
@@ -243,8 +243,6 @@ private:
             m_paragraphs.back().Alignment = Qt::AlignRight;
         else if (word == "qj")
             m_paragraphs.back().Alignment = Qt::AlignJustify;
-        else if (word == "ql")
-            m_paragraphs.back().Alignment = Qt::AlignLeft;
     }
 
     void Append(QChar character, bool fromEscape = false)

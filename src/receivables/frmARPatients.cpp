@@ -10,8 +10,6 @@
 namespace receivables {
 namespace {
 
-using Kind = ui::ListColumn::Kind;
-
 enum Column : int { HospNum, IdNum, Name, AdmissionDate, ChargingStatus, DischargeDate };
 
 } // namespace
@@ -22,12 +20,13 @@ std::optional<QString> SearchReceivablePatient(QWidget* parent, const core::Sess
     ui::Dialog dialog(parent);
     Ui::frmARPatients form;
     form.setupUi(&dialog);
+    // Shown as the search gives them: the dates with their time.
     form.grdTable->SetColumns({{"Hospital Num", HospNum, 95},
                                {"Adm. Num", IdNum, 85},
                                {"Patient Name", Name},
-                               {"Adm. Date", AdmissionDate, 90, Kind::Date},
+                               {"Adm. Date", AdmissionDate, 160},
                                {"Charging Status", ChargingStatus, 110},
-                               {"Discharge Date", DischargeDate, 105, Kind::Date}});
+                               {"Discharge Date", DischargeDate, 160}});
     form.grdTable->SetEmptyText("No patient matches the search.");
     form.cmbSearch->setCurrentIndex(form.cmbSearch->findText("LastName"));
 

@@ -97,13 +97,18 @@ void frmPostReceivable::ConnectCommandBar()
 
 void frmPostReceivable::ConnectPatientBox()
 {
-    // Each key is typed in capitals, and, while no patient type is chosen, typed with a reminder.
+    // Each key is typed in capitals, and, while no patient type is chosen, typed with a reminder: Backspace too.
     ui::OnEvent(m_ui->txtPxName, QEvent::KeyPress, [this](QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString text = key->text();
-        if (text.isEmpty() || !text.front().isPrint() || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier) {
+            m_ui->txtPxName->backspace();
+        } else if (text.isEmpty() || !text.front().isPrint() ||
+                   (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             return false;
-        m_ui->txtPxName->insert(text.toUpper());
+        } else {
+            m_ui->txtPxName->insert(text.toUpper());
+        }
         if (!IsTypeChosen())
             ui::Show(this, base::Information("Select Patient Type option first."));
         return true;
@@ -173,6 +178,8 @@ void frmPostReceivable::Finish(void (charging::SlipCommands::*command)())
 {
     if (!m_patient.IsSelected())
         return ui::Show(this, NoPatient());
+    // A name typed but not searched for is not the patient posted to, and must not seem to be.
+    m_ui->txtPxName->setText(m_patient.Name);
     (m_commands.*command)();
 }
 

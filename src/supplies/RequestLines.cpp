@@ -117,6 +117,15 @@ void RequestLines::Leave(base::Cell cell, const QString&)
         AddRow(cell.Row);
 }
 
+std::optional<base::Cell> RequestLines::End(base::Cell cell) const
+{
+    const int bound = m_profile.IsPharmacy() ? Amount : Quantity;
+    for (base::Cell next = cell; next.Column < bound;)
+        if (++next.Column; IsEditable(next))
+            return next;
+    return cell;
+}
+
 RequestLines::Outcome RequestLines::Step(int row, int column, const QString& typed)
 {
     RequestLine& line = m_lines[row];
@@ -158,7 +167,9 @@ RequestLines::Outcome RequestLines::EnterSupply(int row, const QString& typed)
     if (item->IsInactive)
         return Refuse(base::Exclamation("Record is inactive...please reenter...", "Message"));
     if (IsDuplicate(row, item->DrugCode)) {
-        ClearItem(line);
+        // The code goes, and with it the line's item: what else the line holds stays to be seen.
+        line.Code.clear();
+        line.IsAccepted = false;
         return Refuse({m_profile.SameItem});
     }
     FillItem(line, *item);

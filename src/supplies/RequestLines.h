@@ -77,6 +77,8 @@ public:
     bool IsEditable(base::Cell cell) const override;
     std::optional<base::Cell> Enter(base::Cell cell, const QString& typed) override;
     void Leave(base::Cell cell, const QString& typed) override;
+    // No further than the amount (pharmacy) or the quantity (supplies): from there on, End stays.
+    std::optional<base::Cell> End(base::Cell cell) const override;
 
 private:
     enum class Outcome { Refused, Done };

@@ -107,6 +107,13 @@ std::optional<base::Cell> ReturnRows::Enter(base::Cell cell, const QString& type
     return base::Cell{std::min(cell.Row + 1, ReturnRowCount - 1), Code};
 }
 
+std::optional<base::Cell> ReturnRows::End(base::Cell cell) const
+{
+    if (cell.Column < QtyReturned)
+        return base::Cell{cell.Row, QtyReturned};
+    return base::Cell{std::min(cell.Row + 1, ReturnRowCount - 1), Code};
+}
+
 bool ReturnRows::PickItem(int index)
 {
     ReturnRow& row = m_rows[index];
@@ -167,8 +174,7 @@ bool ReturnRows::CommitQuantity(int index, const QString& typed)
         m_dialogs.Show(base::Exclamation("Quantity returned is greater than quantity issued.", "Notification"));
         return false;
     }
-    // A second point would send a quantity that no one typed.
-    row.QtyReturned = typed.trimmed().isEmpty() ? QString() : base::NumberText(LeadingNumber(typed));
+    row.QtyReturned = typed;
     row.Amount = AmountOf(row, "####.00");
     return true;
 }

@@ -77,6 +77,8 @@ public:
     QString Text(base::Cell cell) const override;
     bool IsEditable(base::Cell cell) const override;
     std::optional<base::Cell> Enter(base::Cell cell, const QString& typed) override;
+    // From the code to the quantity; from the quantity or the remark to the next row's code.
+    std::optional<base::Cell> End(base::Cell cell) const override;
 
 private:
     bool PickItem(int row);

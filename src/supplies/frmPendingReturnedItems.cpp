@@ -57,6 +57,8 @@ frmPendingReturnedItems::~frmPendingReturnedItems() = default;
 
 void frmPendingReturnedItems::LoadPendingReturns()
 {
+    // Emptied first: when the list cannot be read, it shows nothing rather than what has changed since.
+    m_ui->grdPending->Clear();
     m_ui->grdPending->SetRows(m_session.Db().Call("STATION..LoadPendingReturnedItems", {m_idNum}));
 }
 

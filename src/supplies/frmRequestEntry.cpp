@@ -19,15 +19,16 @@ using namespace request_column;
 
 constexpr char SaveFailed[] = "Error While Saving Pharmacy Requests  ";
 
+// The slash gets through, so that "1/2" is typed as it was meant and refused, rather than taken as 12.
 QChar QuantityKey(QChar key)
 {
-    return ui::DigitKey(key);
+    return key == '/' ? key : ui::DigitKey(key);
 }
 
 // A free line's amount may hold cents.
 QChar AmountKey(QChar key)
 {
-    return key == '.' ? key : ui::DigitKey(key);
+    return key == '.' || key == '/' ? key : ui::DigitKey(key);
 }
 
 std::vector<ui::EntryColumn> ColumnsOf(const RequestProfile& profile)

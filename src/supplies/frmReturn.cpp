@@ -27,6 +27,7 @@ std::vector<ui::EntryColumn> Columns()
              .IsNumber = true,
              .MaxLength = 5,
              .Filter = [](QChar key) { return key == '.' || (key >= '0' && key <= '9') ? key : QChar(); },
+             .TakesOnePoint = true,
              .Step = &ReturnRows::StepQuantity},
             {.Caption = "Stock", .Width = 60, .IsNumber = true},
             {.Caption = "Amount", .Width = 90, .IsNumber = true},

@@ -14,16 +14,21 @@ namespace treatment_sheets {
 namespace {
 
 constexpr qsizetype LongestReading = 20;
-// Sideways moves from the editor, and the right button, pass over the time.
-constexpr int FirstReadingColumn = 1;
 
 } // namespace
 
 std::vector<ui::Field> ReadingsGrid::SetUp(const Layout& layout)
 {
+    const bool isFirstLayout = m_editor == nullptr;
     m_autoReturn = layout.AutoReturn;
     m_storedRows = layout.Stored.Rows;
-    SetUpEditor(layout.EditorName);
+    m_returnColumn = layout.ReturnColumn;
+    m_firstSidewaysColumn = layout.FirstSidewaysColumn;
+    m_passedOver = layout.PassedOver;
+    if (isFirstLayout)
+        SetUpEditor(layout.EditorName);
+    HideCellEditor();
+    clear();
 
     ui::StyleAsGrid(this);
     setRowCount(layout.RowsShown);
@@ -34,8 +39,10 @@ std::vector<ui::Field> ReadingsGrid::SetUp(const Layout& layout)
     header->setSectionResizeMode(QHeaderView::Stretch);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionsClickable(false);
-    setMinimumHeight(header->sizeHint().height() + verticalHeader()->length() + 4);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    if (layout.FillsItsHeight) {
+        setMinimumHeight(header->sizeHint().height() + verticalHeader()->length() + 4);
+        verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    }
 
     // Only the grid that has the focus marks its cell strongly.
     QPalette colours = palette();
@@ -57,14 +64,20 @@ std::vector<ui::Field> ReadingsGrid::SetUp(const Layout& layout)
             }
         }
     }
-    setCurrentCell(0, 0);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnHidden(column, std::ranges::count(layout.HiddenColumns, column) > 0);
+    const int first = std::ranges::count(layout.HiddenColumns, 0) > 0 ? m_firstSidewaysColumn : 0;
+    if (rowCount() > 0)
+        setCurrentCell(0, first);
 
+    if (!isFirstLayout)
+        return fields;
     ui::OnClick(m_autoReturn, [this] { setFocus(); });
     ui::OnEvent(header->viewport(), QEvent::MouseButtonPress, [this](QEvent* event) {
         const auto* press = static_cast<QMouseEvent*>(event);
         HideCellEditor();
         if (press->button() == Qt::RightButton)
-            MoveTo(0, std::max(FirstReadingColumn, columnAt(press->pos().x())));
+            MoveTo(0, std::max(m_firstSidewaysColumn, columnAt(press->pos().x())));
         return false;
     });
     return fields;
@@ -140,12 +153,12 @@ bool ReadingsGrid::HandleEditorKey(const QKeyEvent& key)
     case Qt::Key_Left:
         if (m_editor->cursorPosition() > 0 || m_editor->hasSelectedText())
             return false;
-        column > FirstReadingColumn ? MoveTo(row, column - 1) : MoveTo(row - 1, lastColumn);
+        column > m_firstSidewaysColumn ? MoveTo(row, column - 1) : MoveTo(row - 1, lastColumn);
         return true;
     case Qt::Key_Right:
         if (m_editor->cursorPosition() < m_editor->text().size() || m_editor->hasSelectedText())
             return false;
-        column < lastColumn ? MoveTo(row, column + 1) : MoveTo(row + 1, FirstReadingColumn);
+        column < lastColumn ? MoveTo(row, column + 1) : MoveTo(row + 1, m_firstSidewaysColumn);
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -166,10 +179,12 @@ void ReadingsGrid::mousePressEvent(QMouseEvent* event)
         clearSelection();
         return;
     }
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && IsPassedOver(pressed.column()))
+        MoveTo(pressed.row(), pressed.column());
+    else if (event->button() == Qt::LeftButton)
         QTableWidget::mousePressEvent(event);
-    else if (event->button() == Qt::RightButton && pressed.column() < FirstReadingColumn)
-        MoveTo(pressed.row(), FirstReadingColumn);
+    else if (event->button() == Qt::RightButton && pressed.column() < m_firstSidewaysColumn)
+        MoveTo(pressed.row(), m_firstSidewaysColumn);
 }
 
 void ReadingsGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -208,13 +223,28 @@ void ReadingsGrid::MoveToNextCell()
     if (currentColumn() < columnCount() - 1)
         MoveTo(currentRow(), currentColumn() + 1);
     else
-        MoveTo(currentRow() + 1, m_autoReturn->isChecked() ? 0 : currentColumn());
+        MoveTo(currentRow() + 1, m_autoReturn->isChecked() ? m_returnColumn : currentColumn());
+}
+
+QModelIndex ReadingsGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex next = QTableWidget::moveCursor(action, modifiers);
+    if (next.isValid() && IsPassedOver(next.column()))
+        return model()->index(next.row(), next.column() + 1);
+    return next;
+}
+
+bool ReadingsGrid::IsPassedOver(int column) const
+{
+    return std::ranges::count(m_passedOver, column) > 0 && column + 1 < columnCount();
 }
 
 void ReadingsGrid::MoveTo(int row, int column)
 {
     if (row < 0 || row >= m_storedRows)
         return;
+    while (IsPassedOver(column))
+        ++column;
     setCurrentCell(row, column, QItemSelectionModel::ClearAndSelect);
     setFocus();
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
@@ -102,6 +103,8 @@ public:
             editor->setMaxLength(std::max<int>(column.MaxLength, editor->text().size()));
         if (column.Filter)
             FilterKeys(editor, column.Filter);
+        if (column.TakesOnePoint)
+            editor->setValidator(new QRegularExpressionValidator(QRegularExpression(R"([^.]*\.?[^.]*)"), editor));
         Adorn(*editor, column);
         return editor;
     }
@@ -274,6 +277,11 @@ bool EntryGrid::HandleKey(const QKeyEvent& key)
     case Qt::Key_End:
         if (!isPlain || !m_stepsWithHomeAndEnd)
             return false;
+        if (const auto end = key.key() == Qt::Key_End ? m_rules->End(CurrentCell()) : std::nullopt) {
+            if (*end != CurrentCell())
+                setCurrentIndex(m_model->index(end->Row, end->Column));
+            return true;
+        }
         StepSideways(key.key() == Qt::Key_Home ? -1 : 1);
         return true;
     case Qt::Key_Escape:

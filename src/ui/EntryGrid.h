@@ -18,7 +18,8 @@ struct EntryColumn
     bool IsNumber = false;
     int MaxLength = 0; // 0: no limit
     KeyFilter Filter = UpperCaseKey;
-    bool ShowsCents = false; // "12.5" is painted as "12.50", so that the points line up; the cell's text stays
+    bool TakesOnePoint = false; // a second decimal point is not typed
+    bool ShowsCents = false;    // "12.5" is painted as "12.50", so that the points line up; the cell's text stays
 
     // Adornments of the editor.
     QString Action = {}; // a "..." button inside the editor, with this tool tip, that presses Enter

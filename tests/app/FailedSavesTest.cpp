@@ -1,9 +1,12 @@
-// Each save is made through the real windows while the database fails at its first request, then at its second, and
-// so on to the last one after the commit.
+// Each save is made through the real windows while the database fails at its first request (or at the start of its
+// transaction, where a failed validation is asked again), then at the next, and so on to the last one after the commit.
 #include "assessment/frmCancellation.h"
+#include "chart/frmFinal.h"
 #include "patients/frmHBPS.h"
 #include "supplies/frmListPosted.h"
+#include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmRequestEntry.h"
+#include "supplies/frmReturn.h"
 #include "treatment_sheets/SheetTest.h"
 
 #include <QAbstractButton>
@@ -63,6 +66,10 @@ private:
         }
         if (dialog.Window().objectName() == "frmUserValidation")
             dialog.Type(dialog.IsVisible("txtReason") ? "1002\tnurse\tWrong patient\n" : "1002\tnurse\n");
+        if (dialog.Window().objectName() == "frmTransaction_UserValidation") {
+            dialog.Type("1001\nkidney\tWrong item posted");
+            dialog.Click("cmdOK");
+        }
         dialog.Window().close();
     }
 
@@ -77,6 +84,11 @@ struct Save
     const char* Button;
     int SheetVersion = 2;
     bool LogsEveryAttempt = false;
+    // Failures are planned from the transaction's start on: one before it, in the validation, is met by a question
+    // whose Yes asks again, and the second validation goes through.
+    bool FailsFromTheTransaction = false;
+    // A save of one statement, without a transaction: the text of that statement, which stands for the commit.
+    const char* Writes = nullptr;
     bool ShowsTheSameAfter = false; // a re-print: what it writes is not on the screen, and it may be made again
 };
 
@@ -271,12 +283,91 @@ const Save Saves[] = {
      .Type = [](Driver& sheet) { sheet.Fill("txtPreDialysis_39", "7"); },
      .Button = "cmdDialysis_2",
      .SheetVersion = 1},
+
+    // The nurse's chart.
+    {.Name = "VitalSigns",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20001", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Vita&L Signs");
+             chart.Type("13085\n3675\n20\n88");
+         },
+     .Button = "cmdSaveVitalSign"},
+    {.Name = "Profile",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20001", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Patient &ProFile");
+             for (const char* hidden : {"cmdEDit", "cmdSaveprofile"})
+                 chart.Find<QWidget>(hidden).show();
+             chart.Click("cmdEDit");
+             chart.Click("chkPH_5");
+             chart.Click("chkAllergy_0");
+             chart.Fill("txtSkin", "warm and dry");
+         },
+     .Button = "cmdSaveprofile"},
+    {.Name = "SummaryOfMedicines",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20001", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Summary Of Medicines");
+             chart.Find<QWidget>("cmdSummary_1").show();
+             chart.FocusOn("flxSummary");
+             chart.Type("03/11/2025\n2 vials\n");
+         },
+     .Button = "cmdSummary_1"},
+    {.Name = "Diet",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.OpenFor("20001", "cmdResultEntry", "frmFinal", [&](Driver& chart) {
+                 unit.ExpectDialog("frmPostDiet", work);
+                 dynamic_cast<chart::frmFinal&>(chart.Window()).PostNewDiet();
+                 chart.Window().hide();
+             });
+         },
+     .Type =
+         [](Driver& diet) {
+             diet.Type("d03\n");
+             diet.Fill("txtRemarks", "no rice");
+         },
+     .Button = "Command1_0"},
+
+    // Returns of medicines and supplies.
+    {.Name = "Return",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmReturn", [&unit, &work](Driver& window) {
+                 for (const char* code : {"7001", "7005"}) {
+                     unit.ExpectDialog("frmIssuedItems", [code](Driver& list) {
+                         list.ClickRow("grdDispWindow", code);
+                         list.Type("\n");
+                     });
+                     window.Type("\n");
+                     window.Type(code == QString("7001") ? "1\n" : "2\n");
+                 }
+                 work(window);
+             });
+             supplies::frmReturn(nullptr, unit.Session(), supplies::RequestKind::Pharmacy, "20002").exec();
+         },
+     .Type = [](Driver&) {},
+     .Button = "cmdPrintSave",
+     .FailsFromTheTransaction = true},
+    {.Name = "RevokedReturn",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmPendingReturnedItems", work);
+             supplies::frmPendingReturnedItems(nullptr, unit.Session(), {.IdNum = " 20002"}).exec();
+         },
+     .Type = [](Driver& window) { window.ClickRow("grdPending", "PENDING"); },
+     .Button = "cmdRevoke",
+     .Writes = "tbPharmaCommunication SET"},
 };
 
 QStringList GridRows(const Driver& window)
 {
     QStringList rows;
-    for (const QTableView* grid : window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grdTable"))) {
+    for (const QTableView* grid :
+         window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grdTable|grdPending"))) {
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             rows << window.Row(grid->objectName(), row).join('|');
     }
@@ -332,10 +423,19 @@ protected:
         });
         if (m_requests.empty())
             m_requests = unit.Db().Requests(); // the window has closed, and its opener has reloaded a list
-        const auto commit = std::ranges::find(m_requests, db::Request::Kind::Commit, &db::Request::What);
+        const auto commit =
+            GetParam().Writes
+                ? std::ranges::find_if(
+                      m_requests, [](const db::Request& request) { return request.Text.contains(GetParam().Writes); })
+                : std::ranges::find(m_requests, db::Request::Kind::Commit, &db::Request::What);
         ASSERT_NE(commit, m_requests.end()) << unit.Messages().join('\n');
         ASSERT_NE(Differences(before, m_saved, true), "");
         m_commit = static_cast<int>(commit - m_requests.begin()) + 1;
+        if (GetParam().FailsFromTheTransaction)
+            m_first = static_cast<int>(std::ranges::find(m_requests, db::Request::Kind::Begin, &db::Request::What) -
+                                       m_requests.begin()) +
+                      1;
+        ASSERT_LT(m_first, m_commit);
     }
 
     static void Work(Unit& unit, const Answer& save)
@@ -360,6 +460,7 @@ protected:
     Tables m_saved;
     std::vector<db::Request> m_requests;
     int m_commit = 0;
+    int m_first = 1;
 };
 
 TEST_P(FailedSave, UpToTheCommitItChangesNothingAndTheRetryWritesOnce)
@@ -369,7 +470,7 @@ TEST_P(FailedSave, UpToTheCommitItChangesNothingAndTheRetryWritesOnce)
     Work(unit, [&](Driver& window) {
         const Tables before = unit.Db().Contents();
         const QStringList typed = Shown(window);
-        for (int request = 1; request <= m_commit; ++request) {
+        for (int request = m_first; request <= m_commit; ++request) {
             SCOPED_TRACE(Describe(request));
             unit.Attempt(window, save.Button, request);
             ASSERT_EQ(Differences(before, unit.Db().Contents(), save.LogsEveryAttempt), "");

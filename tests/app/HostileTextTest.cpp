@@ -1,8 +1,11 @@
 // Text that means something to SQL, to a pattern, to HTML or to a template is pasted into every box.
+#include "app/Windows.h"
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmAssessmentEntry.h"
 #include "assessment/frmCancellation.h"
 #include "base/Text.h"
+#include "chart/frmFinal.h"
+#include "chart/frmPostDiet.h"
 #include "core/frmTransaction_UserValidation.h"
 #include "core/frmUserValidation.h"
 #include "packages/frmSpecimenEntry.h"
@@ -12,6 +15,9 @@
 #include "patients/frmRegisteredOPD.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
+#include "reports/frmLedger.h"
+#include "requests/Navigators.h"
+#include "requests/SendRequestsPage.h"
 #include "results/RadiologyReport.h"
 #include "results/frmResults.h"
 #include "supplies/frmListPosted.h"
@@ -27,6 +33,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTabWidget>
 
 namespace {
@@ -355,6 +362,61 @@ TEST_P(HostileText, InADischargeOrAMachineNameIsStoredWhole)
     list.Type("\n");
 }
 
+TEST_P(HostileText, InTheChartIsStoredWholeAndComesBack)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "20001");
+    ExpectDialog("frmFinal", [&](Driver& chart) {
+        const Accepted rates = PasteInto(chart, {"txtRespiratoryrate", "txtPulserate"});
+        chart.FocusOn("mskBloodP");
+        chart.Type("13085\n3675");
+        chart.Click("cmdSaveVitalSign");
+        EXPECT_EQ(chart.Row("mshflexProcessed_3", 2).mid(3, 2),
+                  QStringList({rates["txtRespiratoryrate"], rates["txtPulserate"]}));
+
+        TurnTo(chart, "txtSkin");
+        for (const char* hidden : {"cmdEDit", "cmdSaveprofile"})
+            chart.Find<QWidget>(hidden).show();
+        chart.Click("cmdEDit");
+        const Accepted profile =
+            PasteInto(chart, {"txtBriefHistory", "txtSkin", "txtHeadNeck", "txtThorax", "txtAbdomen", "txtExtremeties",
+                              "txtLympNodes", "txtGenitalia", "txtRectal", "txtNeurological", "txtAllergyOthers"});
+        ExpectMessageWith("successfully save");
+        chart.Click("cmdSaveprofile");
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        chart.Choose("tabSSTab1", "Patient &ProFile");
+        ExpectShown(chart, profile);
+
+        ExpectDialog("frmPostDiet", [&](Driver& diet) {
+            diet.Type("d02\n");
+            PasteInto(diet, {"txtRemarks"});
+            diet.Click("Command1_0");
+        });
+        dynamic_cast<chart::frmFinal&>(chart.Window()).PostNewDiet();
+        ExpectMessageWith("Do you want to cancel?", QMessageBox::Yes);
+        chart.Click("cmdEXitProfile");
+    });
+    main.Click("cmdResultEntry");
+    EXPECT_EQ(Db().Count("STATION..tbNurseDiet WHERE Remarks = ?", {Text()}), 1);
+
+    // The look-ups of the chart take any text and find nothing in it.
+    const core::ChartPatient patient{"20001", "100004", "VILLAROSA"};
+    ExpectDialog("frmPostDiet", [&](Driver& diet) {
+        const auto findsNothing = [](Driver& search) {
+            EXPECT_EQ(search.RowCount("grdDispWindow"), 0);
+            search.Press(Qt::Key_Escape);
+        };
+        ExpectDialog("frmCodeSearch", findsNothing);
+        diet.Paste("txtNewDiet", Text());
+        diet.Type("\n");
+        ExpectDialog("frmCodeSearch", findsNothing); // leaving the box searches again
+        ExpectMessage("Invalid Diet Name!");
+        diet.Click("Command1_0");
+        diet.Click("Command1_1");
+    });
+    EXPECT_FALSE(chart::PostDiet(nullptr, Session(), patient));
+}
+
 TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
 {
     Start();
@@ -391,6 +453,30 @@ TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
     QWidget owner;
     assessment::OpenCancellation(&owner, Session());
     EXPECT_TRUE(Db().Contents() == before);
+}
+
+TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
+{
+    Start();
+    requests::NoNavigator navigator;
+    requests::SendRequestsPage page(
+        nullptr, Session(), navigator,
+        {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
+    Driver tab(page);
+    Accepted accepted;
+    ExpectDialog("frmRemarks", [&](Driver& dialog) {
+        accepted = PasteInto(dialog, {"txtRemarks", "txtReason"});
+        dialog.Click("Command1");
+    });
+    page.findChild<QListWidget*>("lstListLaboratory")
+        ->findItems("Magnesium", Qt::MatchStartsWith)
+        .first()
+        ->setCheckState(Qt::Checked);
+    ExpectValidation();
+    ExpectReport(*this, "LABORATORY REQUEST FORM");
+    tab.Click("cmdSave");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
+              accepted["txtRemarks"].trimmed());
 }
 
 QStringList ControlsOf(const QString& wiring)
@@ -571,6 +657,28 @@ TEST_P(HostileText, InAResultComesBackOnScreenAndOnPaper)
     ExpectPrinted("Radiology Test", {Text()});
     ExpectMessage(base::Exclamation("The report was not printed: this computer has no default printer."));
     results.Click("cmdCTexit_2");
+}
+
+TEST_P(HostileText, InCertificateNotesComesBackOnScreenAndOnPaper)
+{
+    app::Windows windows(Session());
+    const core::Patient delaCruz{"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+    reports::frmLedger ledger(&windows.Main(), Session(), windows, delaCruz);
+    Driver window(ledger);
+    window.Click("optMode_3");
+    const Accepted accepted = PasteInto(window, {"txtNotes"});
+    ExpectDialog("frmReportRange", [&](Driver& dialog) {
+        ExpectPrinted("Hemo Patient Certificate", accepted.values());
+        dialog.Click("cmdView");
+        dialog.Click("cmdClose");
+    });
+    window.Click("cmdView");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM HEMODIALYSIS..tbHemoCertificate WHERE Hospnum = '100001'"),
+              accepted.value("txtNotes").trimmed());
+    reports::frmLedger again(&windows.Main(), Session(), windows, delaCruz);
+    Driver second(again);
+    second.Click("optMode_3");
+    ExpectShown(second, accepted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pasted, HostileText, testing::ValuesIn(Samples), testing::PrintToStringParamName());

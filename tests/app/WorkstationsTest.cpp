@@ -1,5 +1,5 @@
-// Eight processes register patients, post slips and receivable slips, save assessments, and send supply requests and
-// returns on one embedded file.
+// Eight processes register patients, post slips and receivable slips, save assessments, and send supply and exam
+// requests and returns on one embedded file.
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
 #include "support/Workstation.h"
@@ -97,7 +97,9 @@ protected:
         const QStringList requests = Numbered("request", "HD", FirstRequest, "", {},
                                               "SELECT RequestNum, IdNum FROM STATION..tbNurseCommunicationFile "
                                               "WHERE HospNum > '100017' GROUP BY RequestNum, IdNum "
-                                              "HAVING COUNT(*) = 2 AND SUM(Quantity) = 2");
+                                              "HAVING COUNT(*) = 2 AND SUM(Quantity) = 2 "
+                                              "AND (MIN(ItemID) = '8001' AND MAX(ItemID) = '8002' "
+                                              "OR MIN(ItemID) = '301' AND MAX(ItemID) = '401')");
         m_requests = static_cast<int>(requests.size());
         EXPECT_EQ(Number("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), FirstRequest - 1 + m_requests);
         EXPECT_EQ(m_db.Count("STATION..tbNurseCommunicationFile WHERE HospNum > '100017'"), 2 * m_requests);
@@ -183,8 +185,9 @@ TEST_F(Workstations, NoNumberIsGivenTwiceAndNoneIsLost)
     ExpectOnlyWholeWork();
     EXPECT_EQ(m_slips, WorkstationCount * SlipsPerWorkstation);
     EXPECT_EQ(m_patients, m_slips / SlipsPerPatient);
-    for (const int kind : {m_receivables, m_assessments, m_requests, m_returns})
+    for (const int kind : {m_receivables, m_assessments, m_returns})
         EXPECT_EQ(kind, m_slips / OtherWorkKinds);
+    EXPECT_EQ(m_requests, 2 * m_slips / OtherWorkKinds) << "of supplies and of exams";
     EXPECT_EQ(m_announced.size(), m_slips + m_patients + m_receivables + m_assessments + m_requests + m_returns);
 }
 

@@ -69,9 +69,9 @@ TEST_F(AssessmentEntry, EveryKindOfLineIsTypedByKeyboardAndPricedForThePatient)
     window.Click("lblRevenuecodes");
     EXPECT_TRUE(window.IsVisible("grdRevenue"));
     const QStringList codes = window.Column("grdRevenue", "Code");
-    EXPECT_TRUE(codes.contains("PH") && !codes.contains("OR")) << codes.join(' ').toStdString();
+    EXPECT_TRUE(codes.contains("PH -") && !codes.contains("OR -")) << codes.join(' ').toStdString();
     window.Screenshot("-departments");
-    window.ClickRow("grdRevenue", "PH");
+    window.ClickRow("grdRevenue", "PH -");
     EXPECT_FALSE(window.IsVisible("grdRevenue"));
 
     window.Fill("txtRemarks", "FASTING SINCE 10 PM");
@@ -141,14 +141,15 @@ TEST_F(AssessmentEntry, ChecksRefuseBeforeANumberIsDrawnOrAUserAsked)
     window.Click("cmdSave");
     EXPECT_EQ(Db().Value("SELECT AssessmentNum FROM BILLING..tbAssessmentNum"), "1207");
 
-    // The zero-rated exam may be priced by hand: its price opens.
+    // The zero-rated exam goes no further than its quantity. Its price is no stop, for no line has opened the Price
+    // column yet, although the exam's rate may be changed: the step to the left lands on the code.
     ExpectMessage(base::Question("Unable to proceed with Zero(0) amount Please Contact EDP for further instruction.",
                                  "Information"));
     window.FocusOn("grdTable");
     window.Type("\n");
     window.Press(Qt::Key_Left);
-    window.Type("380\n\n\n");
-    EXPECT_EQ(Line(1), "XR|402|SKULL AP/LATERAL|380.00|1|380.00|N");
+    window.Type("401\n\n\n");
+    EXPECT_EQ(Line(1), "XR|401|CHEST PA|450.00|1|450.00|N");
 
     Db().Execute("DELETE FROM BILLING..tbAssessmentNum");
     ExpectValidation();
@@ -156,7 +157,7 @@ TEST_F(AssessmentEntry, ChecksRefuseBeforeANumberIsDrawnOrAUserAsked)
     window.Click("cmdSave");
     EXPECT_TRUE(window.IsOpen());
     EXPECT_EQ(Db().Count("BILLING..tbCashAssessment"), 4);
-    EXPECT_EQ(Line(1), "XR|402|SKULL AP/LATERAL|380.00|1|380.00|N");
+    EXPECT_EQ(Line(1), "XR|401|CHEST PA|450.00|1|450.00|N");
 
     // A cancelled validation uses up no number.
     Db().Execute("INSERT INTO BILLING..tbAssessmentNum (AssessmentNum) VALUES (50)");

@@ -137,6 +137,8 @@ TEST_F(AssessmentStatus, ARevokeAsksValidatesAndLosesToAPaymentMadeMeanwhile)
     ExpectMessage(base::Information("Assessment has been revoked."));
     revoke("KS1204");
     EXPECT_EQ(StatusOf("KS1204"), "REVOKED");
+    // The list's key, the assessment's number and its hospital number, as the list shows them.
+    EXPECT_EQ(Db().CallsOf("spKidney_AssessRevoke").last(), QStringList({"1", "KS1204", "100001", "1002"}));
     EXPECT_EQ(AuditTrail(), QStringList({"1002: Cancel Assessment : 1;"}));
     EXPECT_EQ(Db().Count("BILLING..tbCashAssessment WHERE Status = 'R' AND RevokedBy = '1002'"), 2);
     Close();

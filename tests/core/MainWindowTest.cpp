@@ -110,7 +110,11 @@ TEST_F(MainWindow, CommandsActOnThePatientInTheBox)
     main.Screenshot("-selected");
     ExpectMessage("Unable to print datasheet admitted patient");
     main.Click("cmdDatasheet");
-    ExpectMessage("This window is not available yet.");
+    ExpectDialog("frmFinal", [this](Driver& chart) {
+        EXPECT_EQ(chart.Text("txtId"), "20001");
+        ExpectMessage("Do you want to cancel?", QMessageBox::Yes);
+        chart.Click(chart.IsVisible("cmdExit") ? "cmdExit" : "cmdVitalExit_0"); // the request tab, where there is one
+    });
     main.Press(Qt::Key_N, Qt::AltModifier);
 
     main.Click("mnuCF4");

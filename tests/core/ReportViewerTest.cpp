@@ -58,6 +58,29 @@ TEST_F(ReportViewerTest, PagesByButtonKeyNumberAndGroupTree)
     EXPECT_GT(scrollBar.value(), scrollBar.maximum() / 2);
 }
 
+// Its first pages show at once; the count and the tree come when the rest is laid out, while the user reads.
+TEST_F(ReportViewerTest, LongReportShowsItsFirstPageWhileTheRestIsLaidOut)
+{
+    QString html = "<table><thead><tr><th>Item</th></tr></thead>";
+    for (int row = 0; row < 3000; ++row)
+        html += row % 500 == 0 ? QString(R"(<tr><td><span title="group 1">PART %1</span></td></tr>)").arg(row / 500)
+                               : QString("<tr><td>LINE %1</td></tr>").arg(row);
+    frmReportviewer window(nullptr, printing::Report({.Page = {QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}},
+                                                      .Html = html + "</table>"}));
+    window.ShowGroupTree();
+    Driver viewer(window);
+    EXPECT_TRUE(viewer.Text("lblPageCount").endsWith("...")) << viewer.Text("lblPageCount");
+    EXPECT_FALSE(viewer.IsVisible("treGroups"));
+    viewer.Screenshot("-first-page");
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.Report().IsLaidOut(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.Text("lblPageCount"), QString("of %1").arg(window.Report().PageCount()));
+    EXPECT_TRUE(viewer.IsVisible("treGroups"));
+    viewer.Press(Qt::Key_End);
+    EXPECT_EQ(viewer.Find<QSpinBox>("txtPage").value(), window.Report().PageCount());
+}
+
 TEST_F(ReportViewerTest, ReportWithoutGroupsShowsNoEmptyGroupTree)
 {
     frmReportviewer viewer(nullptr, printing::Report({.Page = {QPageSize(QPageSize::A5), QPageLayout::Portrait, {}},

@@ -2,6 +2,7 @@
 #include "support/Printers.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -216,6 +217,27 @@ TEST_F(ReportTest, LongReportRepeatsItsHeadingsAndCutsNoRow)
     for (const Bookmark& bookmark : report.Bookmarks())
         EXPECT_THAT(pages[bookmark.Page], HasText(bookmark.Heading.Label + '\n'));
     EXPECT_THAT(report.Text(), HasText("Total | 33.00"));
+}
+
+// A viewer shows the first page of a long report while the rest is still to be laid out.
+TEST_F(ReportTest, FirstPageIsReadyBeforeTheRest)
+{
+    for (int i = 0; i < 2000; ++i)
+        AddRow(QString("DEPT%1").arg(i / 50), QString::number(i), QString("ITEM %1").arg(i), 1);
+    const Report report = Open(Ledger);
+    QImage page(report.PaperSize().toSize(), QImage::Format_RGB32);
+    QPainter painter(&page);
+    report.Paint(painter, 0);
+    EXPECT_FALSE(report.IsLaidOut());
+    EXPECT_LT(report.LaidOutPageCount(), 10);
+
+    const int pages = report.PageCount();
+    EXPECT_TRUE(report.IsLaidOut());
+    EXPECT_GT(pages, 40);
+    EXPECT_THAT(report.PageText(0), HasText(QString("Page 1 of %1").arg(pages)));
+    EXPECT_THAT(report.PageText(pages - 1), HasText("Total | 2,000.00"));
+    EXPECT_EQ(report.Bookmarks().size(), 40u);
+    EXPECT_EQ(report.Bookmarks().back().Heading.Label, "DEPT39");
 }
 
 TEST_F(ReportTest, EnormousValueRunsOnOverPagesAndStaysInItsColumn)

@@ -61,6 +61,7 @@ TEST_F(ReceivableEntry, LateChargesGoToThePickedAdmissionAndBillingIsTold)
     EXPECT_EQ(window.Find<QTabWidget>("SSTab1").currentWidget()->objectName(), "tabPackages");
     Pick("optType_1", "igna", "19002");
     EXPECT_EQ(Heading(), QString(Ignacio) + "|100016|19002");
+    EXPECT_EQ(window.Text("txtDoctorID") + window.Text("txtDoctor"), ""); // a late charge's doctor is always chosen
     window.Fill("txtDoctorID", "102\n");
     window.Type("hd\n101\n\n\nkm\n7001\nbid\n\nmd\n101\n\n\n500\n");
     EXPECT_EQ(window.Text("txtTotal"), "3650.00"); // the class B rate of room 202, and the in-patient price
@@ -97,6 +98,15 @@ TEST_F(ReceivableEntry, LateChargesGoToThePickedAdmissionAndBillingIsTold)
     ExpectMessage("Can't Save Zero/Blank Amount...");
     window.Click("vkCommand1_0");
     EXPECT_EQ(Db().CallsOf("sp_Pars_UpdateReceivableOtherInfo").size(), 1);
+
+    const auto exitQuestion = base::Question("Are you sure to close this program?", "Hemo Dialysis Module");
+    ExpectMessage(exitQuestion, QMessageBox::Cancel);
+    window.Click("vkCommand1_2");
+    EXPECT_TRUE(window.IsOpen());
+    ExpectMessage(exitQuestion);
+    window.Click("vkCommand1_2");
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_TRUE(LogRemarks().endsWith("Exit program;")) << LogRemarks();
 }
 
 TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
@@ -116,7 +126,9 @@ TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
     window.Fill("txtDoctorID", "101\n");
     window.Type("hd\n101\n\n\nkm\n7001\nbid\n\n");
     EXPECT_EQ(window.Text("txtTotal"), "2860.00"); // the out-patient prices
+    window.Fill("txtPxName", "galang");            // and no Enter
     Save();
+    EXPECT_EQ(Heading(), QString(Fajardo) + "|100014|201B");
     EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("100014|201B|101|2500|1|"));
     EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("|O|D||"));
     EXPECT_EQ(Call("sp_Pars_UpdateReceivableOtherInfo"), "201B|0");
@@ -151,6 +163,9 @@ TEST_F(ReceivableEntry, NothingIsSearchedOrSavedWithoutATypeAndAPatient)
     ExpectMessage(base::Information(ChooseType));
     window.Type("\n");
     EXPECT_EQ(window.Text("txtPxName"), "D");
+    ExpectMessage(base::Information(ChooseType));
+    window.Press(Qt::Key_Backspace);
+    EXPECT_EQ(window.Text("txtPxName"), "");
 
     window.FocusOn("mshflexEntry");
     window.Type("md\n101\n\n\n500\n");
@@ -163,6 +178,26 @@ TEST_F(ReceivableEntry, NothingIsSearchedOrSavedWithoutATypeAndAPatient)
     window.Fill("txtPxName", "");
     ExpectMessage(base::Information(NoPatient));
     window.ClickCell("mshflexEntry", 0, 1);
+}
+
+// The room class, the HMO account, the station and the visit are those of the admission picked, whoever the main
+// window has selected.
+TEST_F(ReceivableEntry, ALineIsPricedForTheAdmissionPicked)
+{
+    Session().SelectPatient({.HospNum = "100014", .IdNum = "201B", .Type = core::PatientType::Out});
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"optType_1", "mags", "20003", "3050.00"}, // HMO, by the class C of room 301
+        {"optType_1", "baut", "20002", "4000.00"}, // in intensive care
+        {"optType_1", "igna", "19002", "2750"},    // class B
+        {"optType_0", "quia", "307B", "3200.00"},  // HMO, through the emergency room
+        {"optType_0", "faja", "201B", "2500"}};
+    for (const auto& [type, name, idNum, price] : cases) {
+        Driver& window = Open();
+        Pick(type, name, idNum);
+        window.FocusOn("mshflexEntry");
+        window.Type("hd\n101\n");
+        EXPECT_EQ(window.Row("mshflexEntry", 0).value(5), price) << idNum;
+    }
 }
 
 TEST_F(ReceivableEntry, AFeeMayNotGoBelowItsQuantity)
@@ -182,7 +217,10 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
     Driver& window = Open();
     Pick("optType_0", "faja", "201B");
     window.Fill("txtDoctorID", "101\n");
+    // Where the inventory prices by admission, a late charge's item is still asked for at the location's own price.
+    Db().Execute("UPDATE INVENTORY..tbInvSwitch SET KeyValue = 1 WHERE IDKey = '89'");
     window.Type("md\n101\n\n\n600\nmd\n102\n\n\n700\nkm\n7001\nbid\n\n");
+    EXPECT_EQ(Db().CallsOf("Client_GetDrug").last(), (QStringList{"199", "7001"}));
     Save();
     window.Click("vkCommand1_3");
     EXPECT_EQ(window.Find<QTabWidget>("SSTab1").currentWidget()->objectName(), "tabCharges");
@@ -225,7 +263,9 @@ TEST_F(ReceivablePatientSearch, AnswersOnlyAPatientChosen)
     EXPECT_EQ(Db().CallsOf("spKidney_SearchPatient").value(1), (QStringList{"O", "dela "}));
 
     ExpectDialog("frmARPatients", [](Driver& search) {
-        EXPECT_EQ(search.Row("grdTable", 0).value(4), "CLOSED");
+        const QStringList found = search.Row("grdTable", 0);
+        EXPECT_EQ(found.value(4), "CLOSED");
+        EXPECT_TRUE(found.value(3).endsWith("10:30:00 AM")) << found.value(3); // as the search gives it
         search.Click("cmdSelect");
     });
     EXPECT_EQ(SearchReceivablePatient(nullptr, Session(), core::PatientType::In, "19001"), "19001");

@@ -64,8 +64,12 @@ TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
     Refused("9999\n", "Code Not Exists!");
     EXPECT_EQ(Line(0), " 1|9999|||||");
     window.Press(Qt::Key_End);
+    window.Press(Qt::Key_End);
+    EXPECT_EQ(window.Text("lblMessage"), "Type Quantity to request then Press <Enter>....")
+        << "End goes no further than the quantity";
     Refused("0\n", "Quantity should be greater than zero!");
-    window.Paste("txtEntry", "1/2");
+    Refused("1/2\n", "Quantity should be greater than zero!");
+    window.Paste("txtEntry", "1.5");
     Refused("\n", "Quantity should be greater than zero!");
     window.Type("3\n\n");
     EXPECT_EQ(Line(0), " 1|9999|||3|0|");
@@ -77,6 +81,11 @@ TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
     window.Press(Qt::Key_Home);
     Refused("8002\n", "Can't Request the Same Supply!");
     EXPECT_EQ(Line(1), " 2||||||");
+    window.Type("8003\n2\n");
+    window.Press(Qt::Key_Home);
+    window.Press(Qt::Key_Home);
+    Refused("8002\n", "Can't Request the Same Supply!");
+    EXPECT_EQ(Line(1), " 2||FISTULA NEEDLE 16G||2|90|") << "the code alone goes";
 }
 
 TEST_F(RequestEntry, StockChecksRefuseWhatIsNotOnHand)
@@ -121,6 +130,8 @@ TEST_F(RequestEntry, MedicinesTakeADosageAndAFreeLineItsOwnName)
     window.Press(Qt::Key_End);
     window.Press(Qt::Key_End);
     EXPECT_EQ(window.Focus(), "txtEntry");
+    EXPECT_EQ(window.Text("lblMessage"), "Type Quantity to request then Press <Enter>....")
+        << "End stops where the amount takes no typing";
 }
 
 TEST_F(RequestEntry, AClaimantIsAskedAboutADrugOffTheFormulary)

@@ -51,7 +51,7 @@ TEST_F(Return, IssuedItemsArePickedAndNoMoreThanWasIssuedGoesBack)
     EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4||116|.|");
     ExpectMessage(base::Exclamation("Quantity returned is greater than quantity issued.", "Notification"));
     window.Type("5\n");
-    window.Type("2.5.1\n");
+    window.Type("2..5\n");
     EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|2.5|116|500.00|");
     EXPECT_EQ(window.Text("lblPatInfo_6"), " 500.00");
     EXPECT_TRUE(window.IsEnabled("cmdPrintSave"));
@@ -72,6 +72,11 @@ TEST_F(Return, IssuedItemsArePickedAndNoMoreThanWasIssuedGoesBack)
     EXPECT_EQ(window.Text("txtEntry"), "2");
     window.Press(Qt::Key_Down);
     EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|2.5|116|500.00|") << "moving stores nothing";
+    ExpectDialog("frmIssuedItems", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    window.Press(Qt::Key_End);
+    window.Press(Qt::Key_Return);
+    EXPECT_TRUE(NothingIsAwaited()) << "End on a quantity goes to the next row's code";
+    window.Press(Qt::Key_Up);
     window.Screenshot("-picked");
 
     window.Press(Qt::Key_Up);

@@ -5,6 +5,7 @@
 #include "db/embedded/EmbeddedConnection.h"
 #include "registration/RegistrationLoader.h"
 #include "registration/RegistrationStore.h"
+#include "requests/RequestPoster.h"
 #include "supplies/RequestStore.h"
 #include "supplies/ReturnStore.h"
 
@@ -119,10 +120,20 @@ void ReturnSupplies(core::Session& session, const core::Patient& patient, const 
     Say({"return", memo.value_or("none"), patient.IdNum});
 }
 
-// Given the patient and the slip just posted for them. The chart's exam requests draw from the supply requests'
-// counter: they belong here, and their numbers in the test's one sequence of request numbers.
+// A laboratory test and an x-ray sent from the chart's request tab, under one request number.
+void RequestExams(core::Session& session, const core::Patient& patient, const QString&)
+{
+    const core::ChartPatient chart{
+        .IdNum = patient.IdNum, .HospNum = patient.HospNum, .RoomID = "OPD", .RoomClassID = "A"};
+    const std::vector<requests::OrderRow> orders{
+        {.Dept = "LB", .Code = "301", .Description = "COMPLETE BLOOD COUNT", .Amount = "350", .Section = "H"},
+        {.Dept = "XR", .Code = "401", .Description = "CHEST PA", .Amount = "600", .Stat = "1"}};
+    Say({"request", requests::RequestPoster(session).Save(chart, orders, "1001").FirstRequestNumber, patient.IdNum});
+}
+
+// Given the patient and the slip just posted for them.
 using Work = void (*)(core::Session&, const core::Patient&, const QString& slip);
-constexpr Work OtherWork[] = {PostReceivable, SaveAssessment, RequestSupplies, ReturnSupplies};
+constexpr Work OtherWork[] = {PostReceivable, SaveAssessment, RequestSupplies, RequestExams, ReturnSupplies};
 static_assert(std::size(OtherWork) == OtherWorkKinds);
 
 } // namespace

@@ -1,0 +1,45 @@
+-- One row for each patient who was charged in a period on the unit's own slips: the treatments given and the billed
+-- amounts by kind. The patients are chosen as in Report_Audit. The daily transaction report sorts the same amounts in the same way, slip by slip.
+USE BILLING;
+GO
+
+CREATE PROCEDURE Report_Monthly
+    @StartDate datetime, @EndDate datetime, @ChargeSlipSuffix varchar(5), @PatientType varchar(1)
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SELECT c.HospNum, MAX(RTRIM(CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName))) AS PatientName,
+        MAX(c.PatientType) AS PatientType, ISNULL(MAX(t.Treatments), 0) AS Treatments,
+        SUM(CASE WHEN c.Kind = 'T' THEN c.BilledAmount ELSE 0 END) AS TreatmentAmount,
+        SUM(CASE WHEN c.Kind = 'M' THEN c.BilledAmount ELSE 0 END) AS Medicines,
+        SUM(CASE WHEN c.Kind = 'S' THEN c.BilledAmount ELSE 0 END) AS Supplies,
+        SUM(CASE WHEN c.Kind = 'L' THEN c.BilledAmount ELSE 0 END) AS Laboratory,
+        SUM(CASE WHEN c.Kind = 'X' THEN c.BilledAmount ELSE 0 END) AS Others,
+        SUM(c.BilledAmount) AS Total
+    FROM (
+        SELECT v.HospNum, v.IdNum, v.PatientType, v.BilledAmount,
+            CASE WHEN v.RevenueID IN (k.RevenueID, k.HemoPackageId) THEN 'T' WHEN r.StockCardRevenueID = 'PH' THEN 'M'
+                WHEN r.StockCardRevenueID = 'CS' THEN 'S' WHEN v.RevenueID = 'LB' THEN 'L' ELSE 'X' END AS Kind
+        FROM BILLING..vwPatientCharges AS v
+        CROSS JOIN HEMODIALYSIS..tbKidneySettings AS k
+        LEFT JOIN BUILD_FILE..tbCoRevenueCode AS r ON r.RevenueID = v.RevenueID
+        WHERE v.TransDate >= @StartDate AND v.TransDate < DATEADD(day, 1, @EndDate) AND v.IsCovered = 0
+            AND v.RefNum LIKE CONCAT('%', @ChargeSlipSuffix)
+    ) AS c
+    LEFT JOIN PATIENT_DATA..tbMaster AS m ON m.HospNum = c.HospNum
+    LEFT JOIN (
+        SELECT HospNum, COUNT(*) AS Treatments FROM HEMODIALYSIS..vwTreatments
+        WHERE TransDate >= @StartDate AND TransDate < DATEADD(day, 1, @EndDate) AND Recordstatus IS NOT NULL
+            AND RefNum LIKE CONCAT('%', @ChargeSlipSuffix)
+        GROUP BY HospNum
+    ) AS t ON t.HospNum = c.HospNum
+    WHERE @PatientType = 'A'
+        OR (@PatientType = 'C' AND c.IdNum IN (
+            SELECT a.IdNum FROM BILLING..tbCashAssessment AS a
+            WHERE a.ORNumber IS NOT NULL AND ISNULL(a.Status, '') <> 'R'
+        ))
+        OR (@PatientType <> 'C' AND c.PatientType = @PatientType)
+    GROUP BY c.HospNum
+    ORDER BY MAX(RTRIM(CONCAT(m.LastName, ', ', m.FirstName, ' ', m.MiddleName))), c.HospNum;
+END;
+GO

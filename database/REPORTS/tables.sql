@@ -1,0 +1,3 @@
+-- The report database's work tables. The unit's census reads the hospital's tables directly.
+USE REPORTS;
+GO

@@ -1,0 +1,9 @@
+-- The heart station exams that the nursing stations request, active or not.
+USE STATION;
+GO
+
+CREATE VIEW HSExams AS
+SELECT Code, Description, SectionCode AS sectioncode, Status, Common
+FROM BUILD_FILE..tbCoNurseExam
+WHERE RevenueID = 'HS';
+GO

@@ -1,0 +1,9 @@
+-- The rehabilitation medicine exams that the nursing stations request, active or not.
+USE STATION;
+GO
+
+CREATE VIEW PTExams AS
+SELECT Code, Description, SectionCode AS sectioncode, Status, Common
+FROM BUILD_FILE..tbCoNurseExam
+WHERE RevenueID = 'PT';
+GO

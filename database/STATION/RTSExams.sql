@@ -1,0 +1,9 @@
+-- The pulmonary exams that the nursing stations request, active or not.
+USE STATION;
+GO
+
+CREATE VIEW RTSExams AS
+SELECT Code, Description, SectionCode AS sectioncode, Status, Common
+FROM BUILD_FILE..tbCoNurseExam
+WHERE RevenueID = 'PA';
+GO

@@ -1,0 +1,9 @@
+-- The x-ray exams that the nursing stations request, active or not.
+USE STATION;
+GO
+
+CREATE VIEW XrayExams AS
+SELECT Code, Description, SectionCode AS sectioncode, Status, Common
+FROM BUILD_FILE..tbCoNurseExam
+WHERE RevenueID = 'XR';
+GO

@@ -1,0 +1,74 @@
+#include "chart/ChartHeader.h"
+
+#include "base/Dates.h"
+#include "ui/Controls.h"
+#include "ui/KeyFilters.h"
+#include "ui_ChartHeader.h"
+
+namespace chart {
+
+ChartHeader::ChartHeader(QWidget* parent) : QWidget(parent), m_ui(std::make_unique<Ui::ChartHeader>())
+{
+    m_ui->setupUi(this);
+    ui::FilterKeys(m_ui->txtPatient, ui::UpperCaseKey);
+    Clear();
+}
+
+ChartHeader::~ChartHeader() = default;
+
+void ChartHeader::Clear()
+{
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setText(" ");
+    for (QLineEdit* box : {m_ui->txtAge, m_ui->txtBT, m_ui->txtAdiet})
+        box->clear();
+}
+
+void ChartHeader::ShowPatient(const core::ChartPatient& patient)
+{
+    m_ui->txtId->setText(patient.IdNum);
+    m_ui->txtPno->setText(patient.HospNum);
+    if (!patient.IsLoaded() && patient.AdmissionDate.isNull())
+        return;
+    const QString birthDate = patient.BirthDate.isValid() ? base::FormatDate(patient.BirthDate) : QString();
+    const QString admitted = patient.AdmissionDate.isValid() ? base::FormatDate(patient.AdmissionDate.date()) : "";
+    m_ui->txtPatient->setText(patient.Name);
+    m_ui->txtSex->setText(patient.Sex);
+    m_ui->txtStatus->setText(patient.CivilStatus);
+    m_ui->txtDob->setText(birthDate);
+    m_ui->txtAge->setText(patient.Age);
+    m_ui->txtRoom->setText(patient.RoomID);
+    m_ui->txtDoctor1->setText(patient.AttendingDoctor1.Name);
+    m_ui->txtDoctor2->setText(patient.AttendingDoctor2.Name);
+    m_ui->txtDateAdmitted->setText(admitted);
+    if (patient.IsInPatient()) {
+        m_ui->txtBT->setText(patient.BloodType);
+        m_ui->txtDiagnosis->setText(patient.History.AdmittingDiagnosis);
+        m_ui->txtAdiet->setText(patient.Diet);
+    } else {
+        m_ui->txtDoctor3->setText(patient.AttendingDoctor3.Name);
+        m_ui->txtBp->setText(patient.BloodPressure);
+        m_ui->txtATemp->setText(patient.Temperature);
+        m_ui->txtAWt->setText(patient.Weight);
+    }
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->setCursorPosition(0);
+}
+
+void ChartHeader::ShowAccount(const ChartAccount& account)
+{
+    ui::ShowText(m_ui->txtAccountNum, account.Number);
+    ui::ShowText(m_ui->txtAccount, account.Name);
+}
+
+void ChartHeader::ShowDiet(const QString& diet)
+{
+    ui::ShowText(m_ui->txtAdiet, diet);
+}
+
+bool ChartHeader::IsPatientShown() const
+{
+    return !m_ui->txtPatient->text().startsWith(' ') && !m_ui->txtPatient->text().isEmpty();
+}
+
+} // namespace chart

@@ -1,0 +1,42 @@
+// A pick list of exams: sorted lines in a fixed-pitch font, each with a check mark that shows it has an order row.
+#pragma once
+
+#include "db/Rows.h"
+#include "requests/Exam.h"
+
+#include <QListWidget>
+
+namespace requests {
+
+class ExamList : public QListWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ExamList(QWidget* parent = nullptr);
+
+    // Shows the exams of the rows that pass: Status "A" and, for a short list, Common "Y".
+    void Fill(const db::Rows& rows, const QString& department, bool commonOnly);
+    // The other departments' list: a department's name, 30 blanks and its code.
+    void FillDepartments(const db::Rows& rows);
+
+    void Uncheck(const QString& entryText);
+    void UncheckAll();
+
+signals:
+    // The user checked or unchecked an item.
+    void Toggled(const requests::Exam& exam, const QString& entryText, int position, bool isChecked);
+
+protected:
+    // A click anywhere on an item ticks or unticks it, not on its box alone.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Enter ticks and unticks as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void AddEntry(const Exam& exam, const QString& text);
+
+    bool m_isFilling = false;
+};
+
+} // namespace requests

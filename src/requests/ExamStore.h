@@ -1,0 +1,56 @@
+// What the request tab reads: the exam lists, prices, billing's clearances, the patient's room and type.
+#pragma once
+
+#include "db/Connection.h"
+
+namespace requests {
+
+// The exam views of the nursing stations, sent by their bare names.
+namespace view {
+inline constexpr char Laboratory[] = "STATION..LaboratoryExams";
+inline constexpr char Xray[] = "STATION..XrayExams";
+inline constexpr char Ultrasound[] = "STATION..UltraExams";
+inline constexpr char Others[] = "STATION..OtherExams";
+inline constexpr char PT[] = "STATION..PTExams";
+inline constexpr char CT[] = "STATION..CTExams";
+inline constexpr char RTS[] = "STATION..RTSExams";
+inline constexpr char Audio[] = "STATION..AudioExams";
+inline constexpr char HS[] = "STATION..HSExams";
+inline constexpr char Nuclear[] = "STATION..NuclearExams";
+} // namespace view
+
+struct RoomNow
+{
+    QString RoomID;
+    QString StationID;
+};
+
+struct CashBasis
+{
+    bool IsOnCashBasis = false;
+    QString Department;
+};
+
+class ExamStore
+{
+public:
+    explicit ExamStore(db::Connection& db) : m_db(db) {}
+
+    db::Rows LoadView(const char* view) const;
+    // Nothing when the exam has no price for the letter.
+    std::optional<double> GetExamAmount(const QString& department, const QString& roomClass, const QString& code) const;
+    // Billing's flag for one department of an admission (a column of tbpatient2); nothing without a row.
+    std::optional<bool> DepartmentClearance(const QString& column, const QString& idNum) const;
+    std::optional<CashBasis> OtherDepartmentCashBasis(const QString& idNum, const QString& department) const;
+    // Where the admission is now, when it is not the room that the chart shows.
+    std::optional<RoomNow> CheckPatientRoom(const QString& idNum, const QString& hospNum, const QString& room) const;
+    // The unit's patient type of the admission, or empty.
+    QString GetPatientType(const QString& idNum) const;
+    // The accommodation of a room class, as the request form prints it.
+    QString Accommodation(const QString& roomClass) const;
+
+private:
+    db::Connection& m_db;
+};
+
+} // namespace requests

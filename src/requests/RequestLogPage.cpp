@@ -1,0 +1,196 @@
+#include "requests/RequestLogPage.h"
+
+#include "core/Reports.h"
+#include "core/Session.h"
+#include "core/Unit.h"
+#include "core/UserLog.h"
+#include "core/frmUserValidation.h"
+#include "db/Transaction.h"
+#include "hospital/NurseActivity.h"
+#include "requests/RequestPoster.h"
+#include "ui/Guard.h"
+#include "ui/ListGrid.h"
+#include "ui/Messages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+
+namespace requests {
+namespace {
+
+ui::ListGrid* MakeGrid(QWidget* parent, const QString& name)
+{
+    auto* grid = new ui::ListGrid(parent);
+    grid->setObjectName(name);
+    grid->SetSorting(ui::ListGrid::Sorting::None);
+    grid->SetColumns({{"ITEM DESCRIPTION", "ITEM DESCRIPTION", 230},
+                      {"QTY", "QTY", 40, ui::ListColumn::Kind::Number},
+                      {"DEPT", "Dept", 45},
+                      {"DATE/TIME", "REQUEST DATE/TIME", 140},
+                      {"Code", "Code", 60},
+                      {"", "REQUESTED BY", 80},
+                      {"", "PROCESS DATE/TIME", 140},
+                      {"", "PROCESSED BY", 80},
+                      {"", "RESULT DATE/TIME", 140},
+                      {"", "RESULT BY", 80}});
+    return grid;
+}
+
+QLabel* MakeTitle(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setProperty("role", "band");
+    return label;
+}
+
+} // namespace
+
+RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const core::ChartPatient& patient)
+    : core::ChartPage(parent), m_session(session), m_patient(patient)
+{
+    setObjectName("RequestLogPage");
+    auto* layout = new QGridLayout(this);
+    m_processed = MakeGrid(this, "mshflexProcessed0");
+    m_pending = MakeGrid(this, "mshflexProcessed1");
+    m_resulted = MakeGrid(this, "mshflexProcessed2");
+    layout->addWidget(MakeTitle(this, "Processed Requests"), 0, 0);
+    layout->addWidget(m_processed, 1, 0);
+    layout->addWidget(MakeTitle(this, "Pending Requests"), 0, 1);
+    m_pending->setToolTip("Double-click a pending request, or press Enter on it, to cancel it.");
+    layout->addWidget(m_pending, 1, 1);
+    layout->addWidget(MakeTitle(this, "Exams with Results"), 2, 0);
+    layout->addWidget(m_resulted, 3, 0);
+
+    auto* reports = new QVBoxLayout;
+    reports->addWidget(MakeTitle(this, "Reports"));
+    // Top to bottom as the ward reads them; the number is the link's own.
+    const std::pair<int, const char*> links[] = {{1, "Ce&nsus Report"},
+                                                 {2, "Discharges for the &Day"},
+                                                 {3, "List of Requests / &Orders"},
+                                                 {4, "List of &Medicines Posted"},
+                                                 {5, "List of S&upplies Posted"},
+                                                 {0, "Die&t List"}};
+    for (const auto& [link, caption] : links) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString("lblReports%1").arg(link));
+        button->setFlat(true);
+        button->setStyleSheet({});
+        ui::OnClick(button, [this, link = link] { PrintReport(link); });
+        reports->addWidget(button, 0, Qt::AlignLeft);
+    }
+    reports->addStretch();
+    auto* buttons = new QHBoxLayout;
+    auto* refresh = new QPushButton("&Refresh", this);
+    refresh->setObjectName("cmdView0");
+    auto* exit = new QPushButton("E&xit", this);
+    exit->setObjectName("cmdView1");
+    buttons->addStretch();
+    buttons->addWidget(refresh);
+    buttons->addWidget(exit);
+    reports->addLayout(buttons);
+    layout->addLayout(reports, 3, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+
+    ui::OnClick(refresh, [this] { LoadRequestLog(); });
+    ui::OnClick(exit, [this] { emit ExitRequested(); });
+    ui::Connect(m_pending, &ui::ListGrid::Chosen, this, [this](const db::Row& row) { CancelRequest(row); });
+    for (ui::ListGrid* grid : {m_processed, m_resulted})
+        ui::Connect(grid, &ui::ListGrid::Chosen, this, [this] { LoadRequestLog(); });
+}
+
+void RequestLogPage::PatientLoaded(const core::ChartPatient& patient)
+{
+    m_patient = patient;
+    LoadRequestLog();
+}
+
+void RequestLogPage::LoadRequestLog()
+{
+    const hospital::clsRequest requests(m_session.Db());
+    const std::pair<ui::ListGrid*, const char*> kinds[] = {{m_pending, hospital::request_kind::Pending},
+                                                           {m_processed, hospital::request_kind::Processed},
+                                                           {m_resulted, hospital::request_kind::WithResult}};
+    for (const auto& [grid, kind] : kinds) {
+        grid->SetRows(requests.GetRequests(m_patient.IdNum, kind));
+        // A grid with rows can always be scrolled and chosen from.
+        grid->setEnabled(grid->RowCount() > 0);
+    }
+}
+
+void RequestLogPage::CancelRequest(const db::Row& row)
+{
+    const QString department = row.Text("Dept");
+    if (m_session.Hospital().ClientName == "ZELQA" && department == "LB")
+        return ui::Show(
+            this, base::Information("Unable to Cancel Request, please call Laboratory department to cancel Request",
+                                    "Message"));
+    if (!ui::Confirm(this, base::Question("Are you sure you want to Cancel this request?")))
+        return LoadRequestLog();
+    const auto user = core::ValidateUser(this, m_session);
+    if (!user)
+        return;
+    db::Connection& db = m_session.Db();
+    try {
+        db::Transaction transaction(db);
+        db.Call("STATION..Nurse_UpdateNurseLogBook",
+                {m_patient.HospNum, m_patient.IdNum, row.Text("Code"), department, row.Text("REQUEST DATE/TIME"), " ",
+                 RequestTime(m_session.Now()), user->UserID});
+        if (m_session.Hospital().ClientName != "ZELQA")
+            core::UserLog(m_session).SaveAuditTrail_UserLogFile(
+                user->UserID, QString("Cancel Requested Exam for Patient : %1 ( %2 ) ")
+                                  .arg(m_patient.Name, row.Text("RESULT BY").trimmed()));
+        transaction.Commit();
+    } catch (const base::Error& failure) {
+        return ui::Show(this, {"Error While Canceling Request  " + failure.Message()});
+    }
+    LoadRequestLog();
+    emit RequestsSent();
+}
+
+void RequestLogPage::PrintReport(int link)
+{
+    db::Connection& db = m_session.Db();
+    const QDateTime now = m_session.Now();
+    const QString title = QString(core::AppTitle).trimmed();
+    const QString idNum = m_patient.IdNum;
+    core::ReportCall call;
+    switch (link) {
+    case 0:
+        db.Call("HEMODIALYSIS..spKidney_DietList");
+        call = {.Template = "DietList.RPT", .Values = {QString(), QString(), title}, .Caption = "Diet List"};
+        break;
+    case 1:
+        db.Call("PATIENT_DATA..sp_Adm_CensusByStation",
+                {QLocale::c().toString(now, "yyyy/MM/dd"), QString(core::DeptCode).trimmed()});
+        call = {.How = core::Opener::OpenReportsDBReport,
+                .Template = "CensusByStation_WUB.rpt",
+                .Values = {QLocale::c().toString(now, "MM/dd/yyyy")},
+                .Caption = "Census Report by Station"};
+        break;
+    case 2:
+        db.Call("STATION..Nurse_dischargeList",
+                {QString(core::DeptCode).trimmed(), QLocale::c().toString(now, "MM/dd/yyyy")});
+        call = {.Template = "NurseDischargeReport.rpt",
+                .Values = {title, QString(), QString()},
+                .Caption = "Discharged List"};
+        break;
+    case 3:
+        db.Call("HEMODIALYSIS..spKidney_RequestStatus", {idNum.trimmed()});
+        call = {.Template = "Nurse_Request.RPT"};
+        break;
+    case 4:
+        call = {.Template = "Posted Medicines.RPT", .Values = {idNum}};
+        break;
+    case 5:
+        call = {.Template = "Posted Supplies.RPT", .Values = {idNum}};
+        break;
+    default:
+        return;
+    }
+    core::ShowReport(this, m_session, call);
+}
+
+} // namespace requests

@@ -1,0 +1,41 @@
+// The chart's "Nurses Activity Request" tab: the admission's processed, pending and resulted requests, the
+// cancellation of a pending one, and the ward's report links.
+#pragma once
+
+#include "core/ChartPage.h"
+#include "db/Rows.h"
+
+namespace core {
+class Session;
+}
+
+namespace ui {
+class ListGrid;
+}
+
+namespace requests {
+
+class RequestLogPage : public core::ChartPage
+{
+    Q_OBJECT
+
+public:
+    RequestLogPage(QWidget* parent, core::Session& session, const core::ChartPatient& patient);
+
+    void PatientLoaded(const core::ChartPatient& patient) override;
+    void RequestsChanged() override { LoadRequestLog(); }
+
+    void LoadRequestLog();
+
+private:
+    void CancelRequest(const db::Row& row);
+    void PrintReport(int link);
+
+    core::Session& m_session;
+    core::ChartPatient m_patient;
+    ui::ListGrid* m_processed;
+    ui::ListGrid* m_pending;
+    ui::ListGrid* m_resulted;
+};
+
+} // namespace requests

@@ -1,0 +1,121 @@
+#include "requests/RequestPoster.h"
+
+#include "core/RequestNumbers.h"
+#include "core/Session.h"
+#include "core/Unit.h"
+#include "core/UserLog.h"
+#include "db/Transaction.h"
+#include "requests/Exam.h"
+#include "requests/ExamStore.h"
+
+#include <QLocale>
+
+namespace requests {
+
+QString RequestTime(const QDateTime& moment)
+{
+    return QLocale::c().toString(moment, "MM/dd/yyyy hh:mm:ss AP");
+}
+
+SentRequests RequestPoster::Save(const core::ChartPatient& patient, const std::vector<OrderRow>& orders,
+                                 const QString& userId)
+{
+    db::Connection& db = m_session.Db();
+    const auto& kidney = m_session.Kidney();
+    const QString patientType = ExamStore(db).GetPatientType(patient.IdNum);
+
+    db::Transaction transaction(db);
+    const SentRequests sent{
+        m_session.Now(), kidney.AllowPrintRequestForm ? core::DrawRequestNumber(db, kidney.HemoRevenueID) : QString()};
+    const QString time = RequestTime(sent.SentAt);
+    // The work rows are the validated user's, as the request form reads them back.
+    db.Execute("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?", {userId});
+
+    core::UserLog log(m_session);
+    QString requestNumber = sent.FirstRequestNumber;
+    for (const OrderRow& order : orders) {
+        db::Arguments line{patient.HospNum,
+                           patient.IdNum,
+                           patientType,
+                           order.Code.trimmed(),
+                           order.Amount.trimmed(),
+                           "1",
+                           " ",
+                           order.Section.trimmed(),
+                           time,
+                           order.Dept.trimmed(),
+                           patient.AttendingDoctor1.Code,
+                           "",
+                           userId,
+                           order.Remarks.trimmed(),
+                           order.Description.trimmed(),
+                           core::DeptCode,
+                           order.Stat.trimmed(),
+                           "0"};
+        if (kidney.AllowPrintRequestForm)
+            line.push_back(requestNumber);
+        db.Call("HEMODIALYSIS..spKidney_AppendKidneyLogBook", line);
+        log.SaveAuditTrail_UserLogFile(userId, QString("Request Exam to Department for Patient : %1 ( %2 - %3 ) ")
+                                                   .arg(patient.Name, order.Dept.trimmed(), order.Code.trimmed()));
+        if (!kidney.AllowPrintRequestForm)
+            continue;
+        // The next order goes under the number that this one was filed with.
+        requestNumber = db.Query("SELECT ISNULL(RequestNum, '') AS RequestNum FROM STATION..tbNurseCommunicationFile "
+                                 "WHERE CommunicationID = (SELECT MAX(CommunicationID) "
+                                 "FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID = ? "
+                                 "AND ItemID = ? AND ISNULL(RecordStatus, '') = '')",
+                                 {patient.IdNum.trimmed(), order.Dept.trimmed(), order.Code.trimmed()})
+                            .FirstOrNulls()
+                            .Text("RequestNum");
+        if (order.Dept == Laboratory)
+            db.Call("STATION..sp_Nurse_SaveStatRequest", {order.Code.trimmed(), "0", order.Section.trimmed(), userId,
+                                                          order.Stat.trimmed(), core::DeptCode, time});
+    }
+    transaction.Commit();
+    return sent;
+}
+
+std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::ChartPatient& patient,
+                                                                   const QString& userId, const SentRequests& sent)
+{
+    db::Connection& db = m_session.Db();
+    const db::Rows rows =
+        db.Call("STATION..sp_Nurse__GetLabStatRequest_RequestNumber", {patient.IdNum.trimmed(), userId.trimmed(), ""});
+    if (rows.IsEmpty())
+        return std::nullopt;
+
+    const QString time = RequestTime(sent.SentAt);
+    const QString printGroup = patient.IdNum + userId + QLocale::c().toString(sent.SentAt, "M/d/yyyy h:mm:ss AP");
+    bool isStat = false;
+    QString lastSection;
+    db::Transaction transaction(db);
+    db.Call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {userId});
+    for (const db::Row& row : rows) {
+        const bool rowIsStat = row.Text("Stat").trimmed() == "Y";
+        isStat = isStat || rowIsStat;
+        lastSection = row.Text("SectionID");
+        db.Call("LABORATORY..Lab_SaveRequestForm",
+                {"NS", row.Text("ExamID"), row.Text("SpecimenID"), userId, lastSection, userId,
+                 rowIsStat ? "STAT" : "ROUTINE", patient.AccountNumber.trimmed(), row.Text("RequestNum"),
+                 patient.AttendingDoctor1.Code, time, userId});
+        // Only this admission's rows: a request number alone may be empty or shared.
+        db.Execute("UPDATE STATION..tbNurseCommunicationFile SET PrintGroup = ? "
+                   "WHERE RequestNum = ? AND RevenueID = 'LB' AND IDNum = ?",
+                   {printGroup, row.Text("RequestNum"), patient.IdNum});
+    }
+    transaction.Commit();
+
+    const bool isOut = patient.IdNum.trimmed().endsWith('B');
+    const QString accommodation =
+        isOut ? QString("OPD/HEMODIALYSIS") : ExamStore(db).Accommodation(patient.RoomClassID);
+    return core::ReportCall{.How = core::Opener::OpenReport,
+                            .Template = "LabRequestForm.RPT",
+                            .Values = {QString(), m_session.Hospital().HospitalPhone, patient.HospNum, patient.IdNum,
+                                       patient.Name, patient.Age, patient.Sex, patient.RoomID, accommodation, QString(),
+                                       QString(), isStat ? "STAT" : "ROUTINE", QString(), QString(),
+                                       patient.AttendingDoctor1.Name, isOut ? "Out-Patient" : "In-Patient",
+                                       m_session.User().EmployeeCode, lastSection},
+                            .Caption = "LABORATORY REQUEST FORM"};
+}
+
+} // namespace requests

@@ -1,0 +1,66 @@
+// The chart's "Send Requests" tab: the short exam lists, the other departments, the orders waiting to be sent,
+// the save that sends them, and the buttons to the windows of other units.
+#pragma once
+
+#include "core/ChartPage.h"
+#include "db/Rows.h"
+#include "requests/OrderRow.h"
+
+#include <map>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace core {
+class Navigator;
+class Session;
+} // namespace core
+
+namespace requests {
+
+class ExamList;
+struct Exam;
+struct ExamFamily;
+
+class SendRequestsPage : public core::ChartPage
+{
+    Q_OBJECT
+
+public:
+    SendRequestsPage(QWidget* parent, core::Session& session, core::Navigator& navigator,
+                     const core::ChartPatient& patient);
+
+    void PatientLoaded(const core::ChartPatient& patient) override;
+
+    const OrdersModel& Orders() const { return m_orders; }
+
+private:
+    void SetUp();
+    const db::Rows& View(const char* view);
+    void ExamToggled(const ExamFamily& family, const Exam& exam, const QString& text, int position, bool isChecked);
+    void DepartmentToggled(const Exam& department, const QString& text, bool isChecked);
+    void RemoveCurrentOrder();
+    void Save();
+    void OpenSearch(const QString& department, const QString& caption);
+
+    // Billing's answers, read afresh for the chart's own admission or visit.
+    bool IsBillingClosed() const;
+    void SayBillClosed();
+
+    core::Session& m_session;
+    core::Navigator& m_navigator;
+    core::ChartPatient m_patient;
+    OrdersModel m_orders;
+    QString m_remarksExamID;
+    // The exam views, read once for the chart: they are master files.
+    std::map<QString, db::Rows> m_views;
+
+    ExamList* m_laboratory;
+    ExamList* m_xray;
+    ExamList* m_ultrasound;
+    ExamList* m_others;
+    QTableView* m_grid;
+};
+
+} // namespace requests

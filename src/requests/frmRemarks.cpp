@@ -1,0 +1,145 @@
+#include "requests/frmRemarks.h"
+
+#include "ui/Dialog.h"
+#include "ui/Guard.h"
+#include "ui/ListGrid.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace requests {
+namespace {
+
+constexpr int RemarksLength = 100;
+
+// Neither Esc nor the window's close box leaves it: the order needs its answer.
+class RemarksDialog : public ui::Dialog
+{
+public:
+    explicit RemarksDialog(QWidget* parent) : ui::Dialog(parent)
+    {
+        IgnoreEscape();
+        setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowContextHelpButtonHint);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (result() != QDialog::Accepted)
+            event->ignore();
+    }
+};
+
+// A box of at most so many characters, in which Enter moves on instead of breaking the line.
+QPlainTextEdit* MakeBox(QWidget* parent, const QString& name)
+{
+    auto* box = new QPlainTextEdit(parent);
+    box->setObjectName(name);
+    box->setTabChangesFocus(true);
+    box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 12);
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        if (box->toPlainText().length() > RemarksLength) {
+            box->setPlainText(box->toPlainText().left(RemarksLength));
+            box->moveCursor(QTextCursor::End);
+        }
+    });
+    ui::OnEvent(box, QEvent::KeyPress, [box](QEvent* event) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        box->nextInFocusChain()->setFocus(Qt::TabFocusReason);
+        return true;
+    });
+    return box;
+}
+
+} // namespace
+
+RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuestion& question)
+{
+    RemarksDialog dialog(parent);
+    dialog.setObjectName("frmRemarks");
+    dialog.setWindowTitle("Remarks Entry");
+    auto* layout = new QGridLayout(&dialog);
+
+    layout->addWidget(new QLabel("Examination Type", &dialog), 0, 0);
+    auto* routine = new QRadioButton("&Routine", &dialog);
+    routine->setObjectName("Option1_0");
+    routine->setChecked(true);
+    auto* stat = new QRadioButton("S&tat", &dialog);
+    stat->setObjectName("Option1_1");
+    layout->addWidget(routine, 0, 1);
+    layout->addWidget(stat, 0, 2);
+
+    layout->addWidget(new QLabel("Specimen", &dialog), 1, 0);
+    auto* specimenName = new QLabel(&dialog);
+    specimenName->setObjectName("lblSpecimen_1");
+    specimenName->setFrameShape(QFrame::StyledPanel);
+    specimenName->setMinimumWidth(260);
+    layout->addWidget(specimenName, 1, 1, 1, 2);
+    auto* pickSpecimen = new QPushButton("...", &dialog);
+    pickSpecimen->setObjectName("cmdSpecimen");
+    pickSpecimen->setToolTip("List the specimens");
+    layout->addWidget(pickSpecimen, 1, 3);
+    specimenName->setEnabled(question.AsksSpecimen);
+    pickSpecimen->setEnabled(question.AsksSpecimen);
+
+    auto* specimens = new ui::ListGrid(&dialog);
+    specimens->setObjectName("mshflexSpecimen");
+    specimens->SetColumns({{"List of Specimens", "Description"}});
+    specimens->SetEmptyText("Click on the list to select specimen");
+    specimens->hide();
+    layout->addWidget(specimens, 2, 0, 1, 4);
+
+    auto* remarksLabel = new QLabel("Remarks (PLS. CONFIRM TO NURSE ON DUTY)", &dialog);
+    remarksLabel->setProperty("role", "value");
+    layout->addWidget(remarksLabel, 3, 0, 1, 4);
+    QPlainTextEdit* remarks = MakeBox(&dialog, "txtRemarks");
+    layout->addWidget(remarks, 4, 0, 1, 4);
+    auto* reasonLabel = new QLabel("Reason of Procedure ( Excluding Additional Requests )", &dialog);
+    reasonLabel->setProperty("role", "value");
+    layout->addWidget(reasonLabel, 5, 0, 1, 4);
+    layout->addWidget(MakeBox(&dialog, "txtReason"), 6, 0, 1, 4);
+
+    auto* enter = new QPushButton("&Enter", &dialog);
+    enter->setObjectName("Command1");
+    enter->setProperty("role", "primary");
+    enter->setDefault(true);
+    layout->addWidget(enter, 7, 3);
+
+    RemarksAnswer answer;
+    ui::OnClick(pickSpecimen, [&] {
+        const db::Rows rows = db.Call("STATION..sp_Nurse_GetLabExam_Specimen", {question.ExamID.trimmed()});
+        if (rows.IsEmpty())
+            return;
+        specimens->SetRows(rows);
+        specimens->show();
+        specimens->TakeFocus();
+    });
+    // A click on a specimen picks it, as Enter does.
+    const auto pick = [&](const db::Row& row) {
+        answer.Specimen = row.Text("Code");
+        specimenName->setText(row.Text("Description"));
+        specimens->hide();
+        remarks->setFocus();
+    };
+    QObject::connect(specimens, &ui::ListGrid::Chosen, &dialog, pick);
+    QObject::connect(specimens, &QAbstractItemView::clicked, &dialog, [&](const QModelIndex& index) {
+        if (index.isValid())
+            pick(specimens->RowAt(index.row()));
+    });
+    ui::OnClick(enter, [&] {
+        answer.Stat = stat->isChecked() ? "Y" : "N";
+        answer.Remarks = remarks->toPlainText();
+        dialog.accept();
+    });
+    routine->setFocus();
+    dialog.exec();
+    return answer;
+}
+
+} // namespace requests

@@ -1,0 +1,165 @@
+#include "requests/frmRequest.h"
+
+#include "core/ItemChecks.h"
+#include "core/Prompts.h"
+#include "core/Session.h"
+#include "hospital/clsCodeSearch.h"
+#include "requests/Exam.h"
+#include "requests/ExamEntry.h"
+#include "ui/Dialog.h"
+#include "ui/EntryGrid.h"
+#include "ui/Guard.h"
+#include "ui/Messages.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace requests {
+namespace {
+
+class Dialogs : public ExamEntryDialogs
+{
+public:
+    Dialogs(QWidget* window, core::Session& session, const core::ChartPatient& patient, QString department)
+        : m_window(window), m_session(session), m_patient(patient), m_department(std::move(department)),
+          m_codes(window, session.Db())
+    {}
+
+    void Show(const base::Notice& notice) override { ui::Show(m_window, notice); }
+
+    std::optional<ExamChoice> FindExam(const QString& department, const QString& typed) override
+    {
+        using hospital::RequestExamMode;
+        if (department == Laboratory || department == Xray || department == Ultrasound) {
+            const RequestExamMode mode =
+                department == Laboratory ? RequestExamMode::Laboratory
+                                         : (department == Xray ? RequestExamMode::Xray : RequestExamMode::Ultrasound);
+            const auto exam = m_codes.RequestExam(mode, typed);
+            if (!exam)
+                return std::nullopt;
+            return ExamChoice{exam->ResultCode, exam->Name, exam->LabSectionID, exam->Rates};
+        }
+        const auto service = m_codes.Service(department, typed);
+        if (!service)
+            return std::nullopt;
+        ExamChoice choice{service->ResultCode, service->OtherRevenue};
+        std::copy_n(service->Rates.begin(), choice.Rates.size(), choice.Rates.begin());
+        return choice;
+    }
+
+    RemarksAnswer AskRemarks(const QString& examCode) override
+    {
+        return requests::AskRemarks(m_window, m_session.Db(), {examCode, true});
+    }
+
+    QString OtherRateLetter() override
+    {
+        return core::ItemChecks(m_session.Db())
+            .GetNursePatientType(m_patient.IdNum, m_patient.Type(), m_patient.RoomID);
+    }
+
+    bool IsPending(const QString& code) override
+    {
+        return core::ConfirmPendingExam(m_window, m_session.Db(), {m_patient.IdNum, code, m_department});
+    }
+
+    bool IsRefusedAsPostedToday(const QString& code) override
+    {
+        return core::ConfirmExamPostedToday(m_window, m_session.Db(), {m_patient.IdNum, code, m_department});
+    }
+
+private:
+    QWidget* m_window;
+    core::Session& m_session;
+    core::ChartPatient m_patient;
+    QString m_department;
+    hospital::clsCodeSearch m_codes;
+};
+
+} // namespace
+
+std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, const RequestEntry& entry,
+                                    const core::ChartPatient& patient, const OrdersModel& orders)
+{
+    ui::Dialog dialog(parent);
+    dialog.setObjectName("frmRequest");
+    dialog.setWindowTitle(entry.Caption);
+    dialog.IgnoreEscape();
+    Dialogs dialogs(&dialog, session, patient, entry.Department.trimmed());
+    ExamEntry rules(dialogs, entry.Department, patient.RoomClassID, orders);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* frame = new QGroupBox(&dialog);
+    frame->setObjectName("fraReq");
+    auto* frameLayout = new QVBoxLayout(frame);
+    auto* grid = new ui::EntryGrid(frame);
+    grid->setObjectName("mshflexEntry");
+    grid->StepWithHomeAndEnd();
+    grid->SetUp({{"CODE", 90, false, 10},
+                 {"DESCRIPTION", 0, false, 45},
+                 {"QTY", 45, true, 1, ui::DigitKey},
+                 {"AMOUNT", 80, true, 6},
+                 {"SECTION", 80, false, 3},
+                 {"STAT", 50, false, 1},
+                 {"REMARKS", 220, false, 100}},
+                rules);
+    grid->setMinimumSize(900, 280);
+    frameLayout->addWidget(grid);
+    layout->addWidget(frame);
+
+    auto* bottom = new QHBoxLayout;
+    auto* messageFrame = new QGroupBox("Message", &dialog);
+    messageFrame->setObjectName("fraMessage");
+    auto* messageLayout = new QVBoxLayout(messageFrame);
+    auto* hint = new QLabel(rules.Help(), messageFrame);
+    hint->setObjectName("lblMessage");
+    hint->setProperty("role", "hint");
+    messageLayout->addWidget(hint);
+    bottom->addWidget(messageFrame, 1);
+    auto* remove = new QPushButton("&Delete", &dialog);
+    remove->setObjectName("cmdOption2");
+    auto* accept = new QPushButton("&Accept", &dialog);
+    accept->setObjectName("cmdOption0");
+    accept->setProperty("role", "primary");
+    auto* close = new QPushButton("&Close", &dialog);
+    close->setObjectName("cmdOption1");
+    for (QPushButton* button : {remove, accept, close})
+        bottom->addWidget(button);
+    layout->addLayout(bottom);
+
+    QObject::connect(grid, &ui::EntryGrid::LinesChanged, hint, [&] { hint->setText(rules.Help()); });
+    ui::OnClick(remove, [&] {
+        const int row = grid->CurrentCell().Row;
+        if (!rules.IsQualified(row))
+            return ui::Show(&dialog,
+                            base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
+        if (!ui::Confirm(&dialog, base::Question("Are you sure to delete the request?", "MESSAGE")))
+            return;
+        rules.DeleteRow(row);
+        grid->Reload({std::min(row, rules.RowCount() - 1), exam_column::Code});
+    });
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), &dialog);
+    ui::Connect(f3, &QShortcut::activated, &dialog, [&] {
+        rules.DeleteRow(grid->CurrentCell().Row);
+        // The editor and the current cell go together to the last row's code.
+        grid->Reload({rules.RowCount() - 1, exam_column::Code});
+        grid->setFocus();
+    });
+    std::vector<OrderRow> accepted;
+    ui::OnClick(accept, [&] {
+        // What is still in the editor counts, as if the nurse had pressed Enter on it.
+        rules.Commit(grid->CurrentCell(), grid->TypedText());
+        accepted = rules.Accepted();
+        dialog.accept();
+    });
+    ui::OnClick(close, [&] { dialog.reject(); });
+    grid->setFocus();
+    dialog.exec();
+    return accepted;
+}
+
+} // namespace requests

@@ -1,0 +1,305 @@
+#include "app/Windows.h"
+#include "core/Session.h"
+#include "core/frmReportviewer.h"
+#include "reports/frmLedger.h"
+#include "support/ProgramTest.h"
+#include "support/Reports.h"
+
+#include <QDateEdit>
+#include <QTest>
+
+namespace reports {
+namespace {
+
+using test::Driver;
+using test::ExpectReport;
+using test::HasText;
+using testing::AllOf;
+using testing::Not;
+
+const core::Patient DelaCruz{"100001", "301B", "DELA CRUZ, JUAN SANTOS", core::PatientType::Out};
+const core::Patient Villarosa{"100004", "20001", "VILLAROSA, CONSUELO", core::PatientType::In};
+
+const base::Notice WrongRange = base::Exclamation("End date must be greater than start date.");
+
+void SetRange(Driver& dialog, QDate start, QDate end)
+{
+    dialog.Find<QDateEdit>("dtpStartDate").setDate(start);
+    dialog.Find<QDateEdit>("dtpEndDate").setDate(end);
+}
+
+QString Range(Driver& dialog)
+{
+    return dialog.Text("dtpStartDate") + " - " + dialog.Text("dtpEndDate");
+}
+
+class ReportWindows : public test::ProgramTest
+{
+protected:
+    QList<QDialog*> RangeDialogs() { return Main().Window().findChildren<QDialog*>("frmReportRange"); }
+
+    // The census goes to the printer as it is shown; a computer without one says so, which is answered apart.
+    void ExpectCensus(const QString& caption, const QString& text)
+    {
+        AnswerOtherDialogs([](Driver& message) {
+            EXPECT_THAT(message.Text("qt_msgbox_label"), HasText("no default printer"));
+            message.Press(Qt::Key_Return);
+        });
+        ExpectDialog("frmReportviewer", [caption, text](Driver& viewer) {
+            EXPECT_EQ(viewer.Window().windowTitle(), caption);
+            EXPECT_THAT(dynamic_cast<core::frmReportviewer&>(viewer.Window()).Report().Text(), HasText(text));
+            viewer.Click("cmdClose");
+        });
+    }
+};
+
+TEST_F(ReportWindows, RangeDialogStaysOpenForTheNextReportWithItsDates)
+{
+    Driver& main = Start();
+    main.Click("mnuReportAudit");
+    ASSERT_EQ(RangeDialogs().size(), 1);
+    Driver dialog(*RangeDialogs().first());
+    EXPECT_EQ(dialog.Window().windowTitle(), "Audit Report");
+    EXPECT_EQ(Range(dialog), "03/12/2025 - 03/12/2025");
+    dialog.Screenshot();
+
+    SetRange(dialog, QDate(2025, 3, 13), QDate(2025, 3, 12));
+    ExpectMessage(WrongRange);
+    dialog.Click("cmdView");
+
+    SetRange(dialog, QDate(2025, 3, 9), QDate(2025, 3, 9));
+    ExpectReport(*this, "Audit Report", [](const QString& text) {
+        EXPECT_THAT(text, AllOf(HasText("AUDIT REPORT ALLPATIENT\nFrom 03/09/2025 to 03/09/2025"), HasText("C1004K"),
+                                Not(HasText("C1005K"))));
+    });
+    dialog.Click("cmdView");
+    EXPECT_TRUE(dialog.IsOpen());
+
+    // Another report from the menus takes the dialog over, caption and dates and all.
+    main.Click("mnuReportMonthly");
+    EXPECT_EQ(RangeDialogs().size(), 1);
+    EXPECT_EQ(dialog.Window().windowTitle(), "Audit Report");
+    ExpectReport(*this, "Monthly Report", [](const QString& text) {
+        EXPECT_THAT(text, AllOf(HasText("ALL PATIENT\nFrom 03/09/2025 to 03/09/2025"), HasText("Patients | 1\n")));
+    });
+    dialog.Press(Qt::Key_V, Qt::AltModifier);
+
+    dialog.Press(Qt::Key_Escape);
+    EXPECT_FALSE(dialog.IsOpen());
+    main.Click("mnuSupplies");
+    Driver afresh(*RangeDialogs().last());
+    EXPECT_EQ(afresh.Window().windowTitle(), "Range");
+    EXPECT_EQ(Range(afresh), "03/12/2025 - 03/12/2025");
+    ExpectReport(*this, "Stocks On Hand Report", [](const QString& text) { EXPECT_THAT(text, HasText("Supplies")); });
+    afresh.Click("cmdView");
+
+    // A report that wants the dialog modal gets one of its own, and the open one goes.
+    ExpectDialog("frmReportRange", [this](Driver& modal) {
+        EXPECT_EQ(modal.Window().windowTitle(), "Range");
+        ExpectReport(*this, "Hemodialysis Commission Report",
+                     [](const QString& text) { EXPECT_THAT(text, HasText("From 03/12/2025 to 03/12/2025")); });
+        modal.Click("cmdView");
+        modal.Click("cmdClose");
+    });
+    main.Click("mnuComm");
+    EXPECT_FALSE(afresh.IsOpen());
+}
+
+TEST_F(ReportWindows, CensusChooserPrintsEachLayoutForTheRangeOfItsView)
+{
+    Driver& main = Start();
+    ExpectDialog("frmReportRange", [this](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle(), "Range");
+        SetRange(dialog, QDate(2025, 3, 1), QDate(2025, 3, 12));
+        ExpectDialog("frmCensus", [this](Driver& chooser) {
+            EXPECT_TRUE(chooser.IsChecked("optCensus_0"));
+            chooser.Screenshot();
+            ExpectCensus("Report 1", "HEMODIALYSIS CENSUS\nFrom 03/01/2025 to 03/12/2025");
+            chooser.Click("cmdView");
+            chooser.Click("optCensus_3");
+            ExpectCensus("Report 4", "Members: 2 | 2 | 8,140.00 | 5,200.00 | 2,940.00");
+            chooser.Click("cmdView");
+            EXPECT_TRUE(chooser.IsChecked("optCensus_3"));
+            chooser.Press(Qt::Key_Escape);
+        });
+        dialog.Click("cmdView");
+        // Opened again, the chooser starts from the first layout.
+        ExpectDialog("frmCensus", [](Driver& chooser) {
+            EXPECT_TRUE(chooser.IsChecked("optCensus_0"));
+            chooser.Click("cmdClose");
+        });
+        dialog.Click("cmdView");
+        dialog.Click("cmdClose");
+    });
+    main.Click("mnuCensus");
+}
+
+TEST_F(ReportWindows, FailingReportLeavesTheDialogUsable)
+{
+    Driver& main = Start();
+    main.Click("mnuLogbook");
+    Driver dialog(*RangeDialogs().first());
+    Db().FailAt("Report_Logbook");
+    ExpectMessageWith("The report HemoLogbook.rpt cannot be shown.");
+    dialog.Click("cmdView");
+    EXPECT_TRUE(dialog.IsOpen());
+    ExpectReport(*this, "Hemodialysis Logbook Report");
+    dialog.Click("cmdView");
+}
+
+class Ledger : public test::ProgramTest
+{
+protected:
+    Ledger() : m_windows(Session()) {}
+
+    std::unique_ptr<frmLedger> Open(const core::Patient& patient)
+    {
+        return std::make_unique<frmLedger>(&m_windows.Main(), Session(), m_windows, patient);
+    }
+
+    QString Notes(const QString& hospNum)
+    {
+        return Db().Value("SELECT Remarks FROM HEMODIALYSIS..tbHemoCertificate WHERE Hospnum = ?", {hospNum});
+    }
+
+    app::Windows m_windows;
+};
+
+TEST_F(Ledger, OpensOnTheCurrentPatientAndPrintsTheStatementOfThatAdmission)
+{
+    const auto window = Open(Villarosa);
+    Driver ledger(*window);
+    EXPECT_EQ(ledger.Window().windowTitle(), "Patient's Ledger");
+    EXPECT_EQ(ledger.Text("txtHospNum") + ledger.Text("txtIDNum") + ledger.Text("txtLastName") +
+                  ledger.Text("txtFirstName") + ledger.Text("txtMiddleName"),
+              "10000420001VILLAROSACONSUELOYAP");
+    EXPECT_EQ(ledger.Text("cmbPatientCode"), "Inpatient");
+    EXPECT_TRUE(ledger.IsChecked("optMode_0") && ledger.IsEnabled("cmdView"));
+    EXPECT_FALSE(ledger.IsVisible("frmNotes"));
+    ledger.Screenshot();
+
+    // A number typed but not looked up changes nothing of what prints.
+    ledger.Fill("txtIDNum", "19002");
+    ExpectReport(*this, "Patient Ledger", [](const QString& text) {
+        EXPECT_THAT(text, AllOf(HasText("Patient | VILLAROSA, CONSUELO YAP | Hospital No. | 100004\n"),
+                                HasText("Admission No. | 20001\n"), HasText("Account No. | 100004 | Discharged"),
+                                HasText("Total Charges | 3,135.00"), Not(HasText("IGNACIO"))));
+    });
+    ledger.Click("cmdView");
+    EXPECT_FALSE(ledger.IsOpen());
+}
+
+TEST_F(Ledger, LooksUpAnotherAdmissionAsTheChosenKindOfPatient)
+{
+    const auto window = Open(DelaCruz);
+    Driver ledger(*window);
+    EXPECT_EQ(ledger.Text("txtIDNum") + ledger.Text("txtLastName"), "301BDELA CRUZ");
+    EXPECT_EQ(ledger.Text("cmbPatientCode"), "Inpatient");
+
+    // Looked up as an in-patient's, the visit is not found, and nothing prints until a look-up succeeds.
+    ledger.Fill("txtIDNum", "301b\n");
+    EXPECT_EQ(ledger.Text("txtIDNum"), "301B");
+    EXPECT_FALSE(ledger.IsEnabled("cmdView"));
+    ledger.FocusOn("cmbPatientCode");
+    ledger.Type("o");
+    EXPECT_EQ(ledger.Text("cmbPatientCode"), "Outpatient");
+    EXPECT_EQ(ledger.Focus(), "txtIDNum");
+    ledger.Type("\n");
+    EXPECT_TRUE(ledger.IsEnabled("cmdView"));
+    EXPECT_EQ(ledger.Focus(), "txtIDNum");
+
+    ledger.FocusOn("cmbPatientCode");
+    ledger.Type("i");
+    ledger.Fill("txtIDNum", "20003\n");
+    EXPECT_EQ(ledger.Text("txtHospNum") + ledger.Text("txtLastName"), "100006MAGSINO");
+    EXPECT_EQ(ledger.Focus(), "cmdView");
+    ledger.Click("optMode_1");
+    ExpectReport(*this, "Patient Ledger", [](const QString& text) {
+        EXPECT_THAT(text, AllOf(HasText("Complete Detailed Statement"), HasText("MAGSINO, TERESITA CRUZ"),
+                                HasText("Account No. | HMO1"), HasText("Total Medical Fees | 1,000.00")));
+    });
+    ledger.Click("cmdView");
+}
+
+TEST_F(Ledger, NothingPrintsForNoPatient)
+{
+    const auto window = Open({"100099", "999", "", core::PatientType::In});
+    Driver ledger(*window);
+    EXPECT_FALSE(ledger.IsEnabled("cmdView"));
+    ledger.Click("optMode_3");
+    EXPECT_TRUE(ledger.IsVisible("frmNotes"));
+    EXPECT_FALSE(ledger.IsEnabled("cmdView"));
+    ledger.Press(Qt::Key_Escape);
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbHemoCertificate"), 1);
+}
+
+TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
+{
+    const auto window = Open(DelaCruz);
+    Driver ledger(*window);
+    ledger.Click("optMode_3");
+    EXPECT_TRUE(ledger.IsVisible("frmNotes"));
+    EXPECT_THAT(ledger.Text("txtNotes"), HasText("three times a week"));
+    ledger.Screenshot("-certificate");
+    ledger.Click("optMode_2");
+    EXPECT_EQ(ledger.Text("txtNotes"), "");
+    EXPECT_FALSE(ledger.IsVisible("frmNotes"));
+    ledger.Click("optMode_3");
+
+    // Another patient's notes come with that patient, and none are stored for Magsino yet.
+    ledger.FocusOn("cmbPatientCode");
+    ledger.Type("i");
+    ledger.Fill("txtIDNum", "20003\n");
+    EXPECT_EQ(ledger.Text("txtNotes"), "");
+    ledger.Fill("txtNotes", "Can't travel; \"stable\" -- 100%");
+
+    ExpectDialog("frmReportRange", [this](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle(), "Hemo Patient Certificate");
+        // The notes are stored before anything prints.
+        EXPECT_EQ(Notes("100006"), "Can't travel; \"stable\" -- 100%");
+        SetRange(dialog, QDate(2025, 3, 1), QDate(2025, 3, 12));
+        ExpectReport(*this, "Hemo Patient Certificate", [](const QString& text) {
+            EXPECT_THAT(text, AllOf(HasText("MAGSINO, TERESITA CRUZ, hospital no. 100006, has undergone 2"),
+                                    HasText("Notes\nCan't travel; \"stable\" -- 100%")));
+        });
+        dialog.Click("cmdView");
+        dialog.Click("cmdClose");
+    });
+    ledger.Click("cmdView");
+    EXPECT_FALSE(ledger.IsOpen());
+    EXPECT_THAT(Notes("100001"), HasText("three times a week"));
+
+    // Empty notes are stored like any other.
+    const auto again = Open({"100006", "20003", "", core::PatientType::In});
+    Driver second(*again);
+    second.Click("optMode_3");
+    EXPECT_EQ(second.Text("txtNotes"), "Can't travel; \"stable\" -- 100%");
+    second.Fill("txtNotes", "  ");
+    ExpectDialog("frmReportRange", [](Driver& dialog) { dialog.Click("cmdClose"); });
+    second.Click("cmdView");
+    EXPECT_EQ(Notes("100006"), "");
+}
+
+TEST_F(Ledger, HemoLedgerIsPrintedByTheRangeDialogForTheHospitalNumber)
+{
+    Driver& main = Start();
+    Session().SelectListedPatient({"100006", "20003", "MAGSINO, TERESITA", core::PatientType::In});
+    ExpectDialog("frmLedger", [this](Driver& ledger) {
+        ledger.Click("optMode_2");
+        ExpectDialog("frmReportRange", [this](Driver& dialog) {
+            EXPECT_EQ(dialog.Window().windowTitle(), "Hemo Patient Ledger");
+            SetRange(dialog, QDate(2025, 3, 1), QDate(2025, 3, 12));
+            ExpectReport(*this, "Monthly Report", [](const QString& text) {
+                EXPECT_THAT(text, AllOf(HasText("HEMODIALYSIS PATIENT LEDGER"),
+                                        HasText("Admission 20003: 2 treatments"), HasText("Total | 8,140.00")));
+            });
+            dialog.Click("cmdView");
+            dialog.Click("cmdClose");
+        });
+        ledger.Click("cmdView");
+    });
+    main.Click("mnuLedger");
+}
+
+} // namespace
+} // namespace reports

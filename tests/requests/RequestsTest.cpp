@@ -1,0 +1,451 @@
+#include "core/Navigator.h"
+#include "requests/Exam.h"
+#include "requests/ExamList.h"
+#include "requests/Navigators.h"
+#include "requests/RequestLogPage.h"
+#include "requests/SendRequestsPage.h"
+#include "support/ProgramTest.h"
+#include "support/Reports.h"
+
+#include <QListWidget>
+#include <QTableView>
+
+namespace requests {
+namespace {
+
+using namespace test;
+
+// Magsino, in room 301 (class C), with a request of every state.
+core::ChartPatient Magsino()
+{
+    return {.IdNum = "20003",
+            .HospNum = "100006",
+            .Name = "MAGSINO, TERESITA",
+            .Sex = "F",
+            .Age = "58",
+            .RoomID = "301",
+            .RoomClassID = "C",
+            .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
+}
+
+class RequestTab : public ProgramTest
+{
+protected:
+    // Ticks the item of a list whose line begins with the name, as a click on its box does.
+    void Tick(SendRequestsPage& page, const QString& list, const QString& name, bool isChecked = true)
+    {
+        auto& widget = *page.findChild<ExamList*>(list);
+        const auto items = widget.findItems(name, Qt::MatchStartsWith);
+        ASSERT_EQ(items.size(), 1) << name.toStdString();
+        items.first()->setCheckState(isChecked ? Qt::Checked : Qt::Unchecked);
+    }
+
+    void AnswerRemarks(bool isStat, const QString& remarks)
+    {
+        ExpectDialog("frmRemarks", [=](Driver& dialog) {
+            if (isStat)
+                dialog.Click("Option1_1");
+            dialog.Fill("txtRemarks", remarks);
+            dialog.Click("Command1");
+        });
+    }
+
+    NoNavigator m_navigator;
+};
+
+TEST(ExamEntry, LinesKeepTheirColumnsWhileTheExamTravelsWhole)
+{
+    const struct
+    {
+        Exam Of;
+        QString Line;
+    } cases[] = {
+        {{"LB", "302", "CHE", "CREATININE"}, "Creatinine" + QString(40, ' ') + "LBCHE 302"},
+        {{"LB", "30501", "C", "MAGNESIUM"}, "Magnesium" + QString(41, ' ') + "LBC  30501"},
+        {{"XR", "401", "", "CHEST PA"}, "Chest pa" + QString(42, ' ') + "XR  401"},
+        {{"HS", "901", "", QString(50, 'E')}, "E" + QString(44, 'e') + QString(5, ' ') + "HS  901"},
+    };
+    for (const auto& [exam, line] : cases)
+        EXPECT_EQ(EntryText(exam), line);
+    EXPECT_EQ(AmountText(350), " 350");
+    EXPECT_EQ(AmountText(12.5), " 12.5");
+    EXPECT_EQ(AmountText(std::nullopt), "");
+}
+
+TEST_F(RequestTab, ListsShowTheCommonActiveExams)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    const auto& laboratory = *page.findChild<QListWidget*>("lstListLaboratory");
+    QStringList names;
+    for (int i = 0; i < laboratory.count(); ++i)
+        names << laboratory.item(i)->text().left(20).trimmed();
+    EXPECT_EQ(names, (QStringList{"albumin", "Complete blood count", "Creatinine", "Magnesium", "Potassium"}));
+    EXPECT_EQ(page.findChild<QListWidget*>("lstListOthers")->count(), 9);
+    window.Screenshot();
+}
+
+TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    // Neither Esc nor the close box leaves the remarks; the specimen is picked by a click.
+    ExpectDialog("frmRemarks", [](Driver& dialog) {
+        dialog.Press(Qt::Key_Escape);
+        dialog.Window().close();
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Click("Option1_1");
+        dialog.Fill("txtRemarks", "fasting");
+        dialog.Click("cmdSpecimen");
+        dialog.ClickRow("mshflexSpecimen", "SERUM");
+        EXPECT_EQ(dialog.Text("lblSpecimen_1"), "SERUM");
+        dialog.Click("Command1");
+    });
+    Tick(page, "lstListLaboratory", "Creatinine");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    Tick(page, "lstListLaboratory", "Creatinine", false);
+    EXPECT_TRUE(page.Orders().IsEmpty());
+
+    AnswerRemarks(true, "fasting");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    AnswerRemarks(false, "");
+    window.ClickRow(
+        "lstListXray",
+        page.findChild<QListWidget*>("lstListXray")->findItems("Kub plain", Qt::MatchStartsWith).first()->text());
+    ASSERT_EQ(page.Orders().Rows().size(), 2u);
+    const OrderRow& magnesium = page.Orders().Rows()[0];
+    EXPECT_EQ(QStringList({magnesium.Dept, magnesium.Code, magnesium.Section, magnesium.Amount, magnesium.Stat,
+                           magnesium.Remarks}),
+              (QStringList{"LB", "30501", "C", " 430", "Y", "fasting"}));
+    EXPECT_EQ(page.Orders().Rows()[1].Amount, " 600");
+
+    // Unticking removes its order, and so does a removal of the row, which unticks the item.
+    Tick(page, "lstListXray", "Kub plain", false);
+    EXPECT_EQ(page.Orders().Rows().size(), 1u);
+    window.Click("cmdDelete");
+    auto& grid = window.Find<QTableView>("mshflexOrders");
+    grid.setCurrentIndex(grid.model()->index(0, 0));
+    window.Click("cmdDelete");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    EXPECT_EQ(page.findChild<QListWidget*>("lstListLaboratory")
+                  ->findItems("Magnesium", Qt::MatchStartsWith)
+                  .first()
+                  ->checkState(),
+              Qt::Unchecked);
+}
+
+TEST_F(RequestTab, RefusalsSayWhyAndAddNothing)
+{
+    {
+        SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+        Driver window(page);
+        ExpectMessageWith("The same exam had been requested at...");
+        Tick(page, "lstListLaboratory", "Potassium");
+        EXPECT_TRUE(page.Orders().IsEmpty());
+    }
+    {
+        // Bautista's laboratory is on cash basis; Tolentino has no clearance row, so nothing is cleared for him.
+        auto bautista = Magsino();
+        bautista.IdNum = "20002";
+        bautista.HospNum = "100005";
+        SendRequestsPage page(nullptr, Session(), m_navigator, bautista);
+        Driver window(page);
+        ExpectMessage(base::Exclamation("The patient's account has been placed under cash basis by the Billing "
+                                        "Officer. Please refer to Billing Department for further instructions.",
+                                        "Message"));
+        Tick(page, "lstListLaboratory", "Creatinine");
+        EXPECT_TRUE(page.Orders().IsEmpty());
+    }
+    {
+        auto tolentino = Magsino();
+        tolentino.IdNum = "20004";
+        tolentino.HospNum = "100011";
+        SendRequestsPage page(nullptr, Session(), m_navigator, tolentino);
+        Driver window(page);
+        ExpectMessageWith("placed under cash basis");
+        Tick(page, "lstListXray", "Chest pa");
+        EXPECT_TRUE(page.Orders().IsEmpty());
+    }
+    {
+        // A visit is judged by its own flags: Navarro's x-ray is on cash basis; Dela Cruz has no row, so is cleared.
+        const core::ChartPatient navarro{.IdNum = "308B", .HospNum = "100012", .RoomID = "OPD", .RoomClassID = "A"};
+        SendRequestsPage page(nullptr, Session(), m_navigator, navarro);
+        Driver window(page);
+        ExpectMessageWith("for ( Xray Charges ) by the Billing Officer. ");
+        Tick(page, "lstListXray", "Chest pa");
+        AnswerRemarks(false, "");
+        Tick(page, "lstListLaboratory", "Creatinine");
+        EXPECT_EQ(page.Orders().Rows().size(), 1u);
+
+        const core::ChartPatient delaCruz{.IdNum = "301B", .HospNum = "100001", .RoomID = "OPD", .RoomClassID = "A"};
+        SendRequestsPage other(nullptr, Session(), m_navigator, delaCruz);
+        Driver otherWindow(other);
+        AnswerRemarks(false, "");
+        Tick(other, "lstListXray", "Chest pa");
+        EXPECT_EQ(other.Orders().Rows().size(), 1u);
+    }
+}
+
+TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
+    Db().SetClock({StartOfTest.date(), QTime(9, 15)});
+    const int counter = Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip").toInt();
+    const QString number = "HD" + QString::number(counter + 1);
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    AnswerRemarks(true, "O'Neill's; --fasting");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListLaboratory", "Creatinine");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListUltra", "Kidney");
+
+    // A failed save keeps the orders and writes nothing.
+    ExpectValidation(Nurse);
+    Db().FailAt("spKidney_AppendKidneyLogBook");
+    ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
+    window.Click("cmdSave");
+    EXPECT_EQ(page.Orders().Rows().size(), 3u);
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20003'"), 5);
+
+    ExpectValidation(Nurse);
+    ExpectReport(*this, "LABORATORY REQUEST FORM", [](const QString& text) {
+        EXPECT_THAT(text, HasText("STAT"));
+        EXPECT_THAT(text, HasText("MAGNESIUM"));
+        EXPECT_THAT(text, HasText("CREATININE"));
+        EXPECT_THAT(text, testing::Not(HasText("KIDNEY AND BLADDER")));
+    });
+    window.Click("cmdSave");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    const db::Rows sent =
+        Db().Rows("SELECT RequestNum, ItemID, IsMedicine, UserID, PrintGroup FROM "
+                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum LIKE 'HD%' "
+                  "AND RequestNum NOT LIKE 'HD9%' AND RequestNum NOT LIKE 'HD8%' ORDER BY CommunicationID");
+    ASSERT_EQ(sent.Count(), 3);
+    for (const db::Row& row : sent)
+        EXPECT_EQ(row.Text("RequestNum"), number);
+    EXPECT_EQ(sent[0].Text("IsMedicine"), "Y");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
+              "O'Neill's; --fasting");
+    EXPECT_EQ(sent[0].Text("UserID"), "1002");
+    EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
+    EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
+    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20003'"), 2);
+    EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), QString::number(counter + 1));
+}
+
+TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmRequest", [&](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle(), "Laboratory Request Entry");
+        AnswerRemarks(true, "line\r\nbreak");
+        dialog.Type("30501\n\n\n");
+        // The same code again is refused and its row emptied; a code never looked up is not sent.
+        AnswerRemarks(false, "");
+        ExpectMessage(base::Exclamation("Can't request the same examination.", "Notification"));
+        dialog.Type("30501\n");
+        // F3 takes a row away without asking, and the typing goes on in the last row's code.
+        AnswerRemarks(false, "");
+        dialog.Type("301\n");
+        EXPECT_EQ(dialog.RowCount("mshflexEntry"), 3);
+        dialog.Press(Qt::Key_F3);
+        EXPECT_EQ(dialog.RowCount("mshflexEntry"), 2);
+        dialog.Type("302");
+        dialog.Click("cmdOption0");
+    });
+    window.Click("cmdLabMore");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    const OrderRow& row = page.Orders().Rows()[0];
+    EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Qty, row.Amount, row.Section, row.Stat}),
+              (QStringList{"LB", "30501", "MAGNESIUM", "1", "430", "C", "Y"}));
+    EXPECT_TRUE(row.List.isEmpty());
+}
+
+TEST_F(RequestTab, PickersOrderTheirDepartmentsExams)
+{
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmHeart", [&](Driver& picker) {
+        AnswerRemarks(false, "");
+        // By keyboard: the second line is the ECG.
+        picker.FocusOn("lstListHS");
+        picker.Press(Qt::Key_Down);
+        picker.Press(Qt::Key_Return);
+        picker.Click("cmdExit");
+    });
+    Tick(page, "lstListOthers", "HEART STATION");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    EXPECT_EQ(page.Orders().Rows()[0].Amount, " 420");
+    EXPECT_EQ(page.Orders().Rows()[0].List, "lstListHS");
+
+    // Magsino is on cash basis for the MRI.
+    ExpectMessageWith("for ( MRI Charges ) by the Credit & Collection Officer.");
+    Tick(page, "lstListOthers", "MRI");
+    EXPECT_EQ(page.Orders().Rows().size(), 1u);
+}
+
+TEST_F(RequestTab, AnotherDepartmentIsOrderedByTypingUnlessItsAccountIsOnCashBasis)
+{
+    {
+        auto villarosa = Magsino();
+        villarosa.IdNum = "20001";
+        villarosa.HospNum = "100004";
+        SendRequestsPage page(nullptr, Session(), m_navigator, villarosa);
+        Driver window(page);
+        ExpectMessage(base::Exclamation("The patient's account has been placed under cash basis \rfor ( DENTAL ) by "
+                                        "the Credit & Collection Officer. \rPlease refer to Credit & Collection "
+                                        "Department for further instructions.",
+                                        "Notification"));
+        Tick(page, "lstListOthers", "DENTAL");
+        EXPECT_EQ(page.findChild<QListWidget*>("lstListOthers")
+                      ->findItems("DENTAL", Qt::MatchStartsWith)
+                      .first()
+                      ->checkState(),
+                  Qt::Unchecked);
+    }
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmRequest", [](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle().trimmed(), "DENTAL");
+        dialog.Type("971\n");
+        dialog.Click("cmdOption0");
+    });
+    Tick(page, "lstListOthers", "DENTAL");
+    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    const OrderRow& row = page.Orders().Rows()[0];
+    // Magsino's room is of class C, and her company prices as the room does.
+    EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Amount, row.Stat}),
+              (QStringList{"DT", "971", "DENTAL PROPHYLAXIS", "920", "N"}));
+}
+
+TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
+{
+    RequestLogPage page(nullptr, Session(), Magsino());
+    Driver window(page);
+    page.LoadRequestLog();
+    EXPECT_EQ(window.Column("mshflexProcessed0", "ITEM DESCRIPTION"), QStringList{"CREATININE"});
+    EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), (QStringList{"POTASSIUM", "CHEST PA"}));
+    EXPECT_EQ(window.Column("mshflexProcessed2", "ITEM DESCRIPTION"), QStringList{"COMPLETE BLOOD COUNT"});
+
+    ExpectMessage("Are you sure you want to Cancel this request?", QMessageBox::Yes);
+    ExpectValidation(Nurse);
+    window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
+    EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), QStringList{"POTASSIUM"});
+    EXPECT_EQ(Db().Value("SELECT CancelledBy FROM STATION..tbNurseCommunicationFile WHERE ItemID = '401' "
+                         "AND IdNum = '20003'"),
+              "1002");
+    EXPECT_THAT(AuditTrail().join('\n'), HasText("1002: Cancel Requested Exam for Patient : MAGSINO, TERESITA (  ) "));
+    window.Screenshot();
+}
+
+TEST_F(RequestTab, TheSiteThatLeavesCancellationsToTheLaboratoryAuditsNone)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = 'ZELQA'");
+    RequestLogPage page(nullptr, Session(), Magsino());
+    Driver window(page);
+    page.LoadRequestLog();
+    ExpectMessage(
+        base::Information("Unable to Cancel Request, please call Laboratory department to cancel Request", "Message"));
+    window.DoubleClickRow("mshflexProcessed1", "POTASSIUM");
+
+    // No reloads; a refused validation does not.
+    ExpectMessage("Are you sure you want to Cancel this request?", QMessageBox::No);
+    window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
+    ExpectMessage("Are you sure you want to Cancel this request?", QMessageBox::Yes);
+    ExpectValidation(Nurse);
+    window.DoubleClickRow("mshflexProcessed1", "CHEST PA");
+    EXPECT_EQ(window.Column("mshflexProcessed1", "ITEM DESCRIPTION"), QStringList{"POTASSIUM"});
+    EXPECT_THAT(AuditTrail(), testing::IsEmpty());
+}
+
+TEST_F(RequestTab, SaveRefusesNothingToSendAndDropsATransferredPatientsOrders)
+{
+    auto moved = Magsino();
+    moved.RoomID = "201"; // the chart was opened before the transfer to 301
+    SendRequestsPage page(nullptr, Session(), m_navigator, moved);
+    Driver window(page);
+    ExpectMessage("No data to be saved!");
+    window.Click("cmdSave");
+
+    AnswerRemarks(false, "");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    const int requests = Db().Count("STATION..tbNurseCommunicationFile");
+    ExpectMessage("Patient is transfered to room 301  -ST3");
+    ExpectValidation(Nurse);
+    window.Click("cmdSave");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile"), requests);
+}
+
+TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    AnswerRemarks(false, "");
+    Tick(page, "lstListLaboratory", "Magnesium");
+    AnswerRemarks(false, "");
+    Tick(page, "lstListXray", "Kub plain");
+    const auto before = Db().Contents();
+    for (const char* statement : {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
+                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs",
+                                  "WHERE CommunicationID = (SELECT MAX(CommunicationID)", "sp_Nurse_SaveStatRequest"}) {
+        SCOPED_TRACE(statement);
+        ExpectValidation(Nurse);
+        Db().FailAt(QString(statement));
+        ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
+        window.Click("cmdSave");
+        EXPECT_TRUE(Db().HasFailed());
+        EXPECT_EQ(page.Orders().Rows().size(), 2u);
+        EXPECT_EQ(Db().Contents(), before);
+    }
+    // A failure of the form comes after the commit: what was sent stays sent, and the orders go.
+    ExpectValidation(Nurse);
+    Db().FailAt(QString("Lab_SaveRequestForm"));
+    ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
+    window.Click("cmdSave");
+    EXPECT_TRUE(page.Orders().IsEmpty());
+    EXPECT_EQ(Db().Count(
+                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum = ?",
+                  {"HD" + QString::number(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip").toInt())}),
+              2);
+    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm"), 0);
+}
+
+TEST_F(RequestTab, WardLinksPrintTheirReports)
+{
+    RequestLogPage page(nullptr, Session(), Magsino());
+    Driver window(page);
+    const struct
+    {
+        const char* Link;
+        const char* Caption;
+        const char* Shows;
+    } links[] = {{"lblReports0", "Diet List", "MAGSINO"},
+                 {"lblReports1", "Census Report by Station", "All patients"},
+                 {"lblReports2", "Discharged List", "Discharges"},
+                 {"lblReports3", " ", "POTASSIUM | 1 | STAT | Pending"},
+                 {"lblReports4", " ", "Net"},
+                 {"lblReports5", " ", "Net"}};
+    for (const auto& [link, caption, shows] : links) {
+        ExpectReport(*this, caption, [shows](const QString& text) { EXPECT_THAT(text, HasText(shows)); });
+        window.Click(link);
+    }
+
+    // Bautista's heparin came back under a credit memo.
+    auto bautista = Magsino();
+    bautista.IdNum = "20002";
+    page.PatientLoaded(bautista);
+    ExpectReport(*this, " ", [](const QString& text) {
+        EXPECT_THAT(text, HasText("| 5001 |"));
+        EXPECT_THAT(text, HasText("| Returned |"));
+        EXPECT_THAT(text, testing::Not(HasText("No records found.")));
+    });
+    window.Click("lblReports4");
+}
+
+} // namespace
+} // namespace requests
