@@ -21,6 +21,7 @@ constexpr int FirstAssessment = 1207;
 constexpr int FirstRequest = 119;
 constexpr int FirstCreditMemo = 5004;
 constexpr int Stock = 5000;
+constexpr int KillWithin = 400; // milliseconds
 
 class Workstations : public testing::Test
 {
@@ -195,11 +196,14 @@ TEST_F(Workstations, KilledAtRandomMomentsTheyLeaveOnlyWholeWork)
 {
     for (int round = 0; round < 4 && !HasFailure(); ++round) {
         Run([](QProcess& process) {
-            QTimer::singleShot(QRandomGenerator::global()->bounded(40), &process, &QProcess::kill);
+            // Long enough for every kind of work to be under way on some of them.
+            QTimer::singleShot(QRandomGenerator::global()->bounded(KillWithin), &process, &QProcess::kill);
         });
         ExpectOnlyWholeWork();
     }
     EXPECT_GT(m_patients, 0);
+    for (const int kind : {m_receivables, m_assessments, m_requests, m_returns})
+        EXPECT_GT(kind, 0);
 }
 
 } // namespace
