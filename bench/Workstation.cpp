@@ -10,6 +10,8 @@
 #include "db/Transaction.h"
 #include "hospital/clsPatientSearch.h"
 #include "patients/frmHemoPatients.h"
+#include "receivables/OlderReceivableStore.h"
+#include "receivables/ReceivablePoster.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
 #include "requests/RequestLogPage.h"
@@ -77,6 +79,25 @@ charging::ChargeSlip TwentyLines()
     for (const auto& [department, items] : departments) {
         for (const QString& item : items)
             slip.Lines.Append({{department, item, "ITEM " + item, "", "1", "350.00", "350.00"}});
+    }
+    return slip;
+}
+
+// The same twenty lines as the older receivable window holds them, stock lines with their locations.
+receivables::ReceivableSlip TwentyReceivableLines(const core::Patient& patient)
+{
+    receivables::ReceivableSlip slip{.Patient = patient};
+    slip.Patient.RoomID = core::OutPatientRoom;
+    const charging::ChargeSlip typed = TwentyLines();
+    for (const charging::ChargeLine& line : typed.Lines.All()) {
+        const QString location = line.Department == "KM" ? "199" : line.Department == "KU" ? "200" : "";
+        slip.Lines.push_back({.Department = line.Department,
+                              .Code = line.ItemCode,
+                              .Particular = line.Description,
+                              .Price = line.UnitPrice,
+                              .Quantity = line.Quantity,
+                              .Amount = line.Amount,
+                              .Location = location});
     }
     return slip;
 }
@@ -427,6 +448,46 @@ Cost Workstation::SaveReceivableSlipBare()
         m_bare.Run();
         m_db.File().Run("COMMIT");
     });
+}
+
+Cost Workstation::SaveOlderReceivable()
+{
+    const receivables::ReceivableSlip slip = TwentyReceivableLines(TwentyLines().Patient);
+    const auto post = [&] {
+        receivables::ReceivablePoster(m_program->Session()).Save(slip, receivables::SlipPrint::PrintRows);
+    };
+    {
+        const db::Transaction undone(m_db);
+        m_bare.Record(post);
+    }
+    return m_db.Measure(post);
+}
+
+Cost Workstation::SaveOlderReceivableBare()
+{
+    {
+        const db::Transaction undone(m_db);
+        m_bare.Record([this] {
+            receivables::ReceivablePoster(m_program->Session())
+                .Save(TwentyReceivableLines(TwentyLines().Patient), receivables::SlipPrint::PrintRows);
+        });
+    }
+    return Time([this] {
+        m_db.File().Run("BEGIN IMMEDIATE");
+        m_bare.Run();
+        m_db.File().Run("COMMIT");
+    });
+}
+
+// Fajardo's late charges: a slip posted once, the first time, then listed. The save above posts to another patient.
+Cost Workstation::ListReceivableCharges()
+{
+    const receivables::OlderReceivableStore store(m_program->Session());
+    if (store.ShowReceivable("201B").IsEmpty())
+        receivables::ReceivablePoster(m_program->Session())
+            .Save(TwentyReceivableLines({"100014", "201B", "FAJARDO, LUCIA BELTRAN", core::PatientType::Out}),
+                  receivables::SlipPrint::None);
+    return m_db.Measure([&] { Require(store.ShowReceivable("201B").Count() >= 20, "the late charges are listed"); });
 }
 
 Cost Workstation::EnterRequestLine()

@@ -49,6 +49,11 @@ public:
     Cost SaveReceivableSlip();
     Cost SaveReceivableSlipBare();
 
+    // The older receivable window's save, and the list of an admission's late charges.
+    Cost SaveOlderReceivable();
+    Cost SaveOlderReceivableBare();
+    Cost ListReceivableCharges();
+
     // The supply side of the chart.
     Cost EnterRequestLine();
     Cost ListPostedForReturn();

@@ -9,7 +9,12 @@ BEGIN
     SELECT x.RevenueID, x.ItemID, x.Description, x.Dosage, x.Quantity, x.Amount, x.UnitPrice, x.IsCancellation,
         x.TransDate, x.Doctor, x.PostedBy
     FROM (
-        SELECT c.RevenueID, c.ItemID, c.Description, c.Dosage, c.Quantity, c.BilledAmount AS Amount,
+        -- A late charge may be posted without a description: the service's or the doctor's name stands in for it.
+        SELECT c.RevenueID, c.ItemID,
+            COALESCE(NULLIF(c.Description, ''), s.OtherRevenue,
+                CASE WHEN d.DoctorID IS NOT NULL THEN CONCAT('(PF) DR. ', d.LastName, ', ', d.FirstName) END)
+                AS Description,
+            c.Dosage, c.Quantity, c.BilledAmount AS Amount,
             c.BilledAmount / NULLIF(c.Quantity, 0) AS UnitPrice,
             CASE WHEN c.Quantity < 0 THEN 1 ELSE 0 END AS IsCancellation,
             c.TransDate, COALESCE(NULLIF(c.DoctorName, ''), c.DoctorID) AS Doctor,
@@ -17,6 +22,8 @@ BEGIN
             c.IsStock AS SortStock, c.EntryID AS SortEntry
         FROM BILLING..vwPatientCharges AS c
         LEFT JOIN PASSWORD..tbPasswordMaster AS e ON e.EmployeeID = c.UserID
+        LEFT JOIN BUILD_FILE..TbCoOtherRevenue AS s ON s.OtherSectionID = c.RevenueID AND s.OtherRevenueID = c.ItemID
+        LEFT JOIN BUILD_FILE..tbCoDoctor AS d ON c.RevenueID = 'MD' AND d.DoctorID = c.ItemID
         WHERE c.IdNum = @IdNum AND c.RefNum = @RefNum AND c.StationID = @StationID AND c.IsCovered = 0
         UNION ALL
         SELECT a.RevenueID, a.ItemID, a.Description, '' AS Dosage, a.Quantity, a.Amount,

@@ -206,3 +206,15 @@ CREATE TABLE tbPulmoResult (
 );
 CREATE INDEX ix_tbPulmoResult_IdNum ON tbPulmoResult (IdNum);
 GO
+
+-- The lines of the latest receivable slip, from whichever workstation; ItemID joins the department and the item.
+-- Slips print from the posted rows instead.
+CREATE TABLE tbORChargePrint (
+    PrintID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    ItemID varchar(40) NULL,
+    Amount money NULL,
+    Quantity float NULL,
+    RevenueID varchar(20) NULL,
+    Description varchar(max) NULL
+);
+GO

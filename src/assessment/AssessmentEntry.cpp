@@ -182,8 +182,12 @@ QString AssessmentEntry::Text(base::Cell cell) const
 
 bool AssessmentEntry::IsEditable(base::Cell cell) const
 {
+    const int lineColumn = m_profile.Columns.at(cell.Column);
     // One table of stops for the whole grid: a Price opened by one line is open on every line until it closes.
-    return !m_skip.at(m_profile.Columns.at(cell.Column)) || m_heldOpen == cell;
+    if (!m_skip.at(lineColumn) || m_heldOpen == cell)
+        return true;
+    // Where a zero price is typed as an amount, that line's Amount is open.
+    return lineColumn == column::Amount && OpensAmount(m_lines.at(cell.Row));
 }
 
 std::optional<base::Cell> AssessmentEntry::Enter(base::Cell cell, const QString& typed)
@@ -244,8 +248,11 @@ AssessmentEntry::Outcome AssessmentEntry::EnterDepartment(int row, const QString
                 .SearchInventory = revenue->SearchInventory ? Yes : No,
                 .Location = revenue->LocationID};
     }
-    const bool isPlainCharge = revenue->WithItems != Yes && !revenue->SearchInventory && !line.IsDoctorsFee() &&
-                               !ListedDepartments.contains(revenue->RevenueID);
+    if (m_profile.QuantityWithDepartment && line.Quantity.isEmpty())
+        line.Quantity = "1";
+    const bool isListed = m_profile.ListsExamDepartments && ListedDepartments.contains(revenue->RevenueID);
+    const bool isPlainCharge =
+        revenue->WithItems != Yes && !revenue->SearchInventory && !line.IsDoctorsFee() && !isListed;
     if (!isPlainCharge)
         return Outcome::ToCode;
     m_skip[column::Amount] = false;
@@ -452,6 +459,14 @@ AssessmentEntry::Outcome AssessmentEntry::EnterPrice(int row, const QString& typ
 AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& typed)
 {
     AssessmentLine& line = Line(row);
+    if (!m_profile.ChecksQuantity) {
+        if (typed.isEmpty())
+            return Refuse(base::Exclamation("Input quantity."));
+        line.Quantity = typed;
+        if (!line.IsDoctorsFee())
+            line.Amount = FormatAmount(LeadingNumber(line.Price) * LeadingNumber(typed));
+        return Outcome::NextCell;
+    }
     if (base::PlainNumber(typed).value_or(0) <= 0)
         return Refuse(base::Critical("Invalid Quantity..", "Information"));
     if (LeadingNumber(line.Price) <= 0) {
@@ -478,6 +493,8 @@ AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& 
 
 AssessmentEntry::Outcome AssessmentEntry::EnterAmount(int row, const QString& typed)
 {
+    if (m_profile.RefusesUnreadableAmount && !typed.trimmed().isEmpty() && !base::PlainNumber(typed))
+        return Refuse(base::Exclamation("Enter the amount as a plain number, such as 1500.00."));
     Line(row).Amount = FormatAmount(LeadingNumber(typed));
     return Outcome::NextCell;
 }
@@ -493,7 +510,8 @@ base::Cell AssessmentEntry::MoveToNextCell(int row, int lineColumn)
 {
     m_heldOpen.reset();
     for (int next = lineColumn + 1; next < column::Count; ++next) {
-        if (!m_skip[next] && IsShown(next))
+        const bool opensForAmount = next == column::Amount && OpensAmount(Line(row));
+        if ((!m_skip[next] || opensForAmount) && IsShown(next))
             return Land(row, next);
     }
     if (row == RowCount() - 1)
@@ -514,14 +532,22 @@ base::Cell AssessmentEntry::Land(int row, int lineColumn)
             return MoveToNextCell(row, lineColumn);
         if (!isAdjustable)
             m_heldOpen = cell;
-    } else if (lineColumn == column::Amount && line.WithItems == Yes) {
+    } else if (lineColumn == column::Amount && line.WithItems == Yes && !OpensAmount(line)) {
         return MoveToNextCell(row, lineColumn);
     }
     return cell;
 }
 
+// Where a zero price is typed as an amount, so is a doctor's fee.
+bool AssessmentEntry::OpensAmount(const AssessmentLine& line) const
+{
+    return m_profile.TypesZeroPriceAsAmount && !line.Code.isEmpty() && (line.ZeroPrice == Yes || line.IsDoctorsFee());
+}
+
 bool AssessmentEntry::IsRateAdjustable(const AssessmentLine& line) const
 {
+    if (!m_profile.AdjustsRates)
+        return false;
     return core::Surcharges(m_session.Db(), m_settings).IsItemRateAdjustable(line.Department, line.Code);
 }
 

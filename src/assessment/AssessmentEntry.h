@@ -18,6 +18,14 @@ struct EntryProfile
 {
     std::vector<int> Columns; // the line's columns that the grid shows, in order
     bool HasStat = true;      // the Stat column, the stat switch and the mark-ups of the moment
+
+    // The plainer stops of the receivable grids, which take a quantity as typed and know no rate listing.
+    bool ChecksQuantity = true;           // "Invalid Quantity..", a zero price and the stock; else only an empty one
+    bool AdjustsRates = true;             // the billing's exam listing may open the price
+    bool TypesZeroPriceAsAmount = false;  // a line found at no price is given its amount rather than a price
+    bool QuantityWithDepartment = false;  // a department accepted starts its line at quantity 1
+    bool ListsExamDepartments = true;     // the exam departments look an item up whatever their items flag says
+    bool RefusesUnreadableAmount = false; // an amount such as "1,500" is refused rather than read as 1
 };
 
 // Department, code, particular, price, quantity, amount and stat.
@@ -61,6 +69,7 @@ protected:
     virtual Outcome EnterCode(int row, const QString& typed);
 
     AssessmentLine& Line(int row) { return m_lines.at(row); }
+    void AppendLine(const AssessmentLine& line) { m_lines.push_back(line); }
     // The amount again, where the line had one: the price times the quantity.
     static void Recompute(AssessmentLine& line);
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
@@ -88,6 +97,7 @@ private:
     bool LookupDrugSupply(int row, const QString& typed);
     double ServicePrice(const hospital::OtherRevenueRecord& service) const;
     bool IsRateAdjustable(const AssessmentLine& line) const;
+    bool OpensAmount(const AssessmentLine& line) const;
 
     bool IsExamSelected(int row, const QString& department, const QString& code) const;
     bool Check_Code(int row, const QString& code) const;

@@ -26,6 +26,9 @@ frmCharge::frmCharge(QWidget* parent, core::Session& session, core::Patient pati
                  {*m_ui->pnlEntry, *m_ui->pnlCharges, [this] { return Heading(); }, [this] { StartNewSlip(); }})
 {
     IgnoreEscape();
+    // Late charges, while the list of patients for receivable entry is open; the main window keeps to them meanwhile.
+    if (session.IsReceivableEntryOpen())
+        setWindowTitle("Receivable Entry");
     m_ui->txtPxName->setText(m_patient.Name);
     m_ui->txtHospNum->setText(m_patient.HospNum);
     m_ui->txtIDnum->setText(m_patient.IdNum);

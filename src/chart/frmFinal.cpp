@@ -13,8 +13,13 @@
 #include "ui/WaitCursor.h"
 #include "ui_frmFinal.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTabBar>
+
+#include <functional>
+#include <vector>
 
 namespace chart {
 namespace {
@@ -58,6 +63,8 @@ frmFinal::frmFinal(QWidget* parent, core::Session& session, core::Navigator& nav
       m_store(session.Db())
 {
     m_ui->setupUi(this);
+    // The loading meter lies over the tabs while it is shown and takes no room of the window.
+    layout()->removeWidget(m_ui->pctMeter);
     IgnoreEscape();
     setWindowFlag(Qt::WindowCloseButtonHint, false);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -84,12 +91,7 @@ frmFinal::frmFinal(QWidget* parent, core::Session& session, core::Navigator& nav
     m_ui->pnlProfile->Load();
     m_ui->pnlClinical->Load();
 
-    m_ui->pctMeter->show();
-    for (core::ChartPage* page : m_pages) {
-        if (page)
-            page->PatientLoaded(m_patient);
-    }
-    m_ui->pctMeter->hide();
+    TellPagesOfPatient();
 
     ShowTab(m_pages[0] ? ChartTab::SendRequests : ChartTab::VitalSigns);
     ui::Connect(m_ui->tabSSTab1, &QTabWidget::currentChanged, this, [this](int index) { TabShown(index); });
@@ -138,12 +140,7 @@ void frmFinal::LoadPatientHeader()
     m_ui->pnlProfile->SetPatient(m_patient);
     m_ui->pnlClinical->SetPatient(m_patient);
     m_ui->pnlMedicines->SetPatient(m_patient);
-    m_ui->pctMeter->show();
-    for (core::ChartPage* page : m_pages) {
-        if (page)
-            page->PatientLoaded(m_patient);
-    }
-    m_ui->pctMeter->hide();
+    TellPagesOfPatient();
 }
 
 // After a summary, a visit's header is read again as the summary leaves it, its room "ER/OPD".
@@ -157,6 +154,23 @@ void frmFinal::ShowSummaryReload()
     visit.RoomID = "ER/OPD";
     m_ui->frame3->ShowPatient(visit);
     m_ui->pnlProfile->ShowHistory(visit);
+}
+
+// The pages read the patient under the loading meter.
+void frmFinal::TellPagesOfPatient()
+{
+    QFrame* meter = m_ui->pctMeter;
+    const QSize size(std::min(420, width()), meter->sizeHint().height());
+    meter->setGeometry(QRect(m_ui->tabSSTab1->geometry().center() - QPoint(size.width() / 2, size.height() / 2), size));
+    meter->raise();
+    m_ui->lblMeter->setEnabled(true);
+    meter->show();
+    meter->repaint();
+    for (core::ChartPage* page : m_pages) {
+        if (page)
+            page->PatientLoaded(m_patient);
+    }
+    meter->hide();
 }
 
 std::optional<ChartTab> frmFinal::TabAt(int index) const
@@ -221,6 +235,48 @@ void frmFinal::Exit()
         return;
     m_navigator.ClosePatientSearch();
     accept();
+}
+
+// The tabs' access keys give way to a control of the page in front that answers the same key: "&Save" of the vital
+// signs over "&Send Requests", "&View" of the confinements over "&View  Results". Elsewhere the key chooses its tab.
+bool frmFinal::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* press = static_cast<QKeyEvent*>(event);
+        if (press->modifiers() == Qt::AltModifier && AnswerOnPageInFront(QKeySequence(press->keyCombination()))) {
+            event->accept();
+            return true;
+        }
+    }
+    return Dialog::event(event);
+}
+
+bool frmFinal::AnswerOnPageInFront(const QKeySequence& key)
+{
+    const QTabBar* tabs = m_ui->tabSSTab1->tabBar();
+    bool tabAnswers = false;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        tabAnswers = tabAnswers || QKeySequence::mnemonic(tabs->tabText(tab)) == key;
+    QWidget* page = m_ui->tabSSTab1->currentWidget();
+    if (!tabAnswers || !page)
+        return false;
+
+    std::vector<std::function<void()>> answers;
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && button->isEnabled() && button->shortcut() == key)
+            answers.emplace_back([button] { button->animateClick(); });
+    }
+    for (QTabBar* inner : page->findChildren<QTabBar*>()) {
+        for (int tab = 0; inner->isVisible() && tab < inner->count(); ++tab) {
+            if (inner->isTabEnabled(tab) && inner->isTabVisible(tab) &&
+                QKeySequence::mnemonic(inner->tabText(tab)) == key)
+                answers.emplace_back([inner, tab] { inner->setCurrentIndex(tab); });
+        }
+    }
+    if (answers.size() != 1)
+        return false;
+    answers.front()();
+    return true;
 }
 
 void frmFinal::keyPressEvent(QKeyEvent* event)

@@ -38,6 +38,7 @@ public:
     void PostNewDiet();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -47,7 +48,9 @@ private:
     void TabShown(int index);
     std::optional<ChartTab> TabAt(int index) const;
     void ShowTab(ChartTab tab);
+    void TellPagesOfPatient();
     void TellPagesOfRequests(const core::ChartPage* from = nullptr);
+    bool AnswerOnPageInFront(const QKeySequence& key);
 
     // The function keys.
     void HandleFunctionKey(int key);

@@ -41,9 +41,6 @@ frmPostDiet::~frmPostDiet() = default;
 
 void frmPostDiet::SearchDiet()
 {
-    // The diet chosen is found again at once.
-    if (!m_ui->txtDietCode->text().isEmpty() && m_ui->txtNewDiet->text() == m_chosenName)
-        return;
     const auto diet = hospital::clsCodeSearch(this, m_session.Db()).Diet(m_ui->txtNewDiet->text());
     if (!diet) {
         if (m_ui->txtNewDiet->text() != m_chosenName)

@@ -19,7 +19,8 @@ base::Notice NoRight()
 
 CommandChecks::CommandChecks(const Session& session)
     : m_accounts(session.Db()), m_patient(session.BoxPatient()),
-      m_testsAccount(session.Kidney().AllowPostChargePersonalAccount && !m_patient.IsInPatient())
+      m_testsAccount(session.Kidney().AllowPostChargePersonalAccount && !m_patient.IsInPatient()),
+      m_takesLateCharges(session.IsReceivableEntryOpen())
 {
     if (!m_patient.IsInPatient())
         m_patient.Type = PatientType::Out;
@@ -52,7 +53,7 @@ std::optional<base::Notice> CommandChecks::PostCharge(bool hasRight) const
         return NoRight();
     if (!m_patient.IsSelected())
         return NoPatient();
-    if (!m_patient.BillingDate.isEmpty()) {
+    if (!m_takesLateCharges && !m_patient.BillingDate.isEmpty()) {
         return base::Exclamation("The patient's account has already been closed . If you have charges to make, notify "
                                  "the Billing staff immediateley for further instructions.",
                                  "Message");

@@ -31,6 +31,7 @@ private:
     Accounts m_accounts;
     Patient m_patient;
     bool m_testsAccount;
+    bool m_takesLateCharges; // receivable entry is open: a closed bill is no refusal
 };
 
 } // namespace core

@@ -40,4 +40,18 @@ void Session::ClearBox()
     emit BoxChanged();
 }
 
+void Session::SetReceivableEntryOpen(bool isOpen)
+{
+    m_isReceivableEntryOpen = isOpen;
+    emit ReceivableEntryChanged(isOpen);
+}
+
+void Session::PutInBoxForReceivable(const Patient& patient)
+{
+    Patient boxed = patient;
+    boxed.BillingDate = m_boxPatient.BillingDate;
+    m_boxPatient = boxed;
+    emit BoxChanged();
+}
+
 } // namespace core

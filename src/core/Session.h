@@ -61,9 +61,16 @@ public:
     void SetCurrentPatient(const Patient& patient) { m_currentPatient = patient; }
     void ClearBox();
 
+    // While the list of patients for receivable entry is open, Post Charge posts late charges: the patient picked there
+    // goes into the box alone, without becoming the current patient, and the box keeps its billing date.
+    bool IsReceivableEntryOpen() const { return m_isReceivableEntryOpen; }
+    void SetReceivableEntryOpen(bool isOpen);
+    void PutInBoxForReceivable(const Patient& patient);
+
 signals:
     void BoxChanged();
     void RightsRead(const core::Rights& rights);
+    void ReceivableEntryChanged(bool isOpen);
 
 private:
     db::Connection& m_db;
@@ -75,6 +82,7 @@ private:
     Patient m_boxPatient;
     Patient m_currentPatient;
     QString m_selectedListIdNum;
+    bool m_isReceivableEntryOpen = false;
 };
 
 } // namespace core

@@ -38,6 +38,7 @@ frmMain::frmMain(Session& session, Navigator& navigator)
     qApp->installEventFilter(this);
     connect(&session, &Session::BoxChanged, this, &frmMain::ShowBoxPatient);
     connect(&session, &Session::RightsRead, this, &frmMain::ApplyUserRights);
+    connect(&session, &Session::ReceivableEntryChanged, this, &frmMain::FollowReceivableEntry);
     session.ApplyUserRights();
 }
 
@@ -51,6 +52,11 @@ void frmMain::ShowChild(QWidget* child)
 void frmMain::PopUpDataEntries(QPoint onScreen)
 {
     m_ui->mnuEntries->popup(onScreen);
+}
+
+void frmMain::CaptionPostCharge(const QString& caption)
+{
+    m_ui->cmdPostCharge->setText(caption);
 }
 
 void frmMain::closeEvent(QCloseEvent*)
@@ -152,6 +158,20 @@ void frmMain::ApplyUserRights(const Rights& rights)
     // Their keys would act past a disabled menu.
     m_ui->mnuLock->setEnabled(rights.Has(Right::Maintenance));
     m_ui->mnuChange->setEnabled(rights.Has(Right::Maintenance));
+
+    if (m_session.IsReceivableEntryOpen())
+        FollowReceivableEntry(true);
+}
+
+// While receivable entry is open, only its patients are worked on. When it closes, the user's rights hold again.
+void frmMain::FollowReceivableEntry(bool isOpen)
+{
+    if (!isOpen) {
+        m_ui->cmdPatientList->setEnabled(true);
+        return m_session.ApplyUserRights();
+    }
+    for (QToolButton* button : {m_ui->cmdPatientList, m_ui->cmdRegister, m_ui->cmdResultEntry})
+        button->setEnabled(false);
 }
 
 void frmMain::ShowBoxPatient()

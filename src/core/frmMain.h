@@ -24,6 +24,7 @@ public:
     // The child fills the window below the buttons, and gives the focus to its focus proxy.
     void ShowChild(QWidget* child);
     void PopUpDataEntries(QPoint onScreen);
+    void CaptionPostCharge(const QString& caption);
 
 signals:
     // The program is to end at once.
@@ -37,6 +38,7 @@ private:
     void ConnectButtons();
     void ConnectMenus();
     void ApplyUserRights(const Rights& rights);
+    void FollowReceivableEntry(bool isOpen);
     void ShowBoxPatient();
 
     void Register();

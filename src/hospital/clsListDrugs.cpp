@@ -4,12 +4,12 @@
 
 namespace hospital {
 
-std::optional<QString> clsListDrugs::ShowList(const QString& location, const QString& typed) const
+std::optional<QString> clsListDrugs::ShowList(const QString& location, const QString& typed, const QString& title) const
 {
     using Kind = ui::ListColumn::Kind;
     const auto row =
         ui::Pick(m_window, {.Name = "frmListDrugs",
-                            .Title = "Medicines and Supplies",
+                            .Title = title,
                             .Columns = {{"Code", "Code", 70},
                                         {"Description", "Description"},
                                         {"Also Known As", "Also Known As"},

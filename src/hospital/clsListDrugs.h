@@ -16,7 +16,8 @@ public:
     {}
 
     // The code of the item chosen.
-    std::optional<QString> ShowList(const QString& location, const QString& typed) const;
+    std::optional<QString> ShowList(const QString& location, const QString& typed,
+                                    const QString& title = "Medicines and Supplies") const;
 
 private:
     QWidget* m_window;

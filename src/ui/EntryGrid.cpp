@@ -287,6 +287,10 @@ bool EntryGrid::HandleKey(const QKeyEvent& key)
     case Qt::Key_Escape:
         if (TypedText() == currentIndex().data().toString())
             return false;
+        if (m_leavesOnEscape) {
+            const QString typed = TypedText();
+            Guard(this, [&] { m_rules->Leave(CurrentCell(), typed); });
+        }
         Reload();
         return true;
     default:

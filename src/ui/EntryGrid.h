@@ -42,6 +42,8 @@ public:
 
     // Home and End then go to the next editable cell, and Left and Right only move the caret.
     void StepWithHomeAndEnd() { m_stepsWithHomeAndEnd = true; }
+    // Esc then hands the rules what was typed, as leaving the cell does, instead of taking it back.
+    void LeaveOnEscape() { m_leavesOnEscape = true; }
 
     // Shows what the rules hold now, and goes to the cell or the nearest to it. What was being typed is dropped.
     void Reload(base::Cell current);
@@ -79,6 +81,7 @@ private:
     QPersistentModelIndex m_edited;
     bool m_isReloading = false;
     bool m_stepsWithHomeAndEnd = false;
+    bool m_leavesOnEscape = false;
 };
 
 } // namespace ui

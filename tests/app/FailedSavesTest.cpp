@@ -3,6 +3,7 @@
 #include "assessment/frmCancellation.h"
 #include "chart/frmFinal.h"
 #include "patients/frmHBPS.h"
+#include "receivables/frmReceivable.h"
 #include "supplies/frmListPosted.h"
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmRequestEntry.h"
@@ -114,6 +115,17 @@ void OpenReceivable(Unit& unit, const char* type, const char* name, const char* 
     unit.Main().Click("lblReceivableEntry");
 }
 
+// The older receivable window, with Fajardo's visit picked in it.
+void OpenOlderReceivable(Unit& unit, const Answer& work)
+{
+    unit.ExpectDialog("frmReceivable", [&unit, &work](Driver& window) {
+        unit.ExpectDialog("frmARPatients", [](Driver& search) { search.DoubleClickRow("grdTable", "201B"); });
+        window.Fill("txtSname", "faja\n");
+        work(window);
+    });
+    receivables::frmReceivable(nullptr, unit.Session()).exec();
+}
+
 const Save Saves[] = {
     {.Name = "NewRegistration",
      .Open =
@@ -170,6 +182,25 @@ const Save Saves[] = {
              window.ClickRow("mshflexList", "HD01");
          },
      .Button = "vkcmdOption_1"},
+    {.Name = "OlderReceivableSlip",
+     .Open = OpenOlderReceivable,
+     .Type = [](Driver& window) { window.Type("hd\n101\n\nku\n8001\n2\nmd\n101\n500\n"); },
+     .Button = "cmdPrint"},
+    {.Name = "OlderReceivableCancellation",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             OpenOlderReceivable(unit, [](Driver& window) {
+                 window.Type("ku\n8001\n2\n");
+                 window.Click("cmdSave");
+             });
+             OpenOlderReceivable(unit, [&unit, &work](Driver& window) {
+                 unit.ExpectDialog("frmListReceivable", work);
+                 window.Click("cmdListCharges");
+                 window.Window().close();
+             });
+         },
+     .Type = [](Driver& list) { list.ClickRow("grdCharges", "8001"); },
+     .Button = "cmdCancel"},
     {.Name = "Discharge",
      .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("305B", "lblDischarge", "frmDischargeMenu", work); },
      .Type =
@@ -367,7 +398,7 @@ QStringList GridRows(const Driver& window)
 {
     QStringList rows;
     for (const QTableView* grid :
-         window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grdTable|grdPending"))) {
+         window.Window().findChildren<QTableView*>(QRegularExpression("flex|flx|grdTable|grdPending|grdCharges"))) {
         for (int row = 0; row < grid->model()->rowCount(); ++row)
             rows << window.Row(grid->objectName(), row).join('|');
     }

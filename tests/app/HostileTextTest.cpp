@@ -13,6 +13,8 @@
 #include "patients/frmClearPatient.h"
 #include "patients/frmHBPS.h"
 #include "patients/frmRegisteredOPD.h"
+#include "receivables/frmReceivable.h"
+#include "receivables/frmReceivableEntry.h"
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
 #include "reports/frmLedger.h"
@@ -185,6 +187,17 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
         window.Window().hide();
     });
     main.Click("lblReceivableEntry");
+    // So does the older receivable window's last-name box.
+    ExpectDialog("frmReceivable", [&](Driver& window) {
+        TryEveryBox(window);
+        window.Window().hide();
+    });
+    receivables::frmReceivable(&main.Window(), Session()).exec();
+    // And the searches of the receivable entry list, a page of the main window.
+    auto* receivableEntry = new receivables::frmReceivableEntry(Session(), dynamic_cast<core::frmMain&>(main.Window()));
+    dynamic_cast<core::frmMain&>(main.Window()).ShowChild(receivableEntry);
+    TryEveryBox(main);
+    main.Click("cmdClose");
     for (const char* item : {"mnuUserSetting", "mnuUserLogs"}) {
         ExpectDialog("frmDeletePassword", [&](Driver& gate) {
             TryEveryBox(gate);
@@ -224,7 +237,8 @@ TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
     EXPECT_TRUE(after == before);
     EXPECT_THAT(m_tried, testing::IsSupersetOf({"frmMain.txtSearch0", "frmCodeSearch.txtSearch", "frmCharge.txtEntry",
                                                 "frmUserSearching.txtSearchName", "frmTrails.txtUserID",
-                                                "frmPostReceivable.txtPxName", "frmARPatients.txtSearch"}));
+                                                "frmPostReceivable.txtPxName", "frmARPatients.txtSearch",
+                                                "frmReceivable.txtSname", "frmMain.txtSearchbyIdnum"}));
 }
 
 TEST_P(HostileText, InARegistrationComesBackOnScreenAndOnPaper)
@@ -389,6 +403,7 @@ TEST_P(HostileText, InTheChartIsStoredWholeAndComesBack)
 
         ExpectDialog("frmPostDiet", [&](Driver& diet) {
             diet.Type("d02\n");
+            ExpectDialog("frmCodeSearch", [](Driver& search) { search.Press(Qt::Key_Return); });
             PasteInto(diet, {"txtRemarks"});
             diet.Click("Command1_0");
         });

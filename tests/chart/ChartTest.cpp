@@ -81,6 +81,41 @@ TEST_F(Chart, OpensOnTheAdmissionWithItsHeaderAndAsksBeforeItCloses)
     });
 }
 
+// A tab's access key gives way to the control of the page in front that has the same key, and chooses its tab from
+// any other page.
+TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "&Clinical Summary");
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&Clinical Summary");
+        EXPECT_THAT(chart.Find<QTextEdit>("rtbClinical").toPlainText(), HasText("Clinical Summary"));
+
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
+        // The results' own "&Laboratory" before "Vita&L Signs".
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
+        const auto& results = chart.Find<QTabWidget>("tabSSTab2");
+        EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
+        chart.Press(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Patient &ProFile");
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+
+        // The vital signs' "&Save" answers on its page.
+        chart.Press(Qt::Key_1);
+        ExpectMessage("Can't Save Incomplete Vital Signs");
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+        // Where the page has no such key (the profile's Save is hidden), the tab's own.
+        chart.Choose("tabSSTab1", "Patient &ProFile");
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&Send Requests");
+    });
+}
+
 TEST_F(Chart, ShowsAVisitWithItsVitalSignsAndItsOwnPerson)
 {
     Open("302B", [&](Driver& chart) {
@@ -381,8 +416,10 @@ TEST_F(ChartWork, FunctionKeysOpenTheirWindowsForTheChartsPatient)
         // F5 reads the header again: a diet changed meanwhile shows.
         Db().Execute("UPDATE PATIENT_DATA..tbpatient2 SET DietID = 'D04' WHERE Idnum = '20001'");
         Db().ForgetRequests();
+        const QSize size = chart.Window().size();
         chart.Press(Qt::Key_F5);
         EXPECT_EQ(chart.Text("txtAdiet"), "SOFT DIET");
+        EXPECT_EQ(chart.Window().size(), size);
         EXPECT_TRUE(Db().CallsOf("Client_GetVitalSigns").isEmpty());
     });
     EXPECT_EQ(m_navigator.SearchesClosed, 1);
@@ -419,7 +456,10 @@ TEST_F(ChartWork, PostsANewDietForTheHeader)
 
             diet.Fill("txtNewDiet", "d03");
             diet.Press(Qt::Key_Return);
+            // Leaving the box searches again, even for the diet just chosen.
+            ExpectDialog("frmCodeSearch", [](Driver& search) { search.Press(Qt::Key_Return); });
             diet.Fill("txtRemarks", "no rice");
+            EXPECT_EQ(diet.Text("txtNewDiet"), "DIABETIC RENAL DIET");
             diet.Click("chkExtraMeal");
             Db().SetClock(StartOfTest.addSecs(600));
             diet.Click("Command1_0");

@@ -1,0 +1,62 @@
+// The statements of "Receivable Entry" and its lists beside its save: the patient with the parts of the name, the
+// receivable charges of an admission and their cancellation, and the patients offered for receivable entry.
+#pragma once
+
+#include "charging/StockStore.h"
+#include "core/Session.h"
+
+namespace receivables {
+
+struct ReceivablePatient
+{
+    core::Patient Patient; // with the room and room class that price and post the lines
+    QString LastName;
+    QString FirstName;
+    QString MiddleName;
+};
+
+// One row of the receivable charges, as the list shows it.
+struct ReceivableCharge
+{
+    QString Department;
+    QString Slip;
+    QString ItemCode;
+    double Quantity = 0;
+    double Amount = 0;
+    QString PackageCode;
+};
+
+// Columns of the receivable charges, by position.
+namespace charge_column {
+enum : int { Entry, Department, Slip, Posted, ItemCode, Description, Quantity, Amount, PackageCode };
+}
+
+class OlderReceivableStore
+{
+public:
+    explicit OlderReceivableStore(const core::Session& session) : m_session(session), m_db(session.Db()), m_stock(m_db)
+    {}
+
+    // The type is the one that the user chose. An out-patient is in room "OPD", of class "A". Nothing when the
+    // admission is not of that type.
+    std::optional<ReceivablePatient> LoadReceivablePatient(core::PatientType type, const QString& idNum) const;
+
+    db::Rows ShowReceivable(const QString& idNum) const;
+    // What still stands of the charge; nothing when it was never posted.
+    std::optional<double> VerifyCharges(const QString& idNum, const ReceivableCharge& charge) const;
+    // A stock line is reversed on the stock card, any other in the charge record; one transaction either way. The
+    // stock card takes its patient type from the option chosen in the window.
+    void CancelCharge(const core::Patient& patient, core::PatientType chosenType, const ReceivableCharge& charge);
+
+    // The patients offered for receivable entry: all of them, by the start of a last name, or by admission number.
+    db::Rows LoadReceivablePatients() const;
+    db::Rows SearchByLastName(const QString& text) const;
+    db::Rows SearchByIdNum(const QString& text) const;
+
+private:
+    const core::Session& m_session;
+    db::Connection& m_db;
+    charging::StockStore m_stock;
+};
+
+} // namespace receivables

@@ -1,0 +1,191 @@
+#include "receivables/ReceivableLines.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+
+namespace receivables {
+namespace {
+
+using assessment::AssessmentLine;
+using assessment::No;
+using assessment::Yes;
+using base::FormatAmount;
+using base::LeadingNumber;
+
+constexpr char Assessment[] = "Assessment";
+constexpr char InvalidCode[] = "Invalid Code";
+
+// The service's rate for the room class: "A" to "H" only.
+double RateOfClass(const hospital::OtherRevenueRecord& service, const QString& roomClass)
+{
+    const QString letter = roomClass.trimmed();
+    if (letter.size() != 1 || letter.front() < 'A' || letter.front() > 'H')
+        return 0;
+    return service.Rates.at(letter.front().unicode() - 'A');
+}
+
+} // namespace
+
+assessment::EntryProfile ReceivableLinesProfile()
+{
+    using namespace assessment::column;
+    return {.Columns = {Department, Code, Particular, Price, Quantity, Amount},
+            .HasStat = false,
+            .ChecksQuantity = false,
+            .AdjustsRates = false,
+            .TypesZeroPriceAsAmount = true,
+            .QuantityWithDepartment = true,
+            .ListsExamDepartments = false,
+            .RefusesUnreadableAmount = true};
+}
+
+ReceivableLines::ReceivableLines(const core::Session& session, ReceivableDialogs& dialogs)
+    : AssessmentEntry(session, dialogs, ReceivableLinesProfile()), m_supplyDialogs(dialogs)
+{}
+
+void ReceivableLines::ChangePatient(const core::Patient& patient, bool isSeniorCitizen)
+{
+    m_patient = patient;
+    m_isSeniorCitizen = isSeniorCitizen;
+}
+
+void ReceivableLines::TakePackage(const packages::PickedPackage& picked)
+{
+    std::vector<AssessmentLine> lines;
+    for (const packages::PackageLine& item : picked.Lines) {
+        const double quantity = LeadingNumber(item.Quantity);
+        lines.push_back({.Department = item.RevenueID,
+                         .Code = item.ItemID,
+                         .Particular = item.Description,
+                         .Price = FormatAmount(quantity == 0 ? 0 : LeadingNumber(item.Amount) / quantity),
+                         .Quantity = item.Quantity,
+                         .Amount = FormatAmount(LeadingNumber(item.Amount)),
+                         .ZeroPrice = No,
+                         .SearchInventory = item.LocationID.isEmpty() ? No : Yes,
+                         .Location = item.LocationID,
+                         .IsFromPackage = true});
+    }
+    if (lines.empty())
+        return;
+    m_packageCode = picked.PackageCode;
+    for (AssessmentLine& line : lines) {
+        if (Lines().front().Department.trimmed().isEmpty())
+            Line(0) = line;
+        else if (!Lines().back().HasText())
+            Line(RowCount() - 1) = line;
+        else
+            AppendLine(line);
+    }
+}
+
+QString ReceivableLines::PackageCode() const
+{
+    return std::ranges::any_of(Lines(), &AssessmentLine::IsFromPackage) ? m_packageCode : QString();
+}
+
+packages::HeldLines ReceivableLines::HeldPackageLines() const
+{
+    packages::HeldLines held;
+    for (const AssessmentLine& line : Lines()) {
+        const QString code = line.IsFromPackage ? m_packageCode : QString();
+        held.push_back({.PackageCode = code, .LocationID = code});
+    }
+    return held;
+}
+
+// A quantity or an amount typed and left without Enter still counts, and the amount follows the quantity.
+void ReceivableLines::Leave(base::Cell cell, const QString& typed)
+{
+    if (cell.Row >= RowCount())
+        return;
+    const int column = ReceivableLinesProfile().Columns.at(cell.Column);
+    AssessmentLine& line = Line(cell.Row);
+    if (column == assessment::column::Quantity && !typed.isEmpty() && !line.IsDoctorsFee()) {
+        line.Quantity = typed;
+        if (!line.Code.isEmpty())
+            line.Amount = FormatAmount(LeadingNumber(line.Price) * LeadingNumber(typed));
+    } else if (column == assessment::column::Amount && base::PlainNumber(typed)) {
+        line.Amount = FormatAmount(LeadingNumber(typed));
+    }
+}
+
+ReceivableLines::Outcome ReceivableLines::EnterCode(int row, const QString& typed)
+{
+    const AssessmentLine& line = Line(row);
+    if (line.IsDoctorsFee())
+        return SelectDoctorFee(row, typed);
+    if (line.SearchInventory == Yes)
+        return SelectSupply(row, typed);
+    return SelectOtherRevenue(row, typed);
+}
+
+ReceivableLines::Outcome ReceivableLines::SelectDoctorFee(int row, const QString& typed)
+{
+    const auto doctor = m_dialogs.FindDoctor(typed);
+    if (!doctor)
+        return Refuse({InvalidCode});
+    AssessmentLine& line = Line(row);
+    line.Code = doctor->ResultCode;
+    line.Particular = "(PF) DR. " + doctor->LastName + ", " + doctor->FirstName;
+    line.Price.clear();
+    line.Quantity = "1";
+    return Outcome::ToAmount;
+}
+
+ReceivableLines::Outcome ReceivableLines::SelectOtherRevenue(int row, const QString& typed)
+{
+    AssessmentLine& line = Line(row);
+    const auto service = m_dialogs.FindService(line.Department, typed);
+    if (!service)
+        return Outcome::Refused;
+    if (IsSelected(row, line.Department, service->ResultCode)) {
+        m_dialogs.Show(base::Exclamation("Exam already selected.", Assessment));
+        line.Code.clear();
+        return Outcome::Restored;
+    }
+    const double rate = RateOfClass(*service, m_patient.RoomClassID);
+    line.Code = service->ResultCode;
+    line.Particular = service->OtherRevenue;
+    line.Price = FormatAmount(rate);
+    line.ZeroPrice = rate == 0 ? Yes : No;
+    line.Amount = FormatAmount(rate * LeadingNumber(line.Quantity));
+    return Outcome::NextCell;
+}
+
+ReceivableLines::Outcome ReceivableLines::SelectSupply(int row, const QString& typed)
+{
+    AssessmentLine& line = Line(row);
+    const QString code =
+        base::PlainNumber(typed)
+            ? typed
+            : m_supplyDialogs.PickSupply(line.Location, typed, base::ProperCase(line.Particular)).value_or("");
+    const auto item = m_stock.FindItem(line.Location, code, m_patient.IdNum);
+    if (!item)
+        return Refuse({InvalidCode});
+    // The code chosen is compared, not the text that was typed to find it.
+    if (IsSelected(row, line.Department, item->DrugCode)) {
+        m_dialogs.Show(base::Exclamation("Supply already selected.", Assessment));
+        line.Code.clear();
+        Refuse({InvalidCode});
+        return Outcome::Restored;
+    }
+    const double price = m_isSeniorCitizen ? item->SellingPriceIn : item->SellingPriceOut;
+    line.Code = item->DrugCode;
+    line.Particular = item->DrugName;
+    line.Price = FormatAmount(price);
+    line.ZeroPrice = price == 0 ? Yes : No;
+    line.Amount = FormatAmount(price * LeadingNumber(line.Quantity));
+    return Outcome::NextCell;
+}
+
+// Exact: codes that differ in letter case are different items.
+bool ReceivableLines::IsSelected(int row, const QString& department, const QString& code) const
+{
+    for (int other = 0; other < RowCount(); ++other) {
+        if (other != row && Lines().at(other).Department == department && Lines().at(other).Code == code)
+            return true;
+    }
+    return false;
+}
+
+} // namespace receivables

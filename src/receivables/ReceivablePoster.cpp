@@ -1,0 +1,133 @@
+#include "receivables/ReceivablePoster.h"
+
+#include "base/Numbers.h"
+#include "base/Text.h"
+#include "charging/SlipNumbers.h"
+#include "db/Transaction.h"
+#include "hospital/clsDrug.h"
+#include "treatment_record/clsHemoMain.h"
+
+namespace receivables {
+namespace {
+
+using assessment::AssessmentLine;
+
+bool IsFilled(const QString& text)
+{
+    return !base::IsBlank(text);
+}
+
+bool HasDepartment(const AssessmentLine& line)
+{
+    return IsFilled(line.Department);
+}
+
+// The charge record's type: "O" for a visit, which ends in "B", and "I" for anything else.
+QString ChargePatientType(const QString& idNum)
+{
+    return idNum.endsWith('B') ? "O" : "I";
+}
+
+} // namespace
+
+std::optional<SlipRefusal> CheckReceivableSlip(const std::vector<AssessmentLine>& lines)
+{
+    for (const AssessmentLine& line : lines) {
+        const bool hasDepartment = HasDepartment(line);
+        const bool hasCode = IsFilled(line.Code);
+        if (IsFilled(line.Particular) && !hasDepartment && !hasCode)
+            return SlipRefusal{base::Information("Please check your entry for Department Code and Item Code.")};
+        if (hasCode && !hasDepartment)
+            return SlipRefusal{base::Information("Department Code is Missing. Please check your entry.")};
+        if (hasDepartment && !hasCode)
+            return SlipRefusal{base::Information("Item Code is Missing. Please check your entry.")};
+        if (hasDepartment && !IsFilled(line.Quantity))
+            return SlipRefusal{base::Information("Quantity is Missing. Please check your entry.")};
+    }
+    if (std::ranges::none_of(lines, HasDepartment))
+        return SlipRefusal{base::Information("Can't Save a Blank Charge!! Enter a Charge first.....")};
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+        const AssessmentLine& line = lines[row];
+        if (!HasDepartment(line))
+            continue;
+        if (!line.Amount.isEmpty() && !base::PlainNumber(line.Amount)) {
+            return SlipRefusal{base::Exclamation("The amount of " + line.Code.trimmed() +
+                                                 " is not a plain number. Please check your entry."),
+                               row};
+        }
+        if (base::LeadingNumber(line.Amount) == 0)
+            return SlipRefusal{{"Cannot save zero amount for the exam " + line.Code + "."}, row};
+    }
+    return std::nullopt;
+}
+
+QString ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
+{
+    const core::Patient& patient = slip.Patient;
+    const QString userId = m_session.User().EmployeeCode;
+    const QString packageCode = slip.PackageCode.trimmed();
+
+    db::Transaction transaction(m_db);
+    const QString number = charging::DrawSlipNumber(m_session, patient.IdNum);
+    const QDateTime now = m_session.Now();
+    for (const AssessmentLine& line : slip.Lines) {
+        if (!HasDepartment(line))
+            continue;
+        if (IsFilled(line.Location)) {
+            hospital::StockCardEntry entry;
+            entry.HospNum = patient.HospNum;
+            entry.IdNum = patient.IdNum;
+            entry.ItemID = line.Code;
+            entry.Date = now;
+            entry.RefNum = number;
+            entry.Quantity = base::LeadingNumber(line.Quantity);
+            entry.Amount = base::LeadingNumber(line.Amount);
+            entry.UserID = userId;
+            entry.LocationID = line.Location;
+            entry.RoomID = patient.RoomID;
+            entry.StockCardType = m_stock.StockCardType(line.Location);
+            entry.PatientType = charging::SlipPatientType(patient.IdNum.trimmed());
+            entry.PackageID = packageCode;
+            hospital::clsDrug(m_db).AppendStockCard(entry);
+            entry.ItemID = line.Code.trimmed();
+            m_stock.TagPackage(entry);
+            continue;
+        }
+        m_db.Call("HEMODIALYSIS..spKidney_Append_Charging", {patient.HospNum,
+                                                             patient.IdNum,
+                                                             line.Code.trimmed(),
+                                                             line.Amount.trimmed(),
+                                                             line.Quantity.trimmed(),
+                                                             now,
+                                                             line.Department.trimmed(),
+                                                             "X",
+                                                             userId,
+                                                             "",
+                                                             ChargePatientType(patient.IdNum),
+                                                             "D",
+                                                             patient.RoomID.trimmed(),
+                                                             "HD",
+                                                             "",
+                                                             number,
+                                                             "",
+                                                             treatment_record::clsHemoMain::strHnumber(),
+                                                             "",
+                                                             packageCode,
+                                                             ""});
+        m_db.Call("BILLING..spGlobal_CashUpdate", {number, line.Department, line.Code, "Y"});
+    }
+    m_db.Call("BILLING..sp_Pars_UpdateReceivableOtherInfo", {patient.IdNum.trimmed(), "0"});
+    if (print == SlipPrint::PrintRows) {
+        m_db.Execute("DELETE FROM STATION..tbORChargePrint");
+        for (const AssessmentLine& line : slip.Lines) {
+            if (!line.Department.isEmpty()) {
+                m_db.Call("STATION..sp_Kidney_SaveChargePrint",
+                          {line.Department + line.Code, line.Amount, line.Quantity, line.Department, line.Particular});
+            }
+        }
+    }
+    transaction.Commit();
+    return number;
+}
+
+} // namespace receivables

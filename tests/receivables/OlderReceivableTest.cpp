@@ -1,0 +1,327 @@
+// "Receivable Entry" with the banner "Post Receivable Charges ": the patient picked in the window, the lines typed on
+// the assessment's rules, one slip posted whole, and the list of late charges that cancels them one by one.
+#include "receivables/frmReceivable.h"
+#include "support/ProgramTest.h"
+#include "support/Reports.h"
+
+namespace receivables {
+namespace {
+
+using namespace test;
+
+constexpr char NoPatientFound[] = "No Patient Found.";
+
+class OlderReceivable : public ProgramTest
+{
+protected:
+    Driver& Open()
+    {
+        m_window = std::make_unique<frmReceivable>(nullptr, Session());
+        m_window->show();
+        return m_driver.emplace(*m_window);
+    }
+
+    Driver& Window() { return m_driver.value(); }
+    frmReceivable& Dialog() { return *m_window; }
+
+    // Takes the row of that admission in "Search Patient".
+    void Pick(const char* type, const QString& name, const QString& idNum)
+    {
+        Window().Click(type);
+        ExpectDialog("frmARPatients", [idNum](Driver& search) { search.DoubleClickRow("grdTable", idNum); });
+        Window().Fill("txtSname", name + "\n");
+    }
+
+    QString Line(int row) { return Window().Row("grdTable", row).join('|'); }
+    QString Call(const char* procedure, int index = 0) { return Db().CallsOf(procedure).value(index).join('|'); }
+
+    // The sum of what stands of the slip's item, in the charge record and on the stock card.
+    double Standing(const QString& slip, const QString& item)
+    {
+        return Db()
+            .Rows("SELECT SUM(Amount) AS Amount FROM BILLING..vwPatientCharges WHERE RefNum = ? AND ItemID = ?",
+                  {slip, item})
+            .FirstOrNulls()
+            .Number("Amount");
+    }
+
+private:
+    std::unique_ptr<frmReceivable> m_window;
+    std::optional<Driver> m_driver;
+};
+
+TEST_F(OlderReceivable, ASlipIsPostedWholeUnderOneNumberForTheSignedInUserAndPrinted)
+{
+    Driver& window = Open();
+    EXPECT_FALSE(window.IsEnabled("fmeGrid"));
+    Pick("optType_0", "faja", "201B");
+    EXPECT_EQ(QStringList({window.Text("txtSname"), window.Text("txtFname"), window.Text("txtHospNum"),
+                           window.Text("txtIDNum")})
+                  .join('|'),
+              "FAJARDO|LUCIA|100014|201B");
+    EXPECT_FALSE(window.IsVisible("fmSenior"));
+
+    // A service priced by the out-patient's class, a supply of the stock, and a doctor's fee typed as an amount.
+    window.Type("hd\n101\n\nku\n8001\n2\nmd\n101\n500\n");
+    EXPECT_EQ(Line(0), "HD|101|HEMODIALYSIS, NEW DIALYZER|2500.00|1|2500.00");
+    EXPECT_EQ(Line(1), "KU|8001|DIALYZER, HIGH FLUX|1200.00|2|2400.00");
+    EXPECT_EQ(Line(2), "MD|101|(PF) DR. ALMEDA, RICARDO||1|500.00");
+    EXPECT_EQ(window.Text("txtGross"), "5400.00");
+    window.Screenshot("-lines");
+    // The revenue codes lie beyond the right edge until the window is widened.
+    EXPECT_FALSE(window.IsVisible("grdRevenue"));
+    Dialog().resize(1300, 640);
+    EXPECT_TRUE(window.IsVisible("grdRevenue"));
+    window.Screenshot("-widened");
+
+    ExpectReport(*this, "Print ChargeSlip", [](const QString& text) {
+        EXPECT_THAT(text, HasText("ChargeSlip Number : C1009K"));
+        for (const char* line : {"HEMODIALYSIS, NEW DIALYZER", "DIALYZER, HIGH FLUX", "(PF) DR. ALMEDA, RICARDO"})
+            EXPECT_THAT(text, HasText(line));
+        EXPECT_THAT(text, testing::Not(HasText("ORIGINAL COPY")));
+    });
+    window.Click("cmdPrint");
+    EXPECT_EQ(Dialog().result(), QDialog::Accepted);
+
+    EXPECT_EQ(Call("spKidney_Append_Charging"),
+              "100014|201B|101|2500.00|1|03/12/2025 10:30:00 AM|HD|X|1001||O|D|OPD|HD||C1009K|||||");
+    EXPECT_THAT(Call("spKidney_Append_Charging", 1), HasText("|MD|X|1001||O|D|OPD|HD||C1009K|"));
+    EXPECT_EQ(Db().CallsOf("spGlobal_CashUpdate"),
+              (QList<QStringList>{{"C1009K", "HD", "101", "Y"}, {"C1009K", "MD", "101", "Y"}}));
+    EXPECT_THAT(Call("Client_AppendStockCard"), HasText("100014|201B|8001|03/12/2025 10:30:00 AM|C1009K|2|2400|1001"));
+    EXPECT_EQ(Call("sp_Kidney_SaveChargePrint", 1), "KU8001|2400.00|2|KU|DIALYZER, HIGH FLUX");
+    EXPECT_EQ(Call("sp_Pars_UpdateReceivableOtherInfo"), "201B|0");
+    EXPECT_EQ(Db().Rows("SELECT Amount FROM BILLING..tbCashCommunication WHERE RefNum = 'C1009K'")
+                  .FirstOrNulls()
+                  .Number("Amount"),
+              3000);
+    EXPECT_EQ(Db().Rows("SELECT ChargeSlip FROM HEMODIALYSIS..tbKidneyChargeSlip").FirstOrNulls().Integer("ChargeSlip"),
+              1010);
+    // The same call with an empty flag cancels the slip in the cashier's record.
+    Session().Db().Call("BILLING..spGlobal_CashUpdate", {"C1009K", "HD", "101", ""});
+    EXPECT_EQ(Db().Rows("SELECT CancelClass FROM BILLING..tbCashCommunication WHERE RefNum = 'C1009K'")
+                  .FirstOrNulls()
+                  .Text("CancelClass"),
+              "C");
+}
+
+TEST_F(OlderReceivable, TheHospitalsNumberIsDrawnAndItsCounterAdvanced)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isForBIR = 1");
+    for (int slip = 1; slip <= 2; ++slip) {
+        Driver& window = Open();
+        Pick("optType_0", "faja", "201B");
+        window.Type("hd\n101\n\n");
+        ExpectMessage(base::Information("Record Saved!", "Message"));
+        window.Click("cmdSave");
+    }
+    EXPECT_EQ(Db().Value("SELECT CONCAT(IPDSlip, ' ', OPDSlip) FROM CLINICAL_AREA..tbChargeSlipSetUp"), "1 3");
+    EXPECT_EQ(Db().Value("SELECT COUNT(DISTINCT RefNum) FROM HEMODIALYSIS..tbKidneyCharges WHERE RefNum LIKE 'HD%'"),
+              "2");
+}
+
+TEST_F(OlderReceivable, ASlipThatFailsItsChecksDrawsNoNumberAndKeepsItsLines)
+{
+    struct Case
+    {
+        const char* Typed;
+        base::Notice Refusal;
+    };
+    const Case cases[] = {
+        {"", base::Information("Can't Save a Blank Charge!! Enter a Charge first.....")},
+        {"hd\n", base::Information("Item Code is Missing. Please check your entry.")},
+        {"sm\n50\n", base::Information("Item Code is Missing. Please check your entry.")}, // a plain line has no code
+        {"md\n101\n\n", {"Cannot save zero amount for the exam 101."}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Typed);
+        Driver& window = Open();
+        ExpectMessage(base::Information(NoPatientFound, "Message Alert"));
+        window.Click("cmdSave");
+        Pick("optType_0", "faja", "201B");
+        window.Type(each.Typed);
+        const QString first = Line(0);
+        const auto before = Db().Contents();
+        ExpectMessage(each.Refusal);
+        window.Click("cmdSave");
+        EXPECT_TRUE(Db().Contents() == before);
+        EXPECT_TRUE(window.IsOpen());
+        EXPECT_EQ(Line(0), first);
+    }
+
+    // An amount is a plain number, or it is not taken.
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("md\n101\n");
+    ExpectMessage(base::Exclamation("Enter the amount as a plain number, such as 1500.00."));
+    window.Type("1,500\n");
+    window.Type("1500\n");
+    EXPECT_EQ(Line(0), "MD|101|(PF) DR. ALMEDA, RICARDO||1|1500.00");
+}
+
+TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryChange)
+{
+    Driver& window = Open();
+    Pick("optType_1", "igna", "19002");
+    // After a doctor's fee the next line still stops at its quantity, and the amount follows it.
+    window.Type("md\n101\n500\nhd\n101\n3\n");
+    EXPECT_EQ(Line(1), "HD|101|HEMODIALYSIS, NEW DIALYZER|2750.00|3|8250.00"); // room 202 is of class B
+    EXPECT_EQ(window.Text("txtGross"), "8750.00");
+
+    ExpectMessage(base::Exclamation("Exam already selected.", "Assessment"));
+    window.Type("hd\n101\n");
+    EXPECT_EQ(Line(2), "HD||HEMODIALYSIS||1|");
+    ExpectMessage(base::Exclamation("Input quantity."));
+    window.Type("102\n");
+    window.Press(Qt::Key_Backspace);
+    window.Type("\n");
+    window.Type("2\n");
+    EXPECT_EQ(Line(2), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|2|4180.00");
+
+    // The supply chosen, and not the text typed, is what is compared.
+    window.Type("ku\n8003\n\n");
+    ExpectMessage(base::Exclamation("Supply already selected.", "Assessment"));
+    ExpectMessage("Invalid Code");
+    window.Type("ku\n8003\n");
+    // A name opens the department's pick list, and the item chosen there is compared.
+    ExpectDialog("frmListDrugs", [](Driver& list) {
+        EXPECT_EQ(list.Window().windowTitle(), "Kidney Supplies");
+        list.DoubleClickRow("grdDispWindow", "8003");
+    });
+    ExpectMessage(base::Exclamation("Supply already selected.", "Assessment"));
+    ExpectMessage("Invalid Code");
+    window.Type("fistula\n");
+
+    // Removing lines, by the button or by F3, takes their amounts out of the gross amount.
+    window.ClickCell("grdTable", 0, 0);
+    ExpectMessage(base::Question("Are you sure to delete the request?", "MESSAGE"), QMessageBox::Yes);
+    window.Click("cmdDelete");
+    EXPECT_EQ(Line(3), "KU||KIDNEY SUPPLIES||1|");
+    EXPECT_EQ(window.Text("txtGross"), "12475.00");
+    window.ClickCell("grdTable", 0, 0);
+    window.Press(Qt::Key_F3);
+    EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|2|4180.00");
+
+    // A service of no price for the room's class is given its amount after the quantity.
+    Db().Execute("UPDATE BUILD_FILE..TbCoOtherRevenue SET RateB = 0 WHERE OtherRevenueID = '202'");
+    window.ClickCell("grdTable", window.RowCount("grdTable") - 1, 0);
+    window.Type("ks\n202\n2\n75\n");
+    EXPECT_EQ(Line(window.RowCount("grdTable") - 2), "KS|202|OXYGEN, PER HOUR|0.00|2|75.00");
+
+    // A quantity typed and left without Enter is the line's, and its amount follows.
+    window.ClickCell("grdTable", 0, 4);
+    window.Type("5");
+    window.Press(Qt::Key_Down);
+    EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|5|10450.00");
+    EXPECT_EQ(window.Text("txtGross"), "10570.00");
+    // Escape keeps it too.
+    window.ClickCell("grdTable", 0, 4);
+    window.Type("4");
+    window.Press(Qt::Key_Escape);
+    EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|4|8360.00");
+}
+
+TEST_F(OlderReceivable, TheSeniorPriceAndBannerGoWithThePatientLoaded)
+{
+    Driver& window = Open();
+    Pick("optType_1", "villa", "20001");
+    EXPECT_TRUE(window.IsVisible("fmSenior"));
+    window.Type("km\n7001\n\n");
+    const QString seniorLine = Line(0);
+
+    Pick("optType_0", "faja", "201B");
+    EXPECT_FALSE(window.IsVisible("fmSenior"));
+    EXPECT_EQ(Line(0), seniorLine); // the lines stay for the next patient
+    window.Type("km\n7002\n\n");
+    EXPECT_THAT(Line(1), HasText("|950.00|1|950.00"));
+
+    // A closed account, and a gate that cannot tell, load nobody.
+    const auto refused = [&](const char* type, const QString& name, const QString& idNum, const QString& message) {
+        window.Click(type);
+        ExpectDialog("frmARPatients", [&](Driver& search) {
+            if (idNum == "20004")
+                Db().Execute("DELETE FROM PATIENT_DATA..tbPatient WHERE IdNum = '20004'");
+            search.DoubleClickRow("grdTable", idNum);
+        });
+        ExpectMessageWith(message);
+        window.Fill("txtSname", name + "\n");
+        EXPECT_EQ(window.Text("txtIDNum"), "201B") << name;
+    };
+    refused("optType_0", "galang", "202B", "Patient`s account has already been closed.\r\nIf you have charges");
+    refused("optType_1", "tolentino", "20004", "20004 is not on file");
+}
+
+TEST_F(OlderReceivable, APackagesItemsTakeThisGridsCellsAndTheSlipTakesItsCode)
+{
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("md\n101\n500\n");
+    const auto pick = [&](const QString& message) {
+        ExpectDialog("frmListPackage", [&](Driver& picker) {
+            picker.ClickRow("mshflexPackage", "AP01");
+            if (!message.isEmpty())
+                ExpectMessage(message);
+            picker.Click("cmdOption1");
+        });
+        window.Click("vkbtnHemoPckge");
+    };
+    pick("");
+    EXPECT_EQ(window.RowCount("grdTable"), 5);
+    EXPECT_EQ(Line(2), "KU|8001|DIALYZER, HIGH FLUX|1100.00|1|1100.00");
+    EXPECT_EQ(Line(3), "KM|7001|HEPARINEX 5,000 IU VIAL|150.00|2|300.00");
+    EXPECT_EQ(window.Text("txtGross"), "4600.00");
+    pick("Package was previously added to the list of charges.");
+    EXPECT_EQ(window.RowCount("grdTable"), 5);
+
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    // Every line of the slip carries the package, and its stock items go to the stock card.
+    for (const QStringList& charge : Db().CallsOf("spKidney_Append_Charging"))
+        EXPECT_EQ(charge.value(19), "AP01") << charge.join('|').toStdString();
+    EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 3);
+    EXPECT_EQ(Db().CallsOf("Client_AppendStockCard").size(), 2);
+    EXPECT_EQ(Db().Rows("SELECT COUNT(*) AS Tagged FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C1009K' AND "
+                        "PackageID = 'AP01'")
+                  .FirstOrNulls()
+                  .Integer("Tagged"),
+              2);
+}
+
+TEST_F(OlderReceivable, TheListCancelsALateChargeOnceWhereItWasPosted)
+{
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hd\n101\n\nku\n8001\n2\n");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+
+    Driver& again = Open();
+    Pick("optType_0", "faja", "201B");
+    ExpectDialog("frmListReceivable", [this](Driver& list) {
+        EXPECT_EQ(list.Column("grdCharges", "Description"),
+                  (QStringList{"HEMODIALYSIS, NEW DIALYZER", "DIALYZER, HIGH FLUX"}));
+        for (const char* item : {"8001", "101"}) {
+            list.ClickRow("grdCharges", item);
+            ExpectMessage("Are you sure you want to Cancel this item?", QMessageBox::Yes);
+            ExpectMessage(base::Information("Receivable charges has been revoked.", "Message Alert"));
+            list.Click("cmdCancel");
+        }
+        EXPECT_EQ(list.RowCount("grdCharges"), 4);
+        list.Screenshot("-cancelled");
+        list.ClickRow("grdCharges", "8001");
+        ExpectMessage(base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message"));
+        list.Click("cmdCancel");
+        list.Press(Qt::Key_Escape);
+    });
+    again.Click("cmdListCharges");
+
+    EXPECT_EQ(Call("spHemo_UpdateCharging"), "100014|201B|101|2500|1|03/12/2025 10:30:00 AM|HD|1001|O|C||C1009K|");
+    const QStringList reversal = Db().CallsOf("Client_AppendStockCard").last();
+    EXPECT_EQ(reversal.mid(5, 2), (QStringList{"-2", "-2400"}));
+    EXPECT_EQ(reversal.value(12), "C");
+    EXPECT_EQ(Standing("C1009K", "8001"), 0);
+    EXPECT_EQ(Standing("C1009K", "101"), 0);
+}
+
+} // namespace
+} // namespace receivables
