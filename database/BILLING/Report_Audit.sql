@@ -22,7 +22,7 @@ BEGIN
         AND (@PatientType = 'A'
             OR (@PatientType = 'C' AND c.IdNum IN (
                 SELECT a.IdNum FROM BILLING..tbCashAssessment AS a
-                WHERE a.ORNumber IS NOT NULL AND ISNULL(a.Status, '') <> 'R'
+                WHERE ISNULL(a.ORNumber, '') <> '' AND ISNULL(a.Status, '') <> 'R'
             ))
             OR (@PatientType <> 'C' AND c.PatientType = @PatientType))
     ORDER BY c.TransDate, c.RefNum, c.IsStock, c.EntryID;

@@ -36,7 +36,7 @@ BEGIN
     WHERE @PatientType = 'A'
         OR (@PatientType = 'C' AND c.IdNum IN (
             SELECT a.IdNum FROM BILLING..tbCashAssessment AS a
-            WHERE a.ORNumber IS NOT NULL AND ISNULL(a.Status, '') <> 'R'
+            WHERE ISNULL(a.ORNumber, '') <> '' AND ISNULL(a.Status, '') <> 'R'
         ))
         OR (@PatientType <> 'C' AND c.PatientType = @PatientType)
     GROUP BY c.HospNum

@@ -1,13 +1,13 @@
 -- The PhilHealth members among the registrations open during a period: their treatments and charges of the period,
--- what PhilHealth covers at its rate for one treatment (never more than was charged), and what is left to pay.
+-- what PhilHealth covers at its rate for one treatment (never more than was charged), and what is left to pay. The
+-- rate is the report's own: its template passes it.
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE Report_PhilHealthCensus @StartDate datetime, @EndDate datetime AS
+CREATE PROCEDURE Report_PhilHealthCensus @StartDate datetime, @EndDate datetime, @CoveragePerTreatment money AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @CoveragePerTreatment money = 2600;
-    SELECT p.PatientName, p.HospNum, p.IdNum, p.PatientType, p.AdmDate, p.MedicareID, p.MedTypeDesc, p.Treatments,
+    SELECT @CoveragePerTreatment AS CoveragePerTreatment, p.PatientName, p.HospNum, p.IdNum, p.PatientType, p.AdmDate, p.MedicareID, p.MedTypeDesc, p.Treatments,
         p.Charges, CASE WHEN p.Coverage < p.Charges THEN p.Coverage ELSE p.Charges END AS Coverage,
         p.Charges - CASE WHEN p.Coverage < p.Charges THEN p.Coverage ELSE p.Charges END AS Balance
     FROM (

@@ -11,6 +11,11 @@ ChartHeader::ChartHeader(QWidget* parent) : QWidget(parent), m_ui(std::make_uniq
 {
     m_ui->setupUi(this);
     ui::FilterKeys(m_ui->txtPatient, ui::UpperCaseKey);
+    // Tab passes over the boxes that only show, on its way to the pages.
+    for (QLineEdit* box : findChildren<QLineEdit*>()) {
+        if (box->isReadOnly())
+            box->setFocusPolicy(Qt::ClickFocus);
+    }
     Clear();
 }
 

@@ -125,6 +125,7 @@ void frmLedger::ChooseMode()
     if (SelectedMode() != Mode::Certificate) {
         m_ui->frmNotes->hide();
         m_ui->txtNotes->clear();
+        adjustSize(); // short again, without the room the notes took
         return;
     }
     m_ui->frmNotes->show();

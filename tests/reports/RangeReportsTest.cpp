@@ -170,6 +170,67 @@ TEST_F(RangeReports, ReportsOfMoneyAgreeWithEachOther)
                       HasText("Subtotal | 1,800.00\nTotal | 2,600.00")));
 }
 
+// The procedures behind the reports, run bare on the sample month: each total is the same sum of the same view.
+TEST_F(RangeReports, ProceduresOfTheReportsAddUpToTheSameRows)
+{
+    const db::Arguments range{Month.Start, Month.End};
+    const auto cents = [](double amount) { return qRound64(amount * 100); };
+    const auto sum = [&](const db::Rows& rows, const char* column) {
+        qint64 total = 0;
+        for (const db::Row& row : rows)
+            total += cents(row.Number(column));
+        return total;
+    };
+    const auto viewSum = [&](const QString& where) {
+        return cents(Db().Value("SELECT ISNULL(SUM(BilledAmount), 0) FROM BILLING..vwPatientCharges "
+                                "WHERE TransDate >= ? AND TransDate < DATEADD(day, 1, ?) AND IsCovered = 0 AND " +
+                                    where,
+                                range)
+                         .toDouble());
+    };
+    const auto monthly = [&](const char* letter) {
+        return Db().Call("BILLING..Report_Monthly", {Month.Start, Month.End, "K", letter});
+    };
+
+    const db::Rows all = monthly("A");
+    const db::Rows daily = Db().Call("BILLING..Report_DailyTransactions", {Month.Start, Month.End, "K"});
+    ASSERT_GT(daily.Count(), 1);
+    for (const char* column : {"TreatmentAmount", "Medicines", "Supplies", "Laboratory", "Others", "Total"})
+        EXPECT_EQ(sum(daily, column), sum(all, column)) << column;
+    EXPECT_EQ(sum(all, "Total"), viewSum("RefNum LIKE '%K'"));
+    EXPECT_EQ(sum(monthly("I"), "Total") + sum(monthly("O"), "Total"), sum(all, "Total"));
+    EXPECT_EQ(sum(Db().Call("BILLING..Report_Audit", {Month.Start, Month.End, "A"}), "Amount"), sum(all, "Total"));
+
+    // The adjustments are the negative rows of the unit's slips, every one of them, and nothing else.
+    const db::Rows adjustments = Db().Call("BILLING..Report_Adjustments", {Month.Start, Month.End, "K"});
+    EXPECT_EQ(adjustments.Count(),
+              Db().Value("SELECT COUNT(*) FROM BILLING..vwPatientCharges WHERE TransDate >= ? AND "
+                         "TransDate < DATEADD(day, 1, ?) AND IsCovered = 0 AND BilledAmount < 0 AND RefNum LIKE '%K'",
+                         range)
+                  .toInt());
+    EXPECT_EQ(sum(adjustments, "Amount"), viewSum("BilledAmount < 0 AND RefNum LIKE '%K'"));
+    EXPECT_LT(sum(adjustments, "Amount"), 0);
+
+    const db::Rows fees = Db().Call("BILLING..Report_Commission", range);
+    EXPECT_EQ(sum(fees, "Fee"), viewSum("RevenueID = 'MD'"));
+    EXPECT_GT(sum(fees, "Fee"), 0);
+
+    // The census counts the registrations open in the period, and the treatments of the logbook.
+    const db::Rows census = Db().Call("HEMODIALYSIS..Report_Census", {Month.Start, Month.End, "N"});
+    EXPECT_EQ(census.Count(),
+              Db().Value("SELECT COUNT(*) FROM HEMODIALYSIS..vwRegistrations WHERE OPDStatus <> 'R' AND "
+                         "AdmDate < DATEADD(day, 1, ?) AND (DcrDate IS NULL OR DcrDate >= ?)",
+                         {Month.End, Month.Start})
+                  .toInt());
+    for (const char* order : {"S", "D"})
+        EXPECT_EQ(Db().Call("HEMODIALYSIS..Report_Census", {Month.Start, Month.End, order}).Count(), census.Count());
+    EXPECT_EQ(sum(census, "Treatments") / 100,
+              Db().Value("SELECT COUNT(*) FROM HEMODIALYSIS..vwTreatments WHERE TransDate >= ? AND "
+                         "TransDate < DATEADD(day, 1, ?) AND Recordstatus IS NOT NULL",
+                         range)
+                  .toInt());
+}
+
 TEST_F(RangeReports, PatientLetterChoosesInOutOrCashPatients)
 {
     EXPECT_THAT(Printed({Type::Monthly, "I"}),
@@ -184,6 +245,10 @@ TEST_F(RangeReports, PatientLetterChoosesInOutOrCashPatients)
                                     "1,300.00")));
     EXPECT_THAT(Printed({Type::Audit, "C"}),
                 AllOf(HasText("CASHPATIENT"), HasText("Net | 1,300.00"), Not(HasText("MAGSINO"))));
+    // An assessment whose receipt number is blank is not paid yet: its patient is no cash patient.
+    Db().Execute("UPDATE BILLING..tbCashAssessment SET ORNumber = '' WHERE Refnum = 'KS1205'");
+    EXPECT_THAT(Printed({Type::Monthly, "C"}), HasText("No records found."));
+    EXPECT_THAT(Printed({Type::Audit, "C"}), HasText("No records found."));
     // A slip that is not the unit's own is left out of the reports that name the suffix.
     for (const char* table :
          {"HEMODIALYSIS..tbKidneyCharges", "INVENTORY..tbInvStockCard", "HEMODIALYSIS..tbHemodialysisLogbook"})
@@ -262,7 +327,8 @@ TEST_F(RangeReports, CensusListsTheRegistrationsOfThePeriodInFourLayouts)
     // PhilHealth pays its rate for each treatment, never more than the bill.
     EXPECT_THAT(
         Printed(CensusReport(CensusLayout::PhilHealth, march)),
-        AllOf(HasText("1 | MAGSINO, TERESITA CRUZ | 100006 | 20003 | 01-000000106-3 | SELF-EMPLOYED | 2 | "
+        AllOf(HasText("PhilHealth coverage: 2,600.00 per treatment\n"),
+              HasText("1 | MAGSINO, TERESITA CRUZ | 100006 | 20003 | 01-000000106-3 | SELF-EMPLOYED | 2 | "
                       "8,140.00 | 5,200.00 | 2,940.00"),
               HasText("2 | PEÑA, MARIA LUISA ROBLES | 100002 | 302B | 00-000000102-7 | GOVERNMENT EMPLOYEE MEMBER | "
                       "0 | 0.00 | 0.00 | 0.00"),

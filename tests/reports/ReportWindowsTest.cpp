@@ -237,13 +237,16 @@ TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
 {
     const auto window = Open(DelaCruz);
     Driver ledger(*window);
+    const int shortHeight = ledger.Window().height();
     ledger.Click("optMode_3");
     EXPECT_TRUE(ledger.IsVisible("frmNotes"));
+    EXPECT_GT(ledger.Window().height(), shortHeight);
     EXPECT_THAT(ledger.Text("txtNotes"), HasText("three times a week"));
     ledger.Screenshot("-certificate");
     ledger.Click("optMode_2");
     EXPECT_EQ(ledger.Text("txtNotes"), "");
     EXPECT_FALSE(ledger.IsVisible("frmNotes"));
+    EXPECT_EQ(ledger.Window().height(), shortHeight);
     ledger.Click("optMode_3");
 
     // Another patient's notes come with that patient, and none are stored for Magsino yet.
@@ -252,6 +255,14 @@ TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
     ledger.Fill("txtIDNum", "20003\n");
     EXPECT_EQ(ledger.Text("txtNotes"), "");
     ledger.Fill("txtNotes", "Can't travel; \"stable\" -- 100%");
+
+    // A store that fails says so, and leaves the window as it was, with the notes typed and nothing printed.
+    Db().FailAt("sp_Hemo_PatientCertificate");
+    ExpectMessage(test::PlannedFailure);
+    ledger.Click("cmdView");
+    EXPECT_TRUE(ledger.IsOpen());
+    EXPECT_EQ(ledger.Text("txtNotes"), "Can't travel; \"stable\" -- 100%");
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbHemoCertificate"), 1);
 
     ExpectDialog("frmReportRange", [this](Driver& dialog) {
         EXPECT_EQ(dialog.Window().windowTitle(), "Hemo Patient Certificate");
