@@ -149,14 +149,14 @@ FROM tbSlip AS s WHERE s.n % 50 = 1;
 INSERT INTO STATION..tbHeartResult (
     HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, Form, AttendingDrID, CardiologistID
 )
-SELECT s.HospNum, s.IdNum, CONCAT('HD', 600000 + s.n), 'E01', 'ECG, 12 LEADS', s.TransDate,
+SELECT s.HospNum, s.IdNum, CONCAT('HD', 600000 + s.n), '901', 'ECG, 12 LEADS', s.TransDate,
     DATEADD(hour, 2, s.TransDate), 'E', '102', '103'
 FROM tbSlip AS s WHERE s.n % 20 = 2;
 
 INSERT INTO STATION..tbRehabResult (
     HospNum, IdNum, RefNum, RequestNum, ItemID, ExamName, ResultDate, Result, InitialEvaluation, Endorsement
 )
-SELECT s.HospNum, s.IdNum, CONCAT('PT', 100000 + s.n), CONCAT('HD', 700000 + s.n), 'T01', 'PHYSICAL THERAPY EVALUATION',
+SELECT s.HospNum, s.IdNum, CONCAT('PT', 100000 + s.n), CONCAT('HD', 700000 + s.n), '701', 'PHYSICAL THERAPY EVALUATION',
     DATEADD(hour, 4, s.TransDate), 'Fair standing balance.', 'Generalized weakness.', 'Daily ambulation.'
 FROM tbSlip AS s WHERE s.n % 50 = 3;
 
@@ -236,7 +236,7 @@ FROM tbNumber AS e WHERE e.n < 2000;
 
 INSERT INTO STATION..tbNurseCommunicationFile (
     RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus,
-    UserID, ProcessedBy, ResultDate, ResultBy, IsMedicine
+    UserID, ProcessedBy, ResultDate, ResultBy, IsStat
 )
 SELECT CONCAT('HD', 500000 + n / 2), CONCAT(200001 + n % 50000 * 3, ''), CONCAT(300000 + n % 50000, ''),
     SUBSTRING('LBXRUS', n % 3 * 2 + 1, 2), CONCAT(10000 + n % 2000, ''), 'REQUESTED EXAM', 1,

@@ -1,5 +1,6 @@
 -- The late charges of an admission: what was posted, from the charge record and the stock card, once it was discharged
--- or its bill closed; cancellations are negative rows of the same slip. By position: 1 department, 2 slip, 4 item,
+-- or its bill closed, and all that was posted to one that is neither yet, so that what was posted to it here can be
+-- cancelled here; cancellations are negative rows of the same slip. By position: 1 department, 2 slip, 4 item,
 -- 6 quantity, 7 amount, 8 package.
 USE HEMODIALYSIS;
 GO
@@ -24,7 +25,7 @@ BEGIN
     FROM BILLING..vwPatientCharges AS c
     LEFT JOIN BUILD_FILE..TbCoOtherRevenue AS s ON s.OtherSectionID = c.RevenueID AND s.OtherRevenueID = c.ItemID
     LEFT JOIN BUILD_FILE..tbCoDoctor AS d ON c.RevenueID = 'MD' AND d.DoctorID = c.ItemID
-    WHERE c.IdNum = @IdNum AND c.IsCovered = 0 AND c.TransDate >= @Closed
+    WHERE c.IdNum = @IdNum AND c.IsCovered = 0 AND (@Closed IS NULL OR c.TransDate >= @Closed)
     ORDER BY c.TransDate, c.RefNum, c.IsStock, c.EntryID;
 END;
 GO

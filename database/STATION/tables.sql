@@ -25,10 +25,10 @@ CREATE TABLE tbNurseCommunicationFile (
     StationID varchar(20) NULL,
     IsMedicine varchar(1) NULL,
     IsGeneric varchar(1) NULL,
-    -- Of exam requests: IsMedicine above holds the stat flag ("Y" or "N"), as the log book's seventeenth argument
-    -- brings it. The print group ties the laboratory's lines of one request form together. A department that takes
-    -- the request sets ProcessDate and ProcessedBy, and its result ResultDate and ResultBy; a cancellation sets
-    -- RecordStatus "C" with CancelDate and CancelledBy.
+    -- Of exam requests: the stat flag ("Y" or "N"). The print group ties the laboratory's lines of one request form
+    -- together. A department that takes the request sets ProcessDate and ProcessedBy, and its result ResultDate and
+    -- ResultBy; a cancellation sets RecordStatus "C" with CancelDate and CancelledBy.
+    IsStat varchar(1) NULL,
     PrintGroup varchar(200) NULL,
     ProcessedBy varchar(20) NULL,
     ResultDate datetime NULL,

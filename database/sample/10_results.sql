@@ -32,13 +32,13 @@ INSERT INTO STATION..tbNurseCommunicationFile (
     DATEADD(hour, -36, CAST(CAST(GETDATE() AS date) AS datetime)), 'P', '1002'),
 ('HD110', '100004', '20001', 'CT', '551', 'ABDOMEN, PLAIN', 1, DATEADD(hour, -27, GETDATE()),
     DATEADD(hour, -26, GETDATE()), 'P', '1002'),
-('HD111', '100004', '20001', 'HS', 'E01', 'ECG, 12 LEADS', 1, DATEADD(hour, -26, GETDATE()),
+('HD111', '100004', '20001', 'HS', '901', 'ECG, 12 LEADS', 1, DATEADD(hour, -26, GETDATE()),
     DATEADD(hour, -25, GETDATE()), 'P', '1002'),
-('HD112', '100004', '20001', 'HS', 'E02', '2D ECHOCARDIOGRAPHY', 1, DATEADD(hour, -26, GETDATE()),
+('HD112', '100004', '20001', 'HS', '902', '2D ECHOCARDIOGRAPHY', 1, DATEADD(hour, -26, GETDATE()),
     DATEADD(hour, -24, GETDATE()), 'P', '1002'),
-('HD113', '100004', '20001', 'PT', 'T01', 'PHYSICAL THERAPY EVALUATION', 1, DATEADD(hour, -25, GETDATE()),
+('HD113', '100004', '20001', 'PT', '701', 'PHYSICAL THERAPY EVALUATION', 1, DATEADD(hour, -25, GETDATE()),
     DATEADD(hour, -24, GETDATE()), 'P', '1002'),
-('HD114', '100004', '20001', 'NU', 'N01', 'RENAL SCAN (DTPA)', 1, DATEADD(hour, -25, GETDATE()),
+('HD114', '100004', '20001', 'NU', '851', 'RENAL SCAN (DTPA)', 1, DATEADD(hour, -25, GETDATE()),
     DATEADD(hour, -23, GETDATE()), 'P', '1002'),
 ('HD115', '100004', '20001', 'LB', '304', 'CULTURE AND SENSITIVITY', 1,
     DATEADD(hour, -74, CAST(CAST(GETDATE() AS date) AS datetime)),
@@ -86,7 +86,7 @@ Impression: no active lung disease.'),
     '{\rtf1\ansi\deff0\pard {\b FINDINGS:} Small kidneys without stones or obstruction. No free fluid.\par
 {\b IMPRESSION:} Chronic kidney disease; no acute abdominal finding.\par
 }'),
-('NU', 'N0045', '100004', '20001', 'HD114', '', 'N01', 'RENAL SCAN (DTPA)', DATEADD(hour, -23, GETDATE()),
+('NU', 'N0045', '100004', '20001', 'HD114', '', '851', 'RENAL SCAN (DTPA)', DATEADD(hour, -23, GETDATE()),
     DATEADD(hour, -19, GETDATE()), '104', 'Poor uptake and slow excretion by both kidneys. GFR 9 mL/min.'),
 ('XR', 'X2402', '100016', '19002', '', 'C1003K', '401', 'CHEST PA', DATEADD(day, -20, GETDATE()),
     DATEADD(day, -20, GETDATE()), '103', 'Normal chest findings.');
@@ -131,15 +131,15 @@ INSERT INTO LABORATORY..tbLabResult (
 INSERT INTO STATION..tbHeartResult (
     HospNum, IdNum, RequestNum, ItemID, ExamName, TransDate, ResultDate, Form, AttendingDrID, CardiologistID
 ) VALUES
-('100004', '20001', 'HD111', 'E01', 'ECG, 12 LEADS', DATEADD(hour, -25, GETDATE()), DATEADD(hour, -22, GETDATE()), 'E',
+('100004', '20001', 'HD111', '901', 'ECG, 12 LEADS', DATEADD(hour, -25, GETDATE()), DATEADD(hour, -22, GETDATE()), 'E',
     '102', '103'),
-('100004', '20001', 'HD112', 'E02', '2D ECHOCARDIOGRAPHY', DATEADD(hour, -24, GETDATE()), DATEADD(hour, -18, GETDATE()),
+('100004', '20001', 'HD112', '902', '2D ECHOCARDIOGRAPHY', DATEADD(hour, -24, GETDATE()), DATEADD(hour, -18, GETDATE()),
     'E', '102', '');
 
 INSERT INTO STATION..tbRehabResult (
     HospNum, IdNum, RefNum, RequestNum, ItemID, ExamName, ResultDate, Result, InitialEvaluation, Endorsement
 ) VALUES
-('100004', '20001', 'PT0077', 'HD113', 'T01', 'PHYSICAL THERAPY EVALUATION', DATEADD(hour, -20, GETDATE()),
+('100004', '20001', 'PT0077', 'HD113', '701', 'PHYSICAL THERAPY EVALUATION', DATEADD(hour, -20, GETDATE()),
     'Fair standing balance; walks 20 metres with a walker.',
     'Generalized weakness after a long confinement. Muscle strength 4/5 in both legs.',
     'Daily ambulation with the nurse; home exercises taught to the daughter.');

@@ -6,11 +6,11 @@ INSERT INTO BUILD_FILE..tbCoOtherRevenue (
 ('LB', '30501', 'MAGNESIUM', 'Y', '1', 410, 420, 430, 440, 450, 460, 470, 480),
 ('LB', '306', 'ALBUMIN', 'Y', '1', 260, 270, 280, 290, 300, 310, 320, 330),
 ('XR', '402', 'KUB PLAIN', 'Y', '1', 500, 550, 600, 650, 700, 750, 800, 850),
-('PT', '701', 'THERAPEUTIC EXERCISE', 'Y', '1', 600, 610, 620, 630, 640, 650, 660, 670),
+('PT', '701', 'PHYSICAL THERAPY EVALUATION', 'Y', '1', 600, 610, 620, 630, 640, 650, 660, 670),
 ('AU', '801', 'PURE TONE AUDIOMETRY', 'Y', '1', 750, 760, 770, 780, 790, 800, 810, 820),
-('NU', '851', 'BONE SCAN', 'Y', '1', 8000, 8100, 8200, 8300, 8400, 8500, 8600, 8700),
+('NU', '851', 'RENAL SCAN (DTPA)', 'Y', '1', 8000, 8100, 8200, 8300, 8400, 8500, 8600, 8700),
 ('HS', '901', 'ECG, 12 LEADS', 'Y', '1', 400, 410, 420, 430, 440, 450, 460, 470),
-('HS', '902', '2D ECHO', 'Y', '1', 3500, 3600, 3700, 3800, 3900, 4000, 4100, 4200),
+('HS', '902', '2D ECHOCARDIOGRAPHY', 'Y', '1', 3500, 3600, 3700, 3800, 3900, 4000, 4100, 4200),
 ('MR', '951', 'MRI, BRAIN', 'Y', '1', 12000, 12100, 12200, 12300, 12400, 12500, 12600, 12700),
 ('WC', '961', 'MAMMOGRAPHY', 'Y', '1', 2200, 2300, 2400, 2500, 2600, 2700, 2800, 2900),
 ('DT', '971', 'DENTAL PROPHYLAXIS', 'Y', '1', 900, 910, 920, 930, 940, 950, 960, 970);
@@ -30,14 +30,14 @@ INSERT INTO BUILD_FILE..tbCoNurseExam (RevenueID, Code, Description, SectionCode
 ('XR', '403', 'SKULL SERIES', NULL, 'A', 'N'),
 ('US', '501', 'KIDNEY AND BLADDER ULTRASOUND', NULL, 'A', 'Y'),
 ('US', '502', 'WHOLE ABDOMEN ULTRASOUND', NULL, 'I', 'Y'),
-('PT', '701', 'THERAPEUTIC EXERCISE', NULL, 'A', NULL),
+('PT', '701', 'PHYSICAL THERAPY EVALUATION', NULL, 'A', NULL),
 ('CT', '551', 'ABDOMEN, PLAIN', NULL, 'A', NULL),
 ('PA', '601', 'ARTERIAL BLOOD GAS', NULL, 'A', NULL),
 ('PA', '602', 'NEBULIZATION', NULL, 'I', NULL),
 ('AU', '801', 'PURE TONE AUDIOMETRY', NULL, 'A', NULL),
-('NU', '851', 'BONE SCAN', NULL, 'A', NULL),
+('NU', '851', 'RENAL SCAN (DTPA)', NULL, 'A', NULL),
 ('HS', '901', 'ECG, 12 LEADS', NULL, 'A', NULL),
-('HS', '902', '2D ECHO', NULL, 'A', NULL);
+('HS', '902', '2D ECHOCARDIOGRAPHY', NULL, 'A', NULL);
 
 INSERT INTO BUILD_FILE..tbCoNurseDepartment (RevenueID, ItemName) VALUES
 ('PT', 'REHABILITATION MEDICINE'), ('CT', 'CT-SCAN'), ('PA', 'PULMONARY'), ('AU', 'AUDIOMETRY'),
@@ -63,7 +63,7 @@ INSERT INTO PATIENT_DATA..tbPatientCashBasis (IdNum, RevenueID) VALUES ('20001',
 -- cancelled ultrasound that no list shows.
 INSERT INTO STATION..tbNurseCommunicationFile (
     RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, ProcessDate, RecordStatus,
-    UserID, ProcessedBy, ResultDate, ResultBy, IsMedicine, CancelDate, CancelledBy
+    UserID, ProcessedBy, ResultDate, ResultBy, IsStat, CancelDate, CancelledBy
 ) VALUES
 ('HD901', '100006', '20003', 'LB', '302', 'CREATININE', 1, DATEADD(day, -2, GETDATE()), DATEADD(day, -2, GETDATE()),
     'P', '1002', '3001', NULL, NULL, 'N', NULL, NULL),

@@ -495,6 +495,9 @@ AssessmentEntry::Outcome AssessmentEntry::EnterAmount(int row, const QString& ty
 {
     if (m_profile.RefusesUnreadableAmount && !typed.trimmed().isEmpty() && !base::PlainNumber(typed))
         return Refuse(base::Exclamation("Enter the amount as a plain number, such as 1500.00."));
+    // Where amounts are typed, the Amount that a plain line opened closes again behind it; a doctor's fee stays open.
+    if (m_profile.TypesZeroPriceAsAmount && !Line(row).IsDoctorsFee())
+        m_skip[column::Amount] = true;
     Line(row).Amount = FormatAmount(LeadingNumber(typed));
     return Outcome::NextCell;
 }

@@ -93,10 +93,12 @@ packages::HeldLines ReceivableLines::HeldPackageLines() const
     return held;
 }
 
-// A quantity or an amount typed and left without Enter still counts, and the amount follows the quantity.
+// A quantity or an amount typed and left without Enter still counts, and the amount follows the quantity. A cell
+// passed through unchanged changes nothing: an amount typed for a line of no price stays. An amount that is not a
+// plain number stays as typed, for the save to refuse.
 void ReceivableLines::Leave(base::Cell cell, const QString& typed)
 {
-    if (cell.Row >= RowCount())
+    if (cell.Row >= RowCount() || typed == Text(cell))
         return;
     const int column = ReceivableLinesProfile().Columns.at(cell.Column);
     AssessmentLine& line = Line(cell.Row);
@@ -104,8 +106,8 @@ void ReceivableLines::Leave(base::Cell cell, const QString& typed)
         line.Quantity = typed;
         if (!line.Code.isEmpty())
             line.Amount = FormatAmount(LeadingNumber(line.Price) * LeadingNumber(typed));
-    } else if (column == assessment::column::Amount && base::PlainNumber(typed)) {
-        line.Amount = FormatAmount(LeadingNumber(typed));
+    } else if (column == assessment::column::Amount) {
+        line.Amount = base::PlainNumber(typed) ? FormatAmount(LeadingNumber(typed)) : typed;
     }
 }
 

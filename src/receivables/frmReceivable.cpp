@@ -221,6 +221,12 @@ void frmReceivable::Save(SlipPrint print)
 {
     if (!m_patient.IsSelected())
         return ui::Show(this, NoPatientFound());
+    // A quantity or an amount still in the editor is the line's, as leaving the cell would have made it.
+    const base::Cell current = m_ui->grdTable->CurrentCell();
+    if (const QString typed = m_ui->grdTable->TypedText(); typed != m_entry->Text(current)) {
+        m_entry->Leave(current, typed);
+        m_ui->grdTable->Reload();
+    }
     if (const auto refusal = CheckReceivableSlip(m_entry->Lines())) {
         ui::Show(this, refusal->Notice);
         if (refusal->Row)

@@ -110,8 +110,8 @@ std::optional<base::Cell> ExamEntry::EnterCode(int row, const QString& typed)
         entry.Cells[Stat] = "N";
 
     const QString code = entry.Cells[Code].trimmed();
-    for (int other = 0; other < RowCount(); ++other) {
-        // The row itself is no duplicate, wherever it stands.
+    // The row itself is no duplicate, wherever it stands; nor is the last row, where the next exam is typed.
+    for (int other = 0; other < RowCount() - 1; ++other) {
         if (other != row && m_rows[static_cast<size_t>(other)].Cells[Code].trimmed() == code) {
             m_dialogs.Show(base::Exclamation("Can't request the same examination.", "Notification"));
             Empty(row);

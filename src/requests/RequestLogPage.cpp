@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace requests {
 namespace {
@@ -72,14 +73,24 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
                                                  {4, "List of &Medicines Posted"},
                                                  {5, "List of S&upplies Posted"},
                                                  {0, "Die&t List"}};
+    // The link under the mouse turns yellow and the others dark blue; the last one touched stays lit. The lit one
+    // is laid on the dark blue, where yellow can be read.
+    static constexpr char Unlit[] = "color: rgb(0, 0, 192);";
+    static constexpr char Lit[] = "color: rgb(255, 255, 0); background-color: rgb(0, 0, 192);";
     for (const auto& [link, caption] : links) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString("lblReports%1").arg(link));
         button->setFlat(true);
-        button->setStyleSheet({});
+        button->setStyleSheet(Unlit);
         ui::OnClick(button, [this, link = link] { PrintReport(link); });
+        ui::OnEvent(button, QEvent::Enter, [this, button](QEvent*) {
+            for (QPushButton* other : findChildren<QPushButton*>(QRegularExpression("^lblReports")))
+                other->setStyleSheet(other == button ? Lit : Unlit);
+            return false;
+        });
         reports->addWidget(button, 0, Qt::AlignLeft);
     }
+
     reports->addStretch();
     auto* buttons = new QHBoxLayout;
     auto* refresh = new QPushButton("&Refresh", this);
@@ -113,6 +124,9 @@ void RequestLogPage::LoadRequestLog()
     const std::pair<ui::ListGrid*, const char*> kinds[] = {{m_pending, hospital::request_kind::Pending},
                                                            {m_processed, hospital::request_kind::Processed},
                                                            {m_resulted, hospital::request_kind::WithResult}};
+    // All three are emptied first, so that a failed read leaves no request that is gone or changed on the screen.
+    for (const auto& [grid, kind] : kinds)
+        grid->SetRows({});
     for (const auto& [grid, kind] : kinds) {
         grid->SetRows(requests.GetRequests(m_patient.IdNum, kind));
         // A grid with rows can always be scrolled and chosen from.

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace requests {
 namespace {
@@ -88,12 +89,25 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
     specimenName->setEnabled(question.AsksSpecimen);
     pickSpecimen->setEnabled(question.AsksSpecimen);
 
-    auto* specimens = new ui::ListGrid(&dialog);
+    auto* panel = new QWidget(&dialog);
+    panel->setObjectName("picSpecimen");
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    auto* heading = new QLabel("Click on the list to select specimen", panel);
+    heading->setObjectName("lblHeading");
+    heading->setProperty("role", "value");
+    panelLayout->addWidget(heading);
+    auto* specimens = new ui::ListGrid(panel);
     specimens->setObjectName("mshflexSpecimen");
     specimens->SetColumns({{"List of Specimens", "Description"}});
-    specimens->SetEmptyText("Click on the list to select specimen");
-    specimens->hide();
-    layout->addWidget(specimens, 2, 0, 1, 4);
+    panelLayout->addWidget(specimens);
+    panel->hide();
+    layout->addWidget(panel, 2, 0, 1, 4);
+    // A click on the dialog itself, outside its controls, puts the list away without a pick.
+    ui::OnEvent(&dialog, QEvent::MouseButtonPress, [panel](QEvent*) {
+        panel->hide();
+        return false;
+    });
 
     auto* remarksLabel = new QLabel("Remarks (PLS. CONFIRM TO NURSE ON DUTY)", &dialog);
     remarksLabel->setProperty("role", "value");
@@ -117,14 +131,14 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
         if (rows.IsEmpty())
             return;
         specimens->SetRows(rows);
-        specimens->show();
+        panel->show();
         specimens->TakeFocus();
     });
     // A click on a specimen picks it, as Enter does.
     const auto pick = [&](const db::Row& row) {
         answer.Specimen = row.Text("Code");
         specimenName->setText(row.Text("Description"));
-        specimens->hide();
+        panel->hide();
         remarks->setFocus();
     };
     QObject::connect(specimens, &ui::ListGrid::Chosen, &dialog, pick);

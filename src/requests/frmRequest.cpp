@@ -100,14 +100,16 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
     grid->setObjectName("mshflexEntry");
     grid->StepWithHomeAndEnd();
     grid->SetUp({{"CODE", 90, false, 10},
-                 {"DESCRIPTION", 0, false, 45},
+                 {"DESCRIPTION", 250, false, 45},
                  {"QTY", 45, true, 1, ui::DigitKey},
                  {"AMOUNT", 80, true, 6},
                  {"SECTION", 80, false, 3},
                  {"STAT", 50, false, 1},
-                 {"REMARKS", 220, false, 100}},
+                 {"REMARKS", 200, false, 100},
+                 // An unheaded column after the remarks, which nothing fills.
+                 {"", 100}},
                 rules);
-    grid->setMinimumSize(900, 280);
+    grid->setMinimumSize(940, 280);
     frameLayout->addWidget(grid);
     layout->addWidget(frame);
 

@@ -4,6 +4,7 @@
 #include "chart/frmFinal.h"
 #include "patients/frmHBPS.h"
 #include "receivables/frmReceivable.h"
+#include "requests/ExamList.h"
 #include "supplies/frmListPosted.h"
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmRequestEntry.h"
@@ -45,12 +46,17 @@ public:
         Main().Click(command);
     }
 
-    // Presses the button with a failure planned at that request; 0 plans none.
+    // Presses the button with a failure planned at that request; 0 plans none. A list is pressed by Enter on its
+    // current row.
     void Attempt(Driver& window, const QString& button, int failingRequest)
     {
         m_messages.clear();
         Db().ForgetRequests();
         Db().FailAt(failingRequest);
+        if (window.Window().findChild<QAbstractItemView*>(button)) {
+            window.FocusOn(button);
+            return window.Press(Qt::Key_Return);
+        }
         window.Click(button);
     }
 
@@ -90,6 +96,9 @@ struct Save
     bool FailsFromTheTransaction = false;
     // A save of one statement, without a transaction: the text of that statement, which stands for the commit.
     const char* Writes = nullptr;
+    // A form written after the commit in a transaction of its own, from the statement with this text on: a failure
+    // until its commit leaves the form unwritten and what the first commit saved as it is.
+    const char* Afterwards = nullptr;
     bool ShowsTheSameAfter = false; // a re-print: what it writes is not on the screen, and it may be made again
 };
 
@@ -392,6 +401,38 @@ const Save Saves[] = {
      .Type = [](Driver& window) { window.ClickRow("grdPending", "PENDING"); },
      .Button = "cmdRevoke",
      .Writes = "tbPharmaCommunication SET"},
+
+    // Exam requests from the chart: the orders, then the laboratory's request form in a transaction of its own.
+    {.Name = "ExamRequests",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
+             unit.OpenFor("20001", "cmdResultEntry", "frmFinal", [&](Driver& chart) {
+                 chart.Choose("tabSSTab1", "&Send Requests");
+                 for (const char* exam : {"Magnesium", "Chest pa"}) {
+                     unit.ExpectDialog("frmRemarks", [](Driver& remarks) {
+                         remarks.Click("Option1_1");
+                         remarks.Fill("txtRemarks", "fasting");
+                         remarks.Click("Command1");
+                     });
+                     const char* list = exam == QString("Magnesium") ? "lstListLaboratory" : "lstListXray";
+                     const auto items = chart.Find<requests::ExamList>(list).findItems(exam, Qt::MatchStartsWith);
+                     items.first()->setCheckState(Qt::Checked);
+                 }
+                 work(chart);
+             });
+         },
+     .Type = [](Driver&) {},
+     .Button = "cmdSave",
+     .Afterwards = "sp_Nurse__GetLabStatRequest_RequestNumber"},
+    {.Name = "ExamRequestCancellation",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20003", "cmdResultEntry", "frmFinal", work); },
+     .Type =
+         [](Driver& chart) {
+             chart.Choose("tabSSTab1", "Nurses Activity Request");
+             chart.ClickRow("mshflexProcessed1", "CHEST PA");
+         },
+     .Button = "mshflexProcessed1"},
 };
 
 QStringList GridRows(const Driver& window)
@@ -441,8 +482,15 @@ MATCHER(TellsOfTheFailure, "")
 class FailedSave : public testing::TestWithParam<Save>
 {
 protected:
-    // A save that nothing disturbs shows what is to be written, and by how many requests.
     void SetUp() override
+    {
+        Measure();
+        if (!HasFatalFailure() && GetParam().Afterwards)
+            FindTheForm();
+    }
+
+    // A save that nothing disturbs shows what is to be written, and by how many requests.
+    void Measure()
     {
         Unit unit(GetParam().SheetVersion);
         const Tables before = unit.Db().Contents();
@@ -469,6 +517,30 @@ protected:
         ASSERT_LT(m_first, m_commit);
     }
 
+    // Where the form's part begins and commits, and what is saved when it fails.
+    void FindTheForm()
+    {
+        const auto start =
+            std::ranges::find_if(m_requests.begin() + m_commit, m_requests.end(), [](const db::Request& request) {
+                return request.Text.contains(GetParam().Afterwards);
+            });
+        ASSERT_NE(start, m_requests.end());
+        const auto commit = std::ranges::find(start, m_requests.end(), db::Request::Kind::Commit, &db::Request::What);
+        ASSERT_NE(commit, m_requests.end());
+        m_formStart = static_cast<int>(start - m_requests.begin()) + 1;
+        m_formCommit = static_cast<int>(commit - m_requests.begin()) + 1;
+        Unit unit(GetParam().SheetVersion);
+        Work(unit, [&](Driver& window) { unit.Attempt(window, GetParam().Button, m_formStart); });
+        m_withoutForm = unit.Db().Contents();
+        ASSERT_NE(Differences(m_withoutForm, m_saved, true), "");
+    }
+
+    // What a failure at the request leaves saved.
+    const Tables& SavedDespite(int request) const
+    {
+        return request >= m_formStart && request <= m_formCommit ? m_withoutForm : m_saved;
+    }
+
     static void Work(Unit& unit, const Answer& save)
     {
         GetParam().Open(unit, [&](Driver& window) {
@@ -492,6 +564,9 @@ protected:
     std::vector<db::Request> m_requests;
     int m_commit = 0;
     int m_first = 1;
+    int m_formStart = 0;
+    int m_formCommit = -1;
+    Tables m_withoutForm;
 };
 
 TEST_P(FailedSave, UpToTheCommitItChangesNothingAndTheRetryWritesOnce)
@@ -534,7 +609,7 @@ TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
         });
         EXPECT_THAT(unit.Messages(), Contains(TellsOfTheFailure()));
         EXPECT_THAT(unit.Messages(), Not(Contains(HasText("not successfully"))));
-        EXPECT_EQ(Differences(m_saved, unit.Db().Contents(), true), "");
+        EXPECT_EQ(Differences(SavedDespite(request), unit.Db().Contents(), true), "");
     }
 }
 

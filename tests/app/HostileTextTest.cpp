@@ -494,6 +494,34 @@ TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
               accepted["txtRemarks"].trimmed());
 }
 
+TEST_P(HostileText, InAnExamSearchFindsNothingAndOrdersNothing)
+{
+    Start();
+    requests::NoNavigator navigator;
+    requests::SendRequestsPage page(
+        nullptr, Session(), navigator,
+        {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
+    Driver tab(page);
+    const auto before = Db().Contents();
+    TryEveryDialog();
+    for (const char* search : {"cmdLabMore", "cmdXrayMore", "cmdUltraMore"}) {
+        ExpectDialog("frmRequest", [&](Driver& entry) {
+            for (const int column : {0, 5, 6}) {
+                entry.ClickCell("mshflexEntry", 0, column);
+                entry.Press(Qt::Key_F2);
+                QApplication::clipboard()->setText(Text());
+                entry.Press(Qt::Key_V, Qt::ControlModifier);
+                entry.Type("\n");
+            }
+            entry.Click("cmdOption0");
+        });
+        tab.Click(search);
+        EXPECT_TRUE(page.Orders().IsEmpty()) << search;
+    }
+    EXPECT_TRUE(Db().Contents() == before);
+    EXPECT_THAT(m_tried, testing::Contains(QString("frmCodeSearch.txtSearch")));
+}
+
 QStringList ControlsOf(const QString& wiring)
 {
     return wiring.simplified().split(' ').replaceInStrings(QRegularExpression(".*="), "");

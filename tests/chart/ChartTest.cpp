@@ -2,8 +2,10 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace chart {
@@ -423,6 +425,61 @@ TEST_F(ChartWork, FunctionKeysOpenTheirWindowsForTheChartsPatient)
         EXPECT_TRUE(Db().CallsOf("Client_GetVitalSigns").isEmpty());
     });
     EXPECT_EQ(m_navigator.SearchesClosed, 1);
+}
+
+// The header's room goes to the wide boxes and the diagnosis, so that the sample's longest texts show whole. A text
+// that still does not fit is in its box's tip, as typed, in lines that fit the screen; the header keeps its shape.
+TEST_F(ChartWork, HeaderTipsTheTextsThatItsBoxesCannotShow)
+{
+    const QString tenThousand = QString("<B>Ñ</B> ").leftJustified(5000, 'W') + QString(" PEÑA").repeated(1000);
+    const QString longName = QString("LUNTIAN & SILANGAN <MUTUAL> HEALTH PLAN").repeated(5);
+    const auto tipOf = [](Driver& chart, const char* box) {
+        QTextDocument tip;
+        tip.setHtml(chart.Find<QLineEdit>(box).toolTip());
+        return tip.toPlainText().split('\n');
+    };
+    Start();
+    Session().SetCurrentPatient(Villarosa);
+    QRect diagnosisBox, accountBox;
+    for (const auto& [account, diagnosis] :
+         {std::pair("VA", QString("CKD STAGE 5, FLUID OVERLOAD")),
+          std::pair("HMO1", QString("CKD STAGE 5, FLUID OVERLOAD")), std::pair("LONG", tenThousand)}) {
+        SCOPED_TRACE(account);
+        Db().Execute("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, IsHMO, MarkupIn, MarkupOut) "
+                     "SELECT 'LONG', ?, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoCompany "
+                     "WHERE AccountNum = 'LONG')",
+                     {longName});
+        Db().Execute("UPDATE PATIENT_DATA..tbPatient SET AccountNum = ? WHERE IdNum = '20001'", {account});
+        Db().Execute("UPDATE PATIENT_DATA..tbVisitChart SET AdmittingDiagnosis = ? WHERE IdNum = '20001'", {diagnosis});
+        ExpectDialog("frmFinal", [&](Driver& chart) {
+            EXPECT_EQ(chart.Text("txtDiagnosis"), diagnosis);
+            const auto& diagnosisGeometry = chart.Find("txtDiagnosis").geometry();
+            const auto& accountGeometry = chart.Find("txtAccount").geometry();
+            if (account != QString("LONG")) {
+                EXPECT_EQ(chart.Find("txtDiagnosis").toolTip(), "");
+                EXPECT_EQ(chart.Find("txtAccount").toolTip(), "");
+                diagnosisBox = diagnosisGeometry;
+                accountBox = accountGeometry;
+                // A narrower window narrows the boxes, and the tips follow.
+                chart.Window().resize(1000, chart.Window().height());
+                QApplication::processEvents();
+                EXPECT_EQ(tipOf(chart, "txtDiagnosis"), QStringList{diagnosis});
+            } else {
+                EXPECT_EQ(diagnosisGeometry, diagnosisBox);
+                EXPECT_EQ(accountGeometry, accountBox);
+                EXPECT_EQ(tipOf(chart, "txtAccount").join(' '), longName);
+                const QStringList lines = tipOf(chart, "txtDiagnosis");
+                EXPECT_EQ(lines.size(), 36);
+                EXPECT_EQ(lines.first(), "<B>Ñ</B>");
+                EXPECT_EQ(lines[1], QString(100, 'W'));
+                EXPECT_TRUE(lines.last().endsWith("…"));
+                for (const QString& line : lines)
+                    EXPECT_LE(line.size(), 101);
+            }
+            Leave(chart);
+        });
+        frmFinal(&Main().Window(), Session(), m_navigator, Villarosa).exec();
+    }
 }
 
 TEST_F(ChartWork, PrintsTheStatementOfAccountOfTheChartsOwnAdmission)

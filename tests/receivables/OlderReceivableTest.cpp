@@ -208,17 +208,72 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     window.Type("ks\n202\n2\n75\n");
     EXPECT_EQ(Line(window.RowCount("grdTable") - 2), "KS|202|OXYGEN, PER HOUR|0.00|2|75.00");
 
+    // The Amount that a plain line opened is closed again behind it: a priced line's amount takes no typing.
+    window.Type("sm\n50\n");
+    window.ClickCell("grdTable", 0, 5);
+    window.Type("1\n");
+    EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|2|4180.00");
+    EXPECT_EQ(window.Text("txtGross"), "4350.00");
+
     // A quantity typed and left without Enter is the line's, and its amount follows.
     window.ClickCell("grdTable", 0, 4);
     window.Type("5");
     window.Press(Qt::Key_Down);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|5|10450.00");
-    EXPECT_EQ(window.Text("txtGross"), "10570.00");
+    EXPECT_EQ(window.Text("txtGross"), "10620.00");
     // Escape keeps it too.
     window.ClickCell("grdTable", 0, 4);
     window.Type("4");
     window.Press(Qt::Key_Escape);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|4|8360.00");
+}
+
+TEST_F(OlderReceivable, WhatStandsInTheEditorIsWhatIsPosted)
+{
+    // A quantity typed over the one shown, and Save pressed at once.
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hd\n101\n3");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("|101|7500.00|3|"));
+
+    // An amount that is not a plain number is refused there too.
+    Driver& again = Open();
+    Pick("optType_0", "faja", "201B");
+    again.Type("md\n101\n1,500");
+    const auto before = Db().Contents();
+    ExpectMessage(base::Exclamation("The amount of 101 is not a plain number. Please check your entry."));
+    again.Click("cmdSave");
+    EXPECT_TRUE(Db().Contents() == before);
+
+    // The amount given to a service of no price stays when its quantity is only passed through.
+    Db().Execute("UPDATE BUILD_FILE..TbCoOtherRevenue SET RateA = 0 WHERE OtherRevenueID = '202'");
+    again.ClickCell("grdTable", 0, 0);
+    again.Press(Qt::Key_F3);
+    again.Type("ks\n202\n2\n75\n");
+    again.ClickCell("grdTable", 0, 4);
+    again.Press(Qt::Key_Down);
+    EXPECT_EQ(Line(0), "KS|202|OXYGEN, PER HOUR|0.00|2|75.00");
+    EXPECT_EQ(again.Text("txtGross"), "75.00");
+}
+
+TEST_F(OlderReceivable, TheListShowsWhatWasPostedToAnAdmissionNotYetDischarged)
+{
+    Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET DcrDate = NULL, BillingDate = NULL WHERE IdNum = '201B'");
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hd\n101\n\n");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+
+    Driver& again = Open();
+    Pick("optType_0", "faja", "201B");
+    ExpectDialog("frmListReceivable", [](Driver& list) {
+        EXPECT_EQ(list.Column("grdCharges", "ChargeSlip").filter("C1009K"), QStringList{"C1009K"});
+        list.Press(Qt::Key_Escape);
+    });
+    again.Click("cmdListCharges");
 }
 
 TEST_F(OlderReceivable, TheSeniorPriceAndBannerGoWithThePatientLoaded)

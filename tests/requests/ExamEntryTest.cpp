@@ -83,6 +83,9 @@ TEST_F(ExamTyping, RepeatsAndPendingExamsEmptyTheirRow)
     m_entry.Enter({0, Code}, "30501");
     // The row itself is no repeat, even when it is no longer the last.
     EXPECT_EQ(m_entry.Enter({0, Code}, "30501"), (base::Cell{0, Stat}));
+    // Nor is the same code typed below it and not looked up yet.
+    m_entry.Commit({1, Code}, "30501");
+    EXPECT_EQ(m_entry.Enter({0, Code}, "30501"), (base::Cell{0, Stat}));
     EXPECT_TRUE(m_typist.Said.isEmpty());
 
     m_entry.Enter({1, Code}, "30501");

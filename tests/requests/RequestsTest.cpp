@@ -1,4 +1,5 @@
 #include "core/Navigator.h"
+#include "hospital/NurseActivity.h"
 #include "requests/Exam.h"
 #include "requests/ExamList.h"
 #include "requests/Navigators.h"
@@ -7,7 +8,11 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 
 namespace requests {
@@ -97,7 +102,9 @@ TEST_F(RequestTab, AnExamIsOrderedWholeAndPricedForTheRoomClass)
         dialog.Click("Option1_1");
         dialog.Fill("txtRemarks", "fasting");
         dialog.Click("cmdSpecimen");
+        EXPECT_TRUE(dialog.IsVisible("lblHeading"));
         dialog.ClickRow("mshflexSpecimen", "SERUM");
+        EXPECT_FALSE(dialog.IsVisible("mshflexSpecimen"));
         EXPECT_EQ(dialog.Text("lblSpecimen_1"), "SERUM");
         dialog.Click("Command1");
     });
@@ -219,20 +226,41 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     window.Click("cmdSave");
     EXPECT_TRUE(page.Orders().IsEmpty());
     const db::Rows sent =
-        Db().Rows("SELECT RequestNum, ItemID, IsMedicine, UserID, PrintGroup FROM "
+        Db().Rows("SELECT RequestNum, ItemID, IsStat, IsMedicine, UserID, PrintGroup FROM "
                   "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum LIKE 'HD%' "
                   "AND RequestNum NOT LIKE 'HD9%' AND RequestNum NOT LIKE 'HD8%' ORDER BY CommunicationID");
     ASSERT_EQ(sent.Count(), 3);
     for (const db::Row& row : sent)
         EXPECT_EQ(row.Text("RequestNum"), number);
-    EXPECT_EQ(sent[0].Text("IsMedicine"), "Y");
+    EXPECT_EQ(sent[0].Text("IsStat"), "Y");
+    EXPECT_EQ(sent[1].Text("IsStat"), "N");
+    EXPECT_TRUE(sent[0].Text("IsMedicine").isEmpty()); // an exam is no medicine
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
               "O'Neill's; --fasting");
     EXPECT_EQ(sent[0].Text("UserID"), "1002");
+    // Stamped with the server's time of the save, not of the start.
+    EXPECT_EQ(Db().Value("SELECT CONVERT(varchar(19), MAX(RequestDate), 120) FROM STATION..tbNurseCommunicationFile "
+                         "WHERE IdNum = '20003' AND RequestNum = ?",
+                         {number}),
+              QLocale::c().toString(QDateTime(StartOfTest.date(), QTime(9, 15)), "yyyy-MM-dd hh:mm:ss"));
     EXPECT_FALSE(sent[0].Text("PrintGroup").isEmpty());
     EXPECT_TRUE(sent[2].Text("PrintGroup").isEmpty());
     EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm WHERE IdNum = '20003'"), 2);
     EXPECT_EQ(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip"), QString::number(counter + 1));
+
+    // What was sent is pending wherever the unit asks: the request log, the next pick's check, the discharge's list.
+    db::Connection& db = Session().Db();
+    const auto codesOf = [](const db::Rows& rows, const QString& column) {
+        QStringList codes;
+        for (const db::Row& row : rows)
+            codes << row.Text(column);
+        return codes;
+    };
+    for (const char* code : {"30501", "302", "501"}) {
+        EXPECT_TRUE(codesOf(hospital::clsRequest(db).GetRequests("20003", "2"), "Code").contains(code)) << code;
+        EXPECT_TRUE(codesOf(db.Call("STATION..List_PendingRequest", {"20003"}), "ItemID").contains(code)) << code;
+    }
+    EXPECT_FALSE(db.Call("STATION..Nurse_CheckExamStatus", {"20003", "30501", "LB"}).IsEmpty());
 }
 
 TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
@@ -341,6 +369,70 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
     window.Screenshot();
 }
 
+TEST_F(RequestTab, ARequestIsResultedWhenItsDepartmentHasAResultForIt)
+{
+    // Villarosa's requests were all processed, and every department has filed its result under the request.
+    auto villarosa = Magsino();
+    villarosa.IdNum = "20001";
+    villarosa.HospNum = "100004";
+    RequestLogPage page(nullptr, Session(), villarosa);
+    Driver window(page);
+    page.LoadRequestLog();
+    EXPECT_EQ(window.RowCount("mshflexProcessed0"), 0);
+    EXPECT_FALSE(window.IsEnabled("mshflexProcessed0"));
+    EXPECT_EQ(window.RowCount("mshflexProcessed1"), 0);
+    const QStringList departments = window.Column("mshflexProcessed2", "DEPT");
+    const QStringList names = window.Column("mshflexProcessed2", "ITEM DESCRIPTION");
+    ASSERT_EQ(names.size(), 18);
+    for (const db::Row& row : hospital::clsRequest(Session().Db()).GetRequests("20001", "3"))
+        EXPECT_FALSE(row.Text("RESULT DATE/TIME").isEmpty()) << row.Text("Code").toStdString();
+
+    // Each tab of the results shows what the log calls resulted, and nothing that it does not.
+    const struct
+    {
+        const char* Dept;
+        const char* Procedure;
+        const char* Number;
+        const char* Column;
+    } tabs[] = {{"XR", "HEMODIALYSIS..spkidney_getxray", "100004", "EXAM. NAME"},
+                {"US", "HEMODIALYSIS..spkidney_getultra", "100004", "EXAM. NAME"},
+                {"CT", "HEMODIALYSIS..spKidney_GetCT", "100004", "EXAM. NAME"},
+                {"HS", "STATION..Nurse_GetHrt", "20001", "EXAMINATION NAME"},
+                {"PT", "STATION..Nurse_GetPT", "20001", "EXAM. NAME"},
+                {"NU", "STATION..Nurse_GetNuclear", "20001", "EXAM. NAME"},
+                {"PA", "STATION..Nurse_GetPulmo", "20001", "EXAM. NAME"}};
+    int shown = 0;
+    for (const auto& tab : tabs) {
+        QStringList resulted;
+        for (qsizetype row = 0; row < names.size(); ++row) {
+            if (departments[row] == tab.Dept)
+                resulted << names[row];
+        }
+        QStringList listed;
+        for (const db::Row& row : Session().Db().Call(tab.Procedure, {tab.Number}))
+            listed << row.Text(tab.Column);
+        resulted.sort();
+        listed.sort();
+        EXPECT_EQ(resulted, listed) << tab.Dept;
+        shown += resulted.size();
+    }
+    // The laboratory lists the parts of each test under the request's number.
+    QSet<QString> numbers;
+    for (const db::Row& row : Session().Db().Call("STATION..Client_GetLabResults", {"20001"}))
+        numbers.insert(row.Text("RequestNum"));
+    EXPECT_EQ(numbers.size(), departments.count("LB"));
+    EXPECT_EQ(shown + departments.count("LB"), 18);
+
+    // A result row of another request, or of another item, answers nothing.
+    Db().Execute("UPDATE STATION..tbHeartResult SET ItemID = '999' WHERE RequestNum = 'HD111'");
+    Db().Execute("UPDATE RADIOLOGY..tbRadioResult SET RequestNum = 'HD1' WHERE RequestNum = 'HD105'");
+    page.LoadRequestLog();
+    EXPECT_EQ(window.Column("mshflexProcessed0", "ITEM DESCRIPTION"),
+              (QStringList{"KIDNEY AND BLADDER ULTRASOUND", "ECG, 12 LEADS"}));
+    EXPECT_TRUE(window.IsEnabled("mshflexProcessed0")) << "a list that was empty is used again once it has rows";
+    EXPECT_EQ(window.RowCount("mshflexProcessed2"), 16);
+}
+
 TEST_F(RequestTab, TheSiteThatLeavesCancellationsToTheLaboratoryAuditsNone)
 {
     Db().Execute("UPDATE PATIENT_DATA..tbHospitalInfo SET ClientName = 'ZELQA'");
@@ -433,6 +525,22 @@ TEST_F(RequestTab, WardLinksPrintTheirReports)
     for (const auto& [link, caption, shows] : links) {
         ExpectReport(*this, caption, [shows](const QString& text) { EXPECT_THAT(text, HasText(shows)); });
         window.Click(link);
+    }
+
+    // The link under the mouse lights up, and stays lit until the mouse reaches another.
+    const auto lit = [&] {
+        QStringList names;
+        for (const auto* link : page.findChildren<QPushButton*>(QRegularExpression("^lblReports"))) {
+            if (link->styleSheet().contains("255, 255, 0"))
+                names << link->objectName();
+        }
+        return names;
+    };
+    EXPECT_EQ(lit(), QStringList());
+    for (const char* link : {"lblReports2", "lblReports5"}) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(&window.Find(link), &enter);
+        EXPECT_EQ(lit(), QStringList{link});
     }
 
     // Bautista's heparin came back under a credit memo.
