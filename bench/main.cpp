@@ -134,8 +134,11 @@ Cost DrawRowsBare(const FilledReport& filled)
             double left = margin;
             for (size_t column = 0; column < std::size(Columns); ++column) {
                 const double width = Widths[column] * (paper.width() - 2 * margin);
-                painter.drawText(QRectF(left, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                                 row.Text(Columns[column]));
+                QString text = row.Text(Columns[column]);
+                // As the report prints it.
+                if (Columns[column] == QStringLiteral("ItemName") && !row.Text("GenericName").isEmpty())
+                    text += " (" + row.Text("GenericName") + ")";
+                painter.drawText(QRectF(left, top, width, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, text);
                 left += width;
             }
             top += lineHeight;
@@ -248,7 +251,8 @@ void Run()
         {"show results: rehabilitation", results::ResultTab::Rehabilitation},
         {"show results: nuclear", results::ResultTab::Nuclear},
         {"show results: pulmonary", results::ResultTab::Pulmonary}};
-    for (const auto& [name, tab] : resultTabs) {
+    for (const auto& [name, resultTab] : resultTabs) {
+        const results::ResultTab tab = resultTab;
         comparisons.push_back({name, "the sample", 1.5, Often, [&hospital, tab] { return hospital.ShowResults(tab); },
                                [&sample, tab] { return sample.ShowResults(tab); }});
     }

@@ -278,17 +278,24 @@ AssessmentEntry::Outcome AssessmentEntry::EnterCode(int row, const QString& type
     return movesOn ? Outcome::NextCell : Outcome::Refused;
 }
 
-AssessmentEntry::Outcome AssessmentEntry::EnterDoctor(int row, const QString& typed)
+bool AssessmentEntry::TakeDoctor(int row, const QString& typed)
 {
     const auto doctor = m_dialogs.FindDoctor(typed);
     if (!doctor)
-        return Refuse({InvalidCode});
+        return false;
     AssessmentLine& line = Line(row);
     line.Code = doctor->ResultCode;
     line.Particular = "(PF) DR. " + doctor->LastName + ", " + doctor->FirstName;
     line.Price.clear();
     line.Quantity = "1";
-    Recompute(line);
+    return true;
+}
+
+AssessmentEntry::Outcome AssessmentEntry::EnterDoctor(int row, const QString& typed)
+{
+    if (!TakeDoctor(row, typed))
+        return Refuse({InvalidCode});
+    Recompute(Line(row));
     m_skip[column::Price] = false;
     return Outcome::ToPrice;
 }

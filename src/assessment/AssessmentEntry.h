@@ -73,6 +73,8 @@ protected:
     // The amount again, where the line had one: the price times the quantity.
     static void Recompute(AssessmentLine& line);
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
+    // The typed doctor's fee on the row, at no price and a quantity of one; false when no doctor has that code.
+    bool TakeDoctor(int row, const QString& typed);
 
     const core::Session& m_session;
     AssessmentDialogs& m_dialogs;

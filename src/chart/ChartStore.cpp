@@ -1,5 +1,6 @@
 #include "chart/ChartStore.h"
 
+#include "db/Transaction.h"
 #include "hospital/clsPatientSearch.h"
 
 namespace chart {
@@ -129,6 +130,14 @@ double ChartStore::HospitalBill(const QString& idNum) const
 db::Rows ChartStore::FindICD10(const QString& text) const
 {
     return m_db.Call("BUILD_FILE..Client_FindICD10", {text.trimmed()});
+}
+
+void ChartStore::AppendDiet(const core::ChartPatient& patient, const QString& dietCode, const QDateTime& at,
+                            const QString& remarks, const QString& nurse, const QString& extraMeal)
+{
+    db::Transaction transaction(m_db);
+    m_db.Call("STATION..Nurse_AppendDiet", {patient.IdNum, patient.HospNum, dietCode, at, remarks, nurse, extraMeal});
+    transaction.Commit();
 }
 
 } // namespace chart

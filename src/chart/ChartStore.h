@@ -32,6 +32,10 @@ public:
     // The ICD-10 codes for the look-up.
     db::Rows FindICD10(const QString& text) const;
 
+    // A new diet for the admission, posted at \a at by \a nurse; \a extraMeal is "Y" or empty.
+    void AppendDiet(const core::ChartPatient& patient, const QString& dietCode, const QDateTime& at,
+                    const QString& remarks, const QString& nurse, const QString& extraMeal);
+
 private:
     QString CurrentDiet(const QString& idNum) const;
 

@@ -31,11 +31,7 @@ void MedicinesPanel::SetUp(core::Session& session, const core::ChartPatient& pat
 
 void MedicinesPanel::Fill()
 {
-    db::Connection& db = m_session->Db();
-    const auto count = treatment_record::clsHemoMain(db).CheckSummary(m_patient.IdNum);
-    const db::Rows rows =
-        db.Call(count.IsSaved ? "HEMODIALYSIS..spKidney_LoadupdatedSummary" : "HEMODIALYSIS..spKidney_ListOfDrugs",
-                {m_patient.IdNum});
+    const db::Rows rows = treatment_record::clsHemoMain(m_session->Db()).LoadSummary(m_patient.IdNum);
     QStringList headings{" "};
     for (int column = 0; column < rows.Columns().size() && column + 1 < ColumnCount; ++column)
         headings << rows.Columns()[column];

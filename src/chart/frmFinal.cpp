@@ -31,20 +31,6 @@ constexpr std::array StatusPanels{"F5 - Next Patient",         "F6 - Pharmacy Re
 constexpr std::array PageKinds{core::ChartPageKind::SendRequests, core::ChartPageKind::RequestLog,
                                core::ChartPageKind::Results};
 
-core::Patient AsPatient(const core::ChartPatient& chart)
-{
-    core::Patient patient{chart.HospNum, chart.IdNum, chart.Name, chart.Type()};
-    if (chart.AdmissionDate.isValid())
-        patient.AdmissionDate = base::FormatDateTime(chart.AdmissionDate);
-    if (chart.DischargeDate.isValid())
-        patient.DischargeDate = base::FormatDateTime(chart.DischargeDate);
-    if (chart.BillingDate.isValid())
-        patient.BillingDate = base::FormatDateTime(chart.BillingDate);
-    patient.RoomID = chart.RoomID;
-    patient.RoomClassID = chart.RoomClassID;
-    return patient;
-}
-
 // "02:05PM", as the statement of account prints times.
 QString ShortTime(const QDateTime& moment)
 {
@@ -314,12 +300,12 @@ void frmFinal::HandleFunctionKey(int key)
 
 void frmFinal::OpenDischargeMenu()
 {
-    patients::frmDischargeMenu(this, m_session, AsPatient(m_patient)).exec();
+    patients::frmDischargeMenu(this, m_session, m_patient.AsPatient()).exec();
 }
 
 void frmFinal::OpenProcessingSheet()
 {
-    patients::frmHBPS(this, m_session, AsPatient(m_patient)).exec();
+    patients::frmHBPS(this, m_session, m_patient.AsPatient()).exec();
 }
 
 // Only a look-up: the code chosen is not used.

@@ -1,7 +1,7 @@
 #include "chart/frmPostDiet.h"
 
+#include "chart/ChartStore.h"
 #include "core/Session.h"
-#include "db/Transaction.h"
 #include "hospital/clsCodeSearch.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
@@ -59,12 +59,9 @@ void frmPostDiet::Save()
     if (m_ui->txtDietCode->text().isEmpty())
         return ui::Show(this, {"Invalid Diet Name!"});
     try {
-        db::Connection& db = m_session.Db();
-        db::Transaction transaction(db);
-        db.Call("STATION..Nurse_AppendDiet",
-                {m_patient.IdNum, m_patient.HospNum, m_ui->txtDietCode->text(), m_session.Now(),
-                 m_ui->txtRemarks->toPlainText(), m_session.User().EmployeeName, extraMeal});
-        transaction.Commit();
+        ChartStore(m_session.Db())
+            .AppendDiet(m_patient, m_ui->txtDietCode->text(), m_session.Now(), m_ui->txtRemarks->toPlainText(),
+                        m_session.User().EmployeeName, extraMeal);
     } catch (const base::Error& failure) {
         return ui::Show(this, {"Error While Saving New Diet  " + failure.Message()});
     }

@@ -60,6 +60,16 @@ bool Accounts::HasBillingDate(const Patient& patient) const
     return visit && visit->BillingDate.isValid();
 }
 
+std::optional<bool> Accounts::DepartmentClearance(const QString& column, const QString& idNum) const
+{
+    // The column is one of the fixed names of billing's table, never a typed text.
+    const auto row =
+        m_db.Query(QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(column), {idNum}).First();
+    if (!row)
+        return std::nullopt;
+    return row->Flag(column);
+}
+
 QString Accounts::GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const
 {
     const db::Rows latest = m_db.Query("SELECT TOP 1 AccountNum FROM HEMODIALYSIS..tbHemoMaster "

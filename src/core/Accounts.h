@@ -26,6 +26,10 @@ public:
     // Likewise, discharged or not.
     bool HasBillingDate(const Patient& patient) const;
 
+    // Billing's flag for one department's charges to the admission, by its column ("OkeyPH", "OkeyCS"...); nothing
+    // when the admission is not on file.
+    std::optional<bool> DepartmentClearance(const QString& column, const QString& idNum) const;
+
     // Of the admission's latest registration: its account number, and "Personal" or the company's name.
     QString GetLastHemoAccountNum(const QString& hospNum, const QString& idNum) const;
     QString GetLastHemoAccountRemarks(const QString& hospNum, const QString& idNum) const;

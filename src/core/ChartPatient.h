@@ -75,6 +75,8 @@ struct ChartPatient
     bool IsInPatient() const { return IsInPatientNumber(IdNum); }
     bool IsLoaded() const { return !Name.trimmed().isEmpty(); }
     PatientType Type() const { return IsInPatient() ? PatientType::In : PatientType::Out; }
+    // The same admission or visit, for the windows that work on a patient of the lists.
+    Patient AsPatient() const;
 };
 
 } // namespace core

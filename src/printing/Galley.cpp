@@ -1,7 +1,11 @@
 #include "printing/Galley.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QThread>
+#include <QTimerEvent>
 
 namespace printing {
 namespace {
@@ -87,6 +91,78 @@ int EndOfBand(const QTextTable& table, int firstRow)
     return std::min(end, table.rows());
 }
 
+// Marks the column headings of a table that an earlier piece began.
+constexpr size_t Inherited = SIZE_MAX;
+
+void Add(std::vector<Band>& bands, Band band)
+{
+    band.GapAbove = band.Top - (bands.empty() ? 0 : bands.back().Bottom);
+    bands.push_back(band);
+}
+
+void AddParagraph(std::vector<Band>& bands, QTextDocument* document, const QTextBlock& block)
+{
+    const QTextBlockFormat format = block.blockFormat();
+    const bool isRule = format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+    if (block.text().isEmpty() && !isRule)
+        return;
+    const QRectF rect = BlockRect(block);
+    Add(bands, {.Document = document,
+                .First = block,
+                .Last = block,
+                .Top = rect.top(),
+                .Bottom = rect.bottom(),
+                .StartsPage = format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore),
+                .KeepsWithNext = format.headingLevel() > 0});
+}
+
+void AddTable(std::vector<Band>& bands, QTextTable* table, bool continued)
+{
+    const QTextTableFormat format = table->format();
+    std::optional<size_t> headings = continued ? std::optional(Inherited) : std::nullopt;
+    bool isFirst = true;
+    for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
+        Band band{.Document = table->document(), .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, row)};
+        QRectF rect;
+        int end = 0;
+        for (; row < band.EndRow; ++row) {
+            rect |= RowRect(*table, row);
+            for (int column = 0; column < table->columns(); ++column)
+                end = std::max(end, table->cellAt(row, column).lastPosition());
+        }
+        band.First = band.Document->findBlock(table->cellAt(band.FirstRow, 0).firstPosition());
+        band.Last = band.Document->findBlock(end);
+        band.Top = rect.top();
+        band.Bottom = rect.bottom();
+        band.ColumnHeadings = headings;
+        band.StartsPage =
+            band.FirstRow == 0 && !continued && format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore);
+        if (band.FirstRow < format.headerRowCount()) {
+            band.KeepsWithNext = true;
+            headings = bands.size();
+        }
+        // Two rows meet in the middle of the rule between them.
+        if (!isFirst)
+            band.Top = bands.back().Bottom = (bands.back().Bottom + band.Top) / 2;
+        Add(bands, band);
+        if (isFirst && continued)
+            bands.back().GapAbove = 0;
+    }
+}
+
+// The column headings that the bands name are counted within the document.
+std::vector<Band> BandsOf(QTextDocument* document, bool continuesTable)
+{
+    std::vector<Band> bands;
+    for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
+        if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
+            AddTable(bands, table, std::exchange(continuesTable, false));
+        else if (item.currentBlock().isValid())
+            AddParagraph(bands, document, item.currentBlock());
+    }
+    return bands;
+}
+
 } // namespace
 
 QRectF CellRect(const QTextTable& table, const QTextTableCell& cell)
@@ -152,29 +228,88 @@ Galley::Galley(const QString& html, const QString& style, double width)
     QString body = QString(html).remove(styleElement);
     body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
     m_pieces = CutUp(body);
+    m_ahead.resize(m_pieces.size());
+}
+
+Galley::~Galley()
+{
+    m_stopping = true;
+    m_workers.waitForDone();
+}
+
+void Galley::LayOutAhead()
+{
+    if (m_isLayingOutAhead || m_claimed + 1 >= m_pieces.size())
+        return;
+    m_isLayingOutAhead = true;
+    // A thread for each core, while this one mostly waits for them; but not so many as to crowd a shared server.
+    const int threads = std::clamp(QThread::idealThreadCount(), 1, 8);
+    m_workers.setMaxThreadCount(threads);
+    for (int thread = 0; thread < threads; ++thread)
+        m_workers.start([this] { LayOutClaimed(); });
+}
+
+void Galley::LayOutClaimed()
+{
+    QThread* const home = QCoreApplication::instance()->thread();
+    for (size_t piece = m_claimed++; piece < m_pieces.size() && !m_stopping; piece = m_claimed++) {
+        LaidOutPiece laidOut = LayOut(m_pieces[piece]);
+        // The layout keeps timers to go on with its work and to tell of its size. A timer does not move to another
+        // thread until that thread's event loop runs, so the work is finished here and the telling done at once.
+        QAbstractTextDocumentLayout* const layout = laidOut.Document->documentLayout();
+        layout->documentSize();
+        for (const QAbstractEventDispatcher::TimerInfo& timer :
+             QAbstractEventDispatcher::instance()->registeredTimers(layout)) {
+            QTimerEvent due(timer.timerId);
+            QCoreApplication::sendEvent(layout, &due);
+        }
+        laidOut.Document->moveToThread(home);
+        const std::scoped_lock lock(m_mutex);
+        m_ahead[piece] = std::move(laidOut);
+        m_laidOut.notify_all();
+    }
+}
+
+Galley::LaidOutPiece Galley::Take(size_t piece)
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_ahead[piece].Document) {
+        size_t claimed = m_claimed;
+        while (claimed <= piece && !m_claimed.compare_exchange_weak(claimed, claimed + 1)) {
+        }
+        if (claimed <= piece) {
+            lock.unlock();
+            LaidOutPiece laidOut = LayOut(m_pieces[claimed]);
+            lock.lock();
+            m_ahead[claimed] = std::move(laidOut);
+        } else {
+            m_laidOut.wait(lock);
+        }
+    }
+    return std::move(m_ahead[piece]);
 }
 
 bool Galley::LayOutNext()
 {
     if (IsWhole())
         return false;
-    const Piece& piece = m_pieces[m_next++];
-    QTextDocument* document = LayOut(piece.Html);
-    bool continued = piece.ContinuesTable;
-    for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
-        if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
-            AddTable(table, std::exchange(continued, false));
-        else if (item.currentBlock().isValid())
-            AddParagraph(document, item.currentBlock());
+    LaidOutPiece piece = Take(m_next);
+    const std::optional<size_t> inherited = m_bands.empty() ? std::nullopt : m_bands.back().ColumnHeadings;
+    const size_t first = m_bands.size();
+    for (Band& band : piece.Bands) {
+        if (band.ColumnHeadings)
+            band.ColumnHeadings = *band.ColumnHeadings == Inherited ? inherited : *band.ColumnHeadings + first;
+        m_bands.push_back(band);
     }
+    m_documents.push_back(std::move(piece.Document));
     // What it was made from is not needed again.
-    QString().swap(m_pieces[m_next - 1].Html);
+    QString().swap(m_pieces[m_next++].Html);
     return true;
 }
 
-QTextDocument* Galley::LayOut(const QString& html)
+Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
 {
-    QTextDocument* document = m_documents.emplace_back(std::make_unique<QTextDocument>()).get();
+    auto document = std::make_unique<QTextDocument>();
     QFont font("Arial", 9);
     font.setHintingPreference(QFont::PreferNoHinting);
     document->setLayoutEnabled(false);
@@ -183,68 +318,12 @@ QTextDocument* Galley::LayOut(const QString& html)
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
     document->setDefaultStyleSheet(m_style);
-    document->setHtml("<body>" + html + "</body>");
+    document->setHtml("<body>" + piece.Html + "</body>");
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
     document->setLayoutEnabled(true);
-    return document;
-}
-
-void Galley::AddParagraph(QTextDocument* document, const QTextBlock& block)
-{
-    const QTextBlockFormat format = block.blockFormat();
-    const bool isRule = format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-    if (block.text().isEmpty() && !isRule)
-        return;
-    const QRectF rect = BlockRect(block);
-    Add({.Document = document,
-         .First = block,
-         .Last = block,
-         .Top = rect.top(),
-         .Bottom = rect.bottom(),
-         .StartsPage = format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore),
-         .KeepsWithNext = format.headingLevel() > 0});
-}
-
-void Galley::AddTable(QTextTable* table, bool continued)
-{
-    const QTextTableFormat format = table->format();
-    std::optional<size_t> headings = continued && !m_bands.empty() ? m_bands.back().ColumnHeadings : std::nullopt;
-    bool isFirst = true;
-    for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
-        Band band{.Document = table->document(), .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, row)};
-        QRectF rect;
-        int end = 0;
-        for (; row < band.EndRow; ++row) {
-            rect |= RowRect(*table, row);
-            for (int column = 0; column < table->columns(); ++column)
-                end = std::max(end, table->cellAt(row, column).lastPosition());
-        }
-        band.First = band.Document->findBlock(table->cellAt(band.FirstRow, 0).firstPosition());
-        band.Last = band.Document->findBlock(end);
-        band.Top = rect.top();
-        band.Bottom = rect.bottom();
-        band.ColumnHeadings = headings;
-        band.StartsPage =
-            band.FirstRow == 0 && !continued && format.pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore);
-        if (band.FirstRow < format.headerRowCount()) {
-            band.KeepsWithNext = true;
-            headings = m_bands.size();
-        }
-        // Two rows meet in the middle of the rule between them.
-        if (!isFirst)
-            band.Top = m_bands.back().Bottom = (m_bands.back().Bottom + band.Top) / 2;
-        Add(band);
-        if (isFirst && continued)
-            m_bands.back().GapAbove = 0;
-    }
-}
-
-void Galley::Add(Band band)
-{
-    const bool follows = !m_bands.empty() && m_bands.back().Document == band.Document;
-    band.GapAbove = band.Top - (follows ? m_bands.back().Bottom : 0);
-    m_bands.push_back(band);
+    std::vector<Band> bands = BandsOf(document.get(), piece.ContinuesTable);
+    return {std::move(document), std::move(bands)};
 }
 
 } // namespace printing

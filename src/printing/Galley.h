@@ -5,9 +5,13 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QThreadPool>
 
+#include <atomic>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -40,19 +44,22 @@ struct Band
     double CutBetween(double top, double limit) const;
 };
 
-// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready.
+// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. The
+// pieces are documents of their own, so that once the whole is wanted, threads of the machine lay out those ahead.
 class Galley
 {
 public:
     Galley(const QString& html, const QString& style, double width);
     Q_DISABLE_COPY_MOVE(Galley)
-    ~Galley() = default;
+    ~Galley();
 
     // They stay where they are while more are added.
     const std::deque<Band>& Bands() const { return m_bands; }
 
     // False when every piece is laid out already.
     bool LayOutNext();
+    // Has the pieces after the next laid out ahead, in other threads.
+    void LayOutAhead();
     bool IsWhole() const { return m_next == m_pieces.size(); }
 
     // A piece of the report's HTML: a run of paragraphs and rows that one document lays out.
@@ -63,10 +70,16 @@ public:
     };
 
 private:
-    QTextDocument* LayOut(const QString& html);
-    void AddParagraph(QTextDocument* document, const QTextBlock& block);
-    void AddTable(QTextTable* table, bool continued);
-    void Add(Band band);
+    struct LaidOutPiece
+    {
+        std::unique_ptr<QTextDocument> Document;
+        std::vector<Band> Bands;
+    };
+
+    LaidOutPiece LayOut(const Piece& piece);
+    // A piece laid out, waiting for it when another thread is laying it out.
+    LaidOutPiece Take(size_t piece);
+    void LayOutClaimed();
 
     QImage m_device;
     QString m_style;
@@ -75,6 +88,15 @@ private:
     size_t m_next = 0;
     std::vector<std::unique_ptr<QTextDocument>> m_documents;
     std::deque<Band> m_bands;
+
+    // The pieces are claimed in order, by this thread or by the workers; those laid out wait here until taken.
+    std::atomic<size_t> m_claimed = 0;
+    std::atomic<bool> m_stopping = false;
+    std::mutex m_mutex;
+    std::condition_variable m_laidOut;
+    std::vector<LaidOutPiece> m_ahead;
+    bool m_isLayingOutAhead = false;
+    QThreadPool m_workers;
 };
 
 // Where a cell's content lies in its document, with its padding.

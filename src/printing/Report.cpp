@@ -39,14 +39,21 @@ bool Report::IsLaidOut() const
 
 bool Report::LayOutMore() const
 {
+    m_galley->LayOutAhead();
+    return LayOutPiece();
+}
+
+bool Report::LayOutPiece() const
+{
     m_galley->LayOutNext();
     PlaceLaidOutBands();
     return !IsLaidOut();
 }
 
+// Only the pieces that the page needs, so that a page near the top is shown at once.
 void Report::LayOutPage(int page) const
 {
-    while (LaidOutPageCount() <= page + 1 && LayOutMore()) {
+    while (LaidOutPageCount() <= page + 1 && LayOutPiece()) {
     }
 }
 

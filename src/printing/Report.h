@@ -34,7 +34,7 @@ public:
     bool IsLaidOut() const;
     // The pages begun so far; the last may still grow.
     int LaidOutPageCount() const { return static_cast<int>(m_pages.size()); }
-    // Lays out one piece more. False once the report is whole.
+    // Lays out one piece more, and has the rest laid out ahead in other threads. False once the report is whole.
     bool LayOutMore() const;
     // Lays out until the page is complete, or the report whole.
     void LayOutPage(int page) const;
@@ -63,6 +63,7 @@ private:
     using Page = std::vector<Placement>;
 
     void LayOutWhole() const;
+    bool LayOutPiece() const;
     void PlaceLaidOutBands() const;
     bool KeepsWithNext(size_t band) const;
     double NextTop(const Band& band) const;

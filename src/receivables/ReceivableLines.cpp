@@ -24,6 +24,16 @@ double RateOfClass(const hospital::OtherRevenueRecord& service, const QString& r
     return service.Rates.at(letter.front().unicode() - 'A');
 }
 
+// The item chosen on the line, at its price times the quantity that the line holds.
+void Choose(AssessmentLine& line, const QString& code, const QString& name, double price)
+{
+    line.Code = code;
+    line.Particular = name;
+    line.Price = FormatAmount(price);
+    line.ZeroPrice = price == 0 ? Yes : No;
+    line.Amount = FormatAmount(price * LeadingNumber(line.Quantity));
+}
+
 } // namespace
 
 assessment::EntryProfile ReceivableLinesProfile()
@@ -123,14 +133,8 @@ ReceivableLines::Outcome ReceivableLines::EnterCode(int row, const QString& type
 
 ReceivableLines::Outcome ReceivableLines::SelectDoctorFee(int row, const QString& typed)
 {
-    const auto doctor = m_dialogs.FindDoctor(typed);
-    if (!doctor)
+    if (!TakeDoctor(row, typed))
         return Refuse({InvalidCode});
-    AssessmentLine& line = Line(row);
-    line.Code = doctor->ResultCode;
-    line.Particular = "(PF) DR. " + doctor->LastName + ", " + doctor->FirstName;
-    line.Price.clear();
-    line.Quantity = "1";
     return Outcome::ToAmount;
 }
 
@@ -145,12 +149,7 @@ ReceivableLines::Outcome ReceivableLines::SelectOtherRevenue(int row, const QStr
         line.Code.clear();
         return Outcome::Restored;
     }
-    const double rate = RateOfClass(*service, m_patient.RoomClassID);
-    line.Code = service->ResultCode;
-    line.Particular = service->OtherRevenue;
-    line.Price = FormatAmount(rate);
-    line.ZeroPrice = rate == 0 ? Yes : No;
-    line.Amount = FormatAmount(rate * LeadingNumber(line.Quantity));
+    Choose(line, service->ResultCode, service->OtherRevenue, RateOfClass(*service, m_patient.RoomClassID));
     return Outcome::NextCell;
 }
 
@@ -171,12 +170,7 @@ ReceivableLines::Outcome ReceivableLines::SelectSupply(int row, const QString& t
         Refuse({InvalidCode});
         return Outcome::Restored;
     }
-    const double price = m_isSeniorCitizen ? item->SellingPriceIn : item->SellingPriceOut;
-    line.Code = item->DrugCode;
-    line.Particular = item->DrugName;
-    line.Price = FormatAmount(price);
-    line.ZeroPrice = price == 0 ? Yes : No;
-    line.Amount = FormatAmount(price * LeadingNumber(line.Quantity));
+    Choose(line, item->DrugCode, item->DrugName, m_isSeniorCitizen ? item->SellingPriceIn : item->SellingPriceOut);
     return Outcome::NextCell;
 }
 

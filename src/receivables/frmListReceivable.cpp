@@ -17,7 +17,7 @@ class frmListReceivable : public ui::Dialog
 {
 public:
     frmListReceivable(QWidget* parent, core::Session& session, ListedPatient patient)
-        : Dialog(parent), m_session(session), m_patient(std::move(patient)), m_store(session)
+        : Dialog(parent), m_patient(std::move(patient)), m_store(session)
     {
         m_ui.setupUi(this);
         m_ui.grdCharges->SetColumns({{"Dept.", col::Department, 70},
@@ -80,7 +80,6 @@ private:
     }
 
     Ui::frmListReceivable m_ui;
-    core::Session& m_session;
     ListedPatient m_patient;
     OlderReceivableStore m_store;
 };

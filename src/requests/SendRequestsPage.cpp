@@ -194,7 +194,8 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
 
     const std::pair<ExamList*, const ExamFamily*> families[] = {
         {m_laboratory, &LaboratoryFamily}, {m_xray, &XrayFamily}, {m_ultrasound, &UltrasoundFamily}};
-    for (const auto& [list, family] : families) {
+    for (const auto& [list, ofList] : families) {
+        const ExamFamily* family = ofList;
         ui::Connect(list, &ExamList::Toggled, this,
                     [this, family](const Exam& exam, const QString& text, int position, bool isChecked) {
                         ExamToggled(*family, exam, text, position, isChecked);

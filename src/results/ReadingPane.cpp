@@ -10,6 +10,7 @@ namespace {
 std::vector<ui::ListColumn> ColumnsOf(const ReadingProfile& profile)
 {
     std::vector<ui::ListColumn> columns;
+    columns.reserve(static_cast<size_t>(profile.Headers.size()));
     for (int i = 0; i < profile.Headers.size(); ++i)
         columns.push_back({profile.Headers[i], i, profile.Widths[static_cast<size_t>(i)]});
     return columns;

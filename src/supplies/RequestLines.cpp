@@ -195,7 +195,7 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
     const auto chosen = CodeOf(typed);
     if (!chosen)
         return Refuse(base::Information("Please Enter Quantity!"));
-    const QString code = *chosen;
+    const QString& code = *chosen;
     if (!isTyped && HasNoStock(code)) {
         const auto item = FindItem(code);
         return RefuseNoStock(line, item ? item->DrugName : code);

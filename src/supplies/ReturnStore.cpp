@@ -20,6 +20,18 @@ QString LocationOf(RequestKind kind)
 
 } // namespace
 
+db::Rows PendingReturns::List() const
+{
+    return m_db.Call("STATION..LoadPendingReturnedItems", {m_idNum});
+}
+
+bool PendingReturns::Revoke(const QString& chargeSlip, const QString& itemCode, const QString& creditMemo)
+{
+    return m_db.Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'R', isPosted = 0 WHERE IDNum = ? "
+                        "AND ChargeSlip = ? AND ItemID = ? AND CreditMemo = ? AND ISNULL(RecordStatus, '') = ''",
+                        {m_idNum, chargeSlip, itemCode, creditMemo}) != 0;
+}
+
 std::optional<QString> ReturnStore::Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
                                          const core::Validation& user)
 {

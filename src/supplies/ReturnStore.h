@@ -1,5 +1,6 @@
 // Sends a return: each complete row as a credit-memo request to the pharmacy or the supply room, with its bill
-// adjustment and the reason on the stock card, under one credit-memo number, all in one transaction.
+// adjustment and the reason on the stock card, under one credit-memo number, all in one transaction. Lists the
+// returns still pending and revokes one.
 #pragma once
 
 #include "core/Validation.h"
@@ -13,6 +14,21 @@ struct ReturnPatient
 {
     QString HospNum;
     QString IdNum;
+};
+
+// The return requests of one admission, and the revoke of one still pending.
+class PendingReturns
+{
+public:
+    PendingReturns(db::Connection& db, QString idNum) : m_db(db), m_idNum(std::move(idNum)) {}
+
+    db::Rows List() const;
+    // Only while it is still pending: false when the pharmacy has taken the item back since the list was read.
+    bool Revoke(const QString& chargeSlip, const QString& itemCode, const QString& creditMemo);
+
+private:
+    db::Connection& m_db;
+    QString m_idNum;
 };
 
 class ReturnStore : public IssuedItems

@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "core/frmTransaction_UserValidation.h"
+#include "supplies/ReturnStore.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 #include "ui_frmPendingReturnedItems.h"
@@ -59,7 +60,7 @@ void frmPendingReturnedItems::LoadPendingReturns()
 {
     // Emptied first: when the list cannot be read, it shows nothing rather than what has changed since.
     m_ui->grdPending->Clear();
-    m_ui->grdPending->SetRows(m_session.Db().Call("STATION..LoadPendingReturnedItems", {m_idNum}));
+    m_ui->grdPending->SetRows(PendingReturns(m_session.Db(), m_idNum).List());
 }
 
 void frmPendingReturnedItems::Revoke()
@@ -72,12 +73,9 @@ void frmPendingReturnedItems::Revoke()
     if (!core::ValidateTransaction(this, m_session))
         return;
 
-    // Only while it is still pending: the pharmacy may have taken the item back since the list was read.
-    const int revoked = m_session.Db().Execute(
-        "UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'R', isPosted = 0 WHERE IDNum = ? "
-        "AND ChargeSlip = ? AND ItemID = ? AND CreditMemo = ? AND ISNULL(RecordStatus, '') = ''",
-        {m_idNum, row->Text(ChargeSlip), row->Text(ItemCode), row->Text(CreditMemo)});
-    if (revoked == 0)
+    const bool isRevoked = PendingReturns(m_session.Db(), m_idNum)
+                               .Revoke(row->Text(ChargeSlip), row->Text(ItemCode), row->Text(CreditMemo));
+    if (!isRevoked)
         ui::Show(this, base::Information(NoLongerPending, "Notification"));
     else
         ui::Show(this,

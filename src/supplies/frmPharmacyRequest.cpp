@@ -49,17 +49,15 @@ std::optional<base::Notice> frmPharmacyRequest::CheckAccount() const
 {
     // The chart's own admission, read now: its type, and whether billing has closed it.
     core::Accounts accounts(m_session.Db());
-    const core::Patient patient{.HospNum = m_patient.HospNum, .IdNum = m_patient.IdNum, .Type = m_patient.Type()};
-    if (accounts.HasBillingDate(patient))
+    if (accounts.HasBillingDate(m_patient.AsPatient()))
         return base::Exclamation("The patient's account has already been closed . "
                                  "If you have charges to make, notify the Billing staff"
                                  " immediately for further instructions.",
                                  "Message");
 
-    const char* clearance = m_kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS";
-    const db::Rows rows = m_session.Db().Query(
-        QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(clearance), {m_patient.IdNum});
-    const bool isCleared = rows.FirstOrNulls().Integer(0) != 0;
+    const bool isCleared =
+        accounts.DepartmentClearance(m_kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS", m_patient.IdNum)
+            .value_or(false);
 
     if (m_session.Kidney().AllowPostChargePersonalAccount) {
         if (!m_patient.IsInPatient() && accounts.IsPersonalAccount(m_patient.IdNum, core::PatientType::Out))

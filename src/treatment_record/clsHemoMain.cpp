@@ -141,6 +141,13 @@ SummaryCount clsHemoMain::CheckSummary(const QString& idNum) const
     return {false, m_db.Call("HEMODIALYSIS..spKidney_ListOfDrugs", {idNum}).Count()};
 }
 
+db::Rows clsHemoMain::LoadSummary(const QString& idNum) const
+{
+    return m_db.Call(CheckSummary(idNum).IsSaved ? "HEMODIALYSIS..spKidney_LoadupdatedSummary"
+                                                 : "HEMODIALYSIS..spKidney_ListOfDrugs",
+                     {idNum});
+}
+
 void clsHemoMain::SaveSummaryMeds(const QString& idNum, const QList<SummaryLine>& lines)
 {
     db::Transaction transaction(m_db);

@@ -75,6 +75,8 @@ public:
     void GetPatientIdnum(const QString& refNum, const std::function<bool(const base::Notice&)>& confirm);
 
     SummaryCount CheckSummary(const QString& idNum) const;
+    // The summary of medicines as saved, or the drugs given while none is.
+    db::Rows LoadSummary(const QString& idNum) const;
     // Replaces the admission's whole summary, or leaves it as it was.
     void SaveSummaryMeds(const QString& idNum, const QList<SummaryLine>& lines);
 

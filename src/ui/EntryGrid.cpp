@@ -145,7 +145,8 @@ private:
             });
         }
         if (column.Step) {
-            for (const auto& [name, step] : {std::pair{"UpDown_Up", 1}, std::pair{"UpDown_Down", -1}}) {
+            for (const auto& [name, by] : {std::pair{"UpDown_Up", 1}, std::pair{"UpDown_Down", -1}}) {
+                const int step = by;
                 QAction* action =
                     editor.addAction(Icon(step > 0 ? "step-up" : "step-down"), QLineEdit::TrailingPosition);
                 action->setObjectName(name);

@@ -227,8 +227,10 @@ protected:
                 window.Press(Qt::Key_Escape);
             });
         };
-        for (const auto& [button, code, revoke] :
+        for (const auto& [button, itemCode, isRevoked] :
              {std::tuple("cmdNextPatient7", "7001", false), {"cmdNextPatient8", "00123", true}}) {
+            const char* code = itemCode;
+            const bool revoke = isRevoked;
             ExpectDialog("frmPharmacyRequest", [&](Driver& menu) {
                 returnOne(code, revoke);
                 menu.Click("cmdRequest_1");
@@ -364,8 +366,10 @@ protected:
             ExpectPrint("Patient Ledger", m_statement);
             ledger.Click("cmdView");
         });
-        for (const auto& [mode, caption, text] : {std::tuple("optMode_2", "Monthly Report", &m_ledger),
-                                                  {"optMode_3", "Hemo Patient Certificate", &m_certificate}}) {
+        for (const auto& [mode, reportCaption, paper] : {std::tuple("optMode_2", "Monthly Report", &m_ledger),
+                                                         {"optMode_3", "Hemo Patient Certificate", &m_certificate}}) {
+            const char* caption = reportCaption;
+            QString* text = paper;
             fromLedger(mode, [=, this](Driver& ledger) {
                 ExpectDialog("frmReportRange", [=, this](Driver& dialog) {
                     SetRange(dialog, DayOne.addMonths(-1), DayTwo);

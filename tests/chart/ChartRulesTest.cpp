@@ -5,6 +5,7 @@
 #include "hospital/NurseActivity.h"
 #include "support/TestDatabase.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace chart {

@@ -232,7 +232,7 @@ TEST_F(ChartWork, SavesAReadingAtTheServersTimeAndShowsItAtOnce)
         EXPECT_EQ(chart.Focus(), "mskBloodP");
 
         // Both rates may be left out; a second reading gets the clock of its own save.
-        Db().SetClock(StartOfTest.addSecs(4 * 3600));
+        Db().SetClock(StartOfTest.addSecs(qint64{4} * 3600));
         chart.Type("12080\n3650");
         chart.Click("cmdSaveVitalSign");
         EXPECT_EQ(Db().CallsOf("Nurse_UpdateVitalSigns").last(),
@@ -441,9 +441,11 @@ TEST_F(ChartWork, HeaderTipsTheTextsThatItsBoxesCannotShow)
     Start();
     Session().SetCurrentPatient(Villarosa);
     QRect diagnosisBox, accountBox;
-    for (const auto& [account, diagnosis] :
+    for (const auto& [accountNum, admittingDiagnosis] :
          {std::pair("VA", QString("CKD STAGE 5, FLUID OVERLOAD")),
           std::pair("HMO1", QString("CKD STAGE 5, FLUID OVERLOAD")), std::pair("LONG", tenThousand)}) {
+        const char* account = accountNum;
+        const QString& diagnosis = admittingDiagnosis;
         SCOPED_TRACE(account);
         Db().Execute("INSERT INTO BUILD_FILE..tbCoCompany (AccountNum, Company, IsHMO, MarkupIn, MarkupOut) "
                      "SELECT 'LONG', ?, 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoCompany "

@@ -240,6 +240,28 @@ TEST_F(ReportTest, FirstPageIsReadyBeforeTheRest)
     EXPECT_EQ(report.Bookmarks().back().Heading.Label, "DEPT39");
 }
 
+// Once the whole is wanted, other threads lay out the pieces ahead: the pages come out as when laid out in turn.
+TEST_F(ReportTest, LaidOutAheadItHasThePagesOfOneLaidOutInTurn)
+{
+    for (int i = 0; i < 1500; ++i)
+        AddRow(QString("DEPT%1").arg(i / 40), QString::number(i),
+               i % 13 == 0 ? QString("ITEM %1 ").arg(i).repeated(30) : QString("ITEM %1").arg(i), 1);
+    const Report ahead = Open(Ledger);
+    const Report inTurn = Open(Ledger);
+    for (int page = 0; !inTurn.IsLaidOut(); ++page)
+        inTurn.LayOutPage(page);
+
+    EXPECT_EQ(ahead.Text(), inTurn.Text());
+    ASSERT_EQ(ahead.Bookmarks().size(), inTurn.Bookmarks().size());
+    for (size_t i = 0; i < ahead.Bookmarks().size(); ++i) {
+        EXPECT_EQ(ahead.Bookmarks()[i].Page, inTurn.Bookmarks()[i].Page);
+        EXPECT_EQ(ahead.Bookmarks()[i].Top, inTurn.Bookmarks()[i].Top);
+    }
+    // One closed while the threads are still at work.
+    const Report closed = Open(Ledger);
+    closed.LayOutMore();
+}
+
 TEST_F(ReportTest, EnormousValueRunsOnOverPagesAndStaysInItsColumn)
 {
     AddRow("LAB", "301", QString(10000, 'W'), 77.0);

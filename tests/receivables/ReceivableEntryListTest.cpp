@@ -3,6 +3,9 @@
 #include "receivables/frmReceivableEntry.h"
 #include "support/ProgramTest.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace receivables {
 namespace {
 

@@ -32,8 +32,7 @@ public:
     void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override {}
     void OpenLedger(const core::Patient&) override {}
     void OpenReportRange(const core::ReportChoice&) override {}
-    // The chart's own opening, where it is declared.
-    void ClosePatientSearch() {}
+    void ClosePatientSearch() override {}
 };
 
 } // namespace requests

@@ -522,7 +522,8 @@ TEST_F(RequestTab, WardLinksPrintTheirReports)
                  {"lblReports3", " ", "POTASSIUM | 1 | STAT | Pending"},
                  {"lblReports4", " ", "Net"},
                  {"lblReports5", " ", "Net"}};
-    for (const auto& [link, caption, shows] : links) {
+    for (const auto& [link, caption, expected] : links) {
+        const char* shows = expected;
         ExpectReport(*this, caption, [shows](const QString& text) { EXPECT_THAT(text, HasText(shows)); });
         window.Click(link);
     }

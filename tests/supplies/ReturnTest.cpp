@@ -3,6 +3,8 @@
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmReturn.h"
 
+#include <QCoreApplication>
+
 namespace supplies {
 namespace {
 
