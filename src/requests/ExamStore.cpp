@@ -17,14 +17,15 @@ std::optional<double> ExamStore::GetExamAmount(const QString& department, const 
     return row->Number("Amount");
 }
 
-std::optional<bool> ExamStore::DepartmentClearance(const QString& column, const QString& idNum) const
+std::optional<bool> ExamStore::ImagingClearance(bool isMri, const QString& idNum) const
 {
-    // The column is one of the fixed names of the department tables, never a typed text.
-    const auto row =
-        m_db.Query(QString("SELECT %1 FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?").arg(column), {idNum}).First();
+    const auto row = m_db.Query(QString("SELECT ISNULL(%1, 0) AS OkeyMRI FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?")
+                                    .arg(isMri ? "okeymri" : "okeymammo"),
+                                {idNum})
+                         .First();
     if (!row)
         return std::nullopt;
-    return row->Flag(column);
+    return row->Flag("OkeyMRI");
 }
 
 std::optional<CashBasis> ExamStore::OtherDepartmentCashBasis(const QString& idNum, const QString& department) const
@@ -57,6 +58,11 @@ QString ExamStore::Accommodation(const QString& roomClass) const
     return m_db.Query("SELECT RoomClass FROM BUILD_FILE..tbCoRoomClass WHERE RoomClassID = ?", {roomClass})
         .FirstOrNulls()
         .Text("RoomClass");
+}
+
+db::Rows ExamStore::Specimens(const QString& examID) const
+{
+    return m_db.Call("STATION..sp_Nurse_GetLabExam_Specimen", {examID.trimmed()});
 }
 
 } // namespace requests

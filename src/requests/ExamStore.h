@@ -1,4 +1,4 @@
-// What the request tab reads: the exam lists, prices, billing's clearances, the patient's room and type.
+// What the request tab reads: the exam lists, prices, specimens, billing's clearances, the patient's room and type.
 #pragma once
 
 #include "db/Connection.h"
@@ -39,8 +39,9 @@ public:
     db::Rows LoadView(const char* view) const;
     // Nothing when the exam has no price for the letter.
     std::optional<double> GetExamAmount(const QString& department, const QString& roomClass, const QString& code) const;
-    // Billing's flag for one department of an admission (a column of tbpatient2); nothing without a row.
-    std::optional<bool> DepartmentClearance(const QString& column, const QString& idNum) const;
+    // Credit's clearance of the admission for MRI or, when not, the center for women; an empty flag is not
+    // cleared. Nothing without billing's row.
+    std::optional<bool> ImagingClearance(bool isMri, const QString& idNum) const;
     std::optional<CashBasis> OtherDepartmentCashBasis(const QString& idNum, const QString& department) const;
     // Where the admission is now, when it is not the room that the chart shows.
     std::optional<RoomNow> CheckPatientRoom(const QString& idNum, const QString& hospNum, const QString& room) const;
@@ -48,6 +49,8 @@ public:
     QString GetPatientType(const QString& idNum) const;
     // The accommodation of a room class, as the request form prints it.
     QString Accommodation(const QString& roomClass) const;
+    // The specimens a laboratory exam can be taken from: Code and Description.
+    db::Rows Specimens(const QString& examID) const;
 
 private:
     db::Connection& m_db;

@@ -3,11 +3,10 @@
 #include "core/Reports.h"
 #include "core/Session.h"
 #include "core/Unit.h"
-#include "core/UserLog.h"
 #include "core/frmUserValidation.h"
-#include "db/Transaction.h"
 #include "hospital/NurseActivity.h"
 #include "requests/RequestPoster.h"
+#include "requests/WardReports.h"
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
 #include "ui/Messages.h"
@@ -146,17 +145,10 @@ void RequestLogPage::CancelRequest(const db::Row& row)
     const auto user = core::ValidateUser(this, m_session);
     if (!user)
         return;
-    db::Connection& db = m_session.Db();
     try {
-        db::Transaction transaction(db);
-        db.Call("STATION..Nurse_UpdateNurseLogBook",
-                {m_patient.HospNum, m_patient.IdNum, row.Text("Code"), department, row.Text("REQUEST DATE/TIME"), " ",
-                 RequestTime(m_session.Now()), user->UserID});
-        if (m_session.Hospital().ClientName != "ZELQA")
-            core::UserLog(m_session).SaveAuditTrail_UserLogFile(
-                user->UserID, QString("Cancel Requested Exam for Patient : %1 ( %2 ) ")
-                                  .arg(m_patient.Name, row.Text("RESULT BY").trimmed()));
-        transaction.Commit();
+        RequestPoster(m_session).Cancel(
+            m_patient, {row.Text("Code"), department, row.Text("REQUEST DATE/TIME"), row.Text("RESULT BY")},
+            user->UserID);
     } catch (const base::Error& failure) {
         return ui::Show(this, {"Error While Canceling Request  " + failure.Message()});
     }
@@ -166,33 +158,31 @@ void RequestLogPage::CancelRequest(const db::Row& row)
 
 void RequestLogPage::PrintReport(int link)
 {
-    db::Connection& db = m_session.Db();
+    const WardReports reports(m_session.Db());
     const QDateTime now = m_session.Now();
     const QString title = QString(core::AppTitle).trimmed();
     const QString idNum = m_patient.IdNum;
     core::ReportCall call;
     switch (link) {
     case 0:
-        db.Call("HEMODIALYSIS..spKidney_DietList");
+        reports.FillDietList();
         call = {.Template = "DietList.RPT", .Values = {QString(), QString(), title}, .Caption = "Diet List"};
         break;
     case 1:
-        db.Call("PATIENT_DATA..sp_Adm_CensusByStation",
-                {QLocale::c().toString(now, "yyyy/MM/dd"), QString(core::DeptCode).trimmed()});
+        reports.FillCensus(now.date());
         call = {.How = core::Opener::OpenReportsDBReport,
                 .Template = "CensusByStation_WUB.rpt",
                 .Values = {QLocale::c().toString(now, "MM/dd/yyyy")},
                 .Caption = "Census Report by Station"};
         break;
     case 2:
-        db.Call("STATION..Nurse_dischargeList",
-                {QString(core::DeptCode).trimmed(), QLocale::c().toString(now, "MM/dd/yyyy")});
+        reports.FillDischarges(now.date());
         call = {.Template = "NurseDischargeReport.rpt",
                 .Values = {title, QString(), QString()},
                 .Caption = "Discharged List"};
         break;
     case 3:
-        db.Call("HEMODIALYSIS..spKidney_RequestStatus", {idNum.trimmed()});
+        reports.FillRequestStatus(idNum);
         call = {.Template = "Nurse_Request.RPT"};
         break;
     case 4:

@@ -118,4 +118,17 @@ std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::C
                             .Caption = "LABORATORY REQUEST FORM"};
 }
 
+void RequestPoster::Cancel(const core::ChartPatient& patient, const PendingRequest& request, const QString& userId)
+{
+    db::Connection& db = m_session.Db();
+    db::Transaction transaction(db);
+    db.Call("STATION..Nurse_UpdateNurseLogBook", {patient.HospNum, patient.IdNum, request.Code, request.Dept,
+                                                  request.RequestedAt, " ", RequestTime(m_session.Now()), userId});
+    if (m_session.Hospital().ClientName != "ZELQA")
+        core::UserLog(m_session).SaveAuditTrail_UserLogFile(
+            userId,
+            QString("Cancel Requested Exam for Patient : %1 ( %2 ) ").arg(patient.Name, request.ResultBy.trimmed()));
+    transaction.Commit();
+}
+
 } // namespace requests

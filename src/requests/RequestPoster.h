@@ -1,4 +1,5 @@
-// Sends the orders of the request tab to their departments, and writes the laboratory's request form from them.
+// Sends the orders of the request tab to their departments, writes the laboratory's request form from them, and
+// cancels a pending request.
 #pragma once
 
 #include "core/ChartPatient.h"
@@ -17,6 +18,15 @@ struct SentRequests
     QString FirstRequestNumber; // empty where the site prints no request forms
 };
 
+// A row of the request log's pending list, as the user chose it.
+struct PendingRequest
+{
+    QString Code;
+    QString Dept;
+    QString RequestedAt; // as the log book has it
+    QString ResultBy;    // the exam's name, in the column that later holds who gave the result
+};
+
 class RequestPoster
 {
 public:
@@ -30,6 +40,10 @@ public:
     // group. Nothing when the save sent no laboratory exam.
     std::optional<core::ReportCall> WriteLabRequestForm(const core::ChartPatient& patient, const QString& userId,
                                                         const SentRequests& sent);
+
+    // One transaction: the pending request's log-book line marked cancelled, and where the site keeps it, its audit
+    // line. Throws, having written nothing.
+    void Cancel(const core::ChartPatient& patient, const PendingRequest& request, const QString& userId);
 
 private:
     core::Session& m_session;

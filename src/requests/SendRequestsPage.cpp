@@ -216,8 +216,7 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
         const auto visit = ReadVisit(m_session.Db(), m_patient);
         if (visit && visit->BillingDate.isValid())
             return SayBillClosed();
-        const core::Patient patient{m_patient.HospNum, m_patient.IdNum, m_patient.Name, m_patient.Type()};
-        patients::frmHBPS(this, m_session, patient).exec();
+        patients::frmHBPS(this, m_session, m_patient.AsPatient()).exec();
     });
     ui::OnClick(status, [this] { m_navigator.OpenAssessmentStatus(); });
     ui::OnClick(pharmacy, [this] {
@@ -255,8 +254,7 @@ const db::Rows& SendRequestsPage::View(const char* view)
 
 bool SendRequestsPage::IsBillingClosed() const
 {
-    const core::Patient patient{m_patient.HospNum, m_patient.IdNum, m_patient.Name, m_patient.Type()};
-    return core::Accounts(m_session.Db()).HasBillingDate(patient);
+    return core::Accounts(m_session.Db()).HasBillingDate(m_patient.AsPatient());
 }
 
 void SendRequestsPage::SayBillClosed()
@@ -274,7 +272,7 @@ void SendRequestsPage::ExamToggled(const ExamFamily& family, const Exam& exam, c
     const auto visit = ReadVisit(db, m_patient);
     if (m_patient.IsInPatient()) {
         // Without billing's row an admission is not cleared.
-        if (!ExamStore(db).DepartmentClearance(family.Column, m_patient.IdNum).value_or(false))
+        if (!core::Accounts(db).DepartmentClearance(family.Column, m_patient.IdNum).value_or(false))
             return ui::Show(this, CashBasisNotice("by the Billing Officer. "));
     }
     if (visit && visit->BillingDate.isValid())
@@ -359,14 +357,10 @@ void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QStri
     const QString idNum = m_patient.IdNum.trimmed();
     if (code == "MR" || code == "MI" || code == "WC") {
         const bool isMri = code != "WC";
-        const auto row =
-            db.Query(QString("SELECT ISNULL(%1, 0) AS OkeyMRI FROM PATIENT_DATA..tbPatient2 WHERE IdNum = ?")
-                         .arg(isMri ? "okeymri" : "okeymammo"),
-                     {idNum})
-                .First();
-        if (!row)
+        const auto isCleared = ExamStore(db).ImagingClearance(isMri, idNum);
+        if (!isCleared)
             return;
-        if (!row->Flag("OkeyMRI"))
+        if (!*isCleared)
             ui::Show(this, CreditCashBasis(isMri ? "MRI Charges" : "Center For Women Charges", "Notification", "\r"));
         else
             OpenSearch(code, isMri ? "MRI Request Entry" : "Centre for Women Request Entry");

@@ -1,5 +1,6 @@
 #include "requests/frmRemarks.h"
 
+#include "requests/ExamStore.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
@@ -127,7 +128,7 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
 
     RemarksAnswer answer;
     ui::OnClick(pickSpecimen, [&] {
-        const db::Rows rows = db.Call("STATION..sp_Nurse_GetLabExam_Specimen", {question.ExamID.trimmed()});
+        const db::Rows rows = ExamStore(db).Specimens(question.ExamID);
         if (rows.IsEmpty())
             return;
         specimens->SetRows(rows);
