@@ -60,7 +60,10 @@ private:
         };
 
         printRatio(comparison.Name, "ms", comparison.Target);
-        std::printf(" %9.2f %10.0f %7.0f\n", ratio("cpu_ms"), median("statements"), median("commits"));
+        std::printf(" %9.2f %10.0f %7.0f", ratio("cpu_ms"), median("statements"), median("commits"));
+        if (comparison.ExpectedCommits >= 0 && median("commits") != comparison.ExpectedCommits)
+            std::printf(" MISSED: %d expected", comparison.ExpectedCommits);
+        std::printf("\n");
         if (comparison.MemoryTarget > 0) {
             printRatio("    peak memory", "MB", comparison.MemoryTarget);
             std::printf("\n");

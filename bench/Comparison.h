@@ -29,6 +29,7 @@ struct Comparison
     Side Work;
     Side Against;
     double MemoryTarget = 0;
+    int ExpectedCommits = -1; // none expected of the work when -1
 };
 
 Cost Time(const std::function<void()>& work);

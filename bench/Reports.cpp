@@ -1,34 +1,16 @@
 #include "Reports.h"
 
+#include "Plans.h"
 #include "base/Dates.h"
 #include "reports/RangeReports.h"
 
-#include <QRegularExpression>
-
-#include <sqlite3.h>
-
-#include <cstdio>
-
 namespace bench {
-namespace {
-
-// What the adapter's tracing shows of a statement.
-int AddStatement(unsigned, void* statements, void* statement, void*)
-{
-    static_cast<QStringList*>(statements)->append(sqlite3_sql(static_cast<sqlite3_stmt*>(statement)));
-    return 0;
-}
-
-} // namespace
 
 Cost MonthlyReport::Fill()
 {
     if (!m_isRecorded) {
-        sqlite3_trace_v2(m_db.File().Handle(), SQLITE_TRACE_STMT, AddStatement, &m_statements);
-        printing::Fill(m_db, m_job);
-        sqlite3_trace_v2(m_db.File().Handle(), 0, nullptr, nullptr);
+        m_statements = StatementsOf(m_db.File(), [this] { printing::Fill(m_db, m_job); });
         m_bare.Record([this] { printing::Fill(m_db, m_job); });
-        m_statements.removeDuplicates();
         m_isRecorded = true;
     }
     return m_db.Measure([this] { Require(!printing::Fill(m_db, m_job).Html.isEmpty(), "the report is filled"); });
@@ -39,31 +21,9 @@ Cost MonthlyReport::FetchBare()
     return Time([this] { m_bare.Run(); });
 }
 
-bool MonthlyReport::ShowPlans()
+bool MonthlyReport::ShowPlans(const QString& name)
 {
-    static const QRegularExpression wholeTable(R"(\bSCAN\b.*(KidneyCharges|InvStockCard|HemodialysisLogbook))",
-                                               QRegularExpression::CaseInsensitiveOption);
-    bool usesIndexes = true;
-    std::printf("%s\n", qPrintable(m_job.TemplateName));
-    for (const QString& sql : m_statements) {
-        if (!sql.contains("SELECT", Qt::CaseInsensitive))
-            continue;
-        sqlite3_stmt* plan = nullptr;
-        const QByteArray text = ("EXPLAIN QUERY PLAN " + sql).toUtf8();
-        if (sqlite3_prepare_v2(m_db.File().Handle(), text.constData(), -1, &plan, nullptr) != SQLITE_OK)
-            continue;
-        while (sqlite3_step(plan) == SQLITE_ROW) {
-            const QString step = reinterpret_cast<const char*>(sqlite3_column_text(plan, 3));
-            if (!step.contains("tb", Qt::CaseInsensitive))
-                continue;
-            const bool isWhole = wholeTable.match(step).hasMatch();
-            usesIndexes = usesIndexes && !isWhole;
-            std::printf("    %s%s\n", qPrintable(step), isWhole ? "   <- reads the table whole" : "");
-        }
-        sqlite3_finalize(plan);
-    }
-    std::fflush(stdout);
-    return usesIndexes;
+    return bench::ShowPlans(m_db.File(), name, m_statements);
 }
 
 std::vector<std::pair<QString, printing::Job>> ReportsOfTheMonth()
@@ -108,6 +68,14 @@ std::vector<std::pair<QString, printing::Job>> ReportsOfTheMonth()
     };
     for (const auto& [name, layout] : census)
         add(QString("report: %1").arg(name), reports::CensusReport(layout, month));
+    add("report: stocks on hand",
+        {.Template = "StockCardReportSummary.rpt", .Values = {context.HospitalName, context.HospitalAddress}});
+    // The two papers of the ledger that are reports of a range, for a patient of the year.
+    for (const char* what : {"D", "E"}) {
+        const core::ReportChoice ledger{.ReportType = Type::PatientLedger, .WhatReport = what, .WhatIDnum = "371500"};
+        add(QString("ledger: %1").arg(what[0] == 'D' ? "hemodialysis ledger" : "certificate"),
+            *reports::RangeReport(ledger, month, context));
+    }
     return jobs;
 }
 

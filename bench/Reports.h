@@ -22,7 +22,7 @@ public:
     Cost FetchBare();
     // Prints how SQLite reads each statement; false when one of them reads a charge, logbook or stock-card table
     // whole.
-    bool ShowPlans();
+    bool ShowPlans(const QString& name);
 
     const QString& Name() const { return m_job.TemplateName; }
 

@@ -1,5 +1,6 @@
 #include "Workstation.h"
 
+#include "Plans.h"
 #include "assessment/AssessmentPoster.h"
 #include "assessment/StatusStore.h"
 #include "assessment/frmAssessmentEntry.h"
@@ -14,6 +15,7 @@
 #include "receivables/ReceivablePoster.h"
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
+#include "reports/frmLedger.h"
 #include "requests/RequestLogPage.h"
 #include "requests/RequestPoster.h"
 #include "requests/SendRequestsPage.h"
@@ -33,6 +35,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -240,6 +243,11 @@ Workstation::Workstation(const QString& databasePath) : m_db(databasePath), m_ba
     m_db.File().Run("PRAGMA wal_checkpoint");
 }
 
+QStringList Workstation::StatementsOf(Cost (Workstation::*action)())
+{
+    return bench::StatementsOf(m_db.File(), [&] { (this->*action)(); });
+}
+
 Cost Workstation::SelectPatient()
 {
     ListEveryone();
@@ -410,6 +418,12 @@ Cost Workstation::FillLabTable()
     results::clsLaboratoryTabularFormat tabular(m_db);
     tabular.AdmissionNumber = "20001";
     return m_db.Measure([&] { Require(tabular.Load_Results().HasExaminations(), "the table has its tests"); });
+}
+
+Cost Workstation::OpenReceivableWindow()
+{
+    std::optional<receivables::frmPostReceivable> window;
+    return MeasureOnScreen([&] { Show(window.emplace(&m_program->MainWindow(), m_program->Session())); });
 }
 
 Cost Workstation::PickReceivablePatient()
@@ -619,6 +633,7 @@ void Workstation::ListEveryone()
     QTest::keyClick(list, Qt::Key_End);
 }
 
+// On the page of requests, the first of its tabs.
 Cost Workstation::OpenChart()
 {
     std::optional<chart::frmFinal> window;
@@ -626,7 +641,9 @@ Cost Workstation::OpenChart()
         Show(window.emplace(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
                             VillarosaAdmission()));
     });
-    Require(Find<ui::ListGrid>(*window, "mshflexProcessed_3")->RowCount() == 2, "the chart shows two readings");
+    Require(Find<QTabWidget>(*window, "tabSSTab1")->currentWidget() == window->findChild<QWidget*>("tabRequests") &&
+                Find<QTableView>(*window, "mshflexOrders")->isEnabled(),
+            "the chart opens on its requests");
     return cost;
 }
 
@@ -677,6 +694,23 @@ Cost Workstation::ShowChartMedicines()
     });
 }
 
+Cost Workstation::ShowChartRequestLog()
+{
+    return ShowChartTab("tabRequestLog", [](QWidget& chart) {
+        int listed = 0;
+        for (const char* list : {"mshflexProcessed0", "mshflexProcessed1", "mshflexProcessed2"})
+            listed += Find<ui::ListGrid>(chart, list)->RowCount();
+        Require(listed > 0, "the patient's requests are listed");
+    });
+}
+
+Cost Workstation::ShowChartResults()
+{
+    return ShowChartTab("tabResults", [](QWidget& chart) {
+        Require(Find<QTabWidget>(chart, "tabSSTab2")->isVisible(), "the results are shown");
+    });
+}
+
 Cost Workstation::ComposeClinicalSummary()
 {
     chart::frmFinal window(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(),
@@ -707,6 +741,16 @@ Cost Workstation::SaveVitalSigns()
     return cost;
 }
 
+Cost Workstation::OpenLedger()
+{
+    std::optional<reports::frmLedger> window;
+    const Cost cost = MeasureOnScreen([&] {
+        Show(window.emplace(&m_program->MainWindow(), m_program->Session(), m_program->Navigator(), DelaCruz()));
+    });
+    Require(Find<QLineEdit>(*window, "txtLastName")->text() == "DELA CRUZ", "the ledger shows the patient");
+    return cost;
+}
+
 Cost Workstation::OpenRequestTab()
 {
     std::optional<requests::SendRequestsPage> page;
@@ -732,11 +776,7 @@ Cost Workstation::SaveRequests()
 Cost Workstation::SaveRequestsBare()
 {
     RehearseRequests();
-    return Time([this] {
-        m_db.File().Run("BEGIN IMMEDIATE");
-        m_bare.Run();
-        m_db.File().Run("COMMIT");
-    });
+    return RunBare();
 }
 
 void Workstation::RehearseRequests()
@@ -745,11 +785,36 @@ void Workstation::RehearseRequests()
     m_bare.Record([this] { SendRequests(); });
 }
 
-void Workstation::SendRequests()
+requests::SentRequests Workstation::SendRequests()
 {
-    requests::RequestPoster poster(m_program->Session());
-    const requests::SentRequests sent = poster.Save(Magsino(), TwentyOrders(), "1001");
-    Require(poster.WriteLabRequestForm(Magsino(), "1001", sent).has_value(), "the laboratory form is written");
+    return requests::RequestPoster(m_program->Session()).Save(Magsino(), TwentyOrders(), "1001");
+}
+
+// The form is written after the orders are sent, in a transaction of its own.
+void Workstation::WriteLabForm(const requests::SentRequests& sent)
+{
+    Require(requests::RequestPoster(m_program->Session()).WriteLabRequestForm(Magsino(), "1001", sent).has_value(),
+            "the laboratory form is written");
+}
+
+Cost Workstation::WriteLabRequestForm()
+{
+    const requests::SentRequests sent = SendRequests();
+    {
+        const db::Transaction undone(m_db);
+        WriteLabForm(sent);
+    }
+    return m_db.Measure([&] { WriteLabForm(sent); });
+}
+
+Cost Workstation::WriteLabRequestFormBare()
+{
+    const requests::SentRequests sent = SendRequests();
+    {
+        const db::Transaction undone(m_db);
+        m_bare.Record([&] { WriteLabForm(sent); });
+    }
+    return RunBare();
 }
 
 Cost Workstation::MeasureOnScreen(const std::function<void()>& action)

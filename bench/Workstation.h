@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "charging/ChargeSlip.h"
 #include "db/Record.h"
+#include "requests/RequestPoster.h"
 #include "results/ResultTabs.h"
 #include "supplies/RequestLines.h"
 
@@ -18,6 +19,10 @@ public:
 
     // What signing in and opening the main window sent to the database.
     int StatementsOfStart() const { return m_statementsOfStart; }
+
+    // The statements that an action has SQLite run, to be shown with their plans.
+    QStringList StatementsOf(Cost (Workstation::*action)());
+    db::embedded::Sqlite& File() { return m_db.File(); }
 
     Cost SelectPatient();
     Cost SearchRegistered();
@@ -44,6 +49,7 @@ public:
     Cost FillLabTable();
 
     // Receivable entry.
+    Cost OpenReceivableWindow();
     Cost PickReceivablePatient();
     Cost PriceReceivableLine();
     Cost SaveReceivableSlip();
@@ -76,19 +82,27 @@ public:
     Cost ShowChartProfile();
     Cost ShowChartConfinements();
     Cost ShowChartMedicines();
+    Cost ShowChartRequestLog();
+    Cost ShowChartResults();
     Cost ComposeClinicalSummary();
     Cost SaveVitalSigns();
+
+    // The patient's ledger, with the papers to print.
+    Cost OpenLedger();
 
     // The chart's exam requests.
     Cost OpenRequestTab();
     Cost LoadRequestLog();
-    // Twenty orders and their laboratory form, from the orders to the form's commit, without the window.
+    // Twenty orders sent, and then their laboratory form written, without the window.
     Cost SaveRequests();
     Cost SaveRequestsBare();
+    Cost WriteLabRequestForm();
+    Cost WriteLabRequestFormBare();
 
 private:
     void RehearseRequests();
-    void SendRequests();
+    requests::SentRequests SendRequests();
+    void WriteLabForm(const requests::SentRequests& sent);
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
     void RehearseSlip();

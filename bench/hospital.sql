@@ -1,6 +1,7 @@
 -- Grows the sample to a hospital's size: 200,000 persons, 10,000 listed registrations beside 30,000 discharged ones,
--- and 1,000,000 charge rows on 100,000 slips, each with its treatment and sheet. The sample's patients keep exactly
--- their rows and have no namesakes, so an action on one of them has the same result in both databases.
+-- and 1,000,000 charge rows on 100,000 slips, each with its treatment and sheet, and a year of the requests, results,
+-- assessments, returns, payments and charts that go with them. The sample's patients keep exactly their rows and have
+-- no namesakes, so an action on one of them has the same result in both databases.
 CREATE TABLE HEMODIALYSIS..tbNumber (n int NOT NULL PRIMARY KEY);
 INSERT INTO HEMODIALYSIS..tbNumber (n) VALUES (0), (1), (2), (3), (4), (5), (6), (7), (8), (9);
 INSERT INTO HEMODIALYSIS..tbNumber (n)
@@ -107,7 +108,20 @@ INSERT INTO LABORATORY..tbLabMaster (HospNum, IdNum, RefNum, TransDate, ItemID, 
 SELECT HospNum, IdNum, RefNum, TransDate, '301', 350, 1, 'LB', '1002' FROM tbSlip;
 
 INSERT INTO CLINICAL_AREA..tbUserLogs (DepartmentID, UserID, TransDate, Remarks)
-SELECT 'HD', '1002', TransDate, CONCAT('Save Charges for Patient: ', HospNum, ' ( ', RefNum, ' - 101 ) ') FROM tbSlip;
+SELECT 'HD', '1002', TransDate,
+    CONCAT(CASE WHEN n % 25 = 4 THEN 'Save Receivable Charges for Patient: ' ELSE 'Save Charges for Patient: ' END,
+        HospNum, ' ( ', RefNum, ' - 101 ) ')
+FROM tbSlip;
+
+-- A year of payments and late charges: each visit's bill paid, its doctor's fee paid apart, and one slip in twenty-five
+-- posted to the receivable of a visit already billed, of which billing was told.
+INSERT INTO BILLING..tbBillPayment (HospNum, IdNum, ReceiptNum, TransDate, Amount)
+SELECT HospNum, IdNum, CONCAT('OR', 200000 + n), DATEADD(hour, 1, TransDate), 5580 FROM tbSlip WHERE n % 5 IN (1, 4);
+INSERT INTO BILLING..tbPFPayment (IdNum, DoctorID, ReceiptNum, TransDate, Amount)
+SELECT IdNum, CONCAT(101 + n % 2, ''), CONCAT('PF', 200000 + n), DATEADD(hour, 1, TransDate), 800
+FROM tbSlip WHERE n % 5 IN (1, 4);
+INSERT INTO BILLING..tbReceivableChange (IdNum, Flag, ChangedAt)
+SELECT IdNum, '0', TransDate FROM tbSlip WHERE n % 25 = 4;
 
 INSERT INTO HEMODIALYSIS..tbHemo_UserLogin (LogSequence, EmployeeID, Remarks, LogInDate, LogOutDate)
 SELECT 1000 + n, CONCAT(1001 + n % 3, ''), 'Exit program', TransDate, TransDate FROM tbSlip WHERE n < 20000;
@@ -167,6 +181,16 @@ INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, Unit, IsPNF, Status)
 SELECT CONCAT(8101 + n, ''), CONCAT('WARD SUPPLY ', 8101 + n), 'PIECE', 0, 0 FROM HEMODIALYSIS..tbNumber WHERE n < 20;
 INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OpeningBalance, OnHand, SellingPriceIn, SellingPriceOut)
 SELECT '21', ItemID, 1000000, 1000000, 20, 18 FROM INVENTORY..tbInvMaster WHERE ItemName LIKE 'WARD SUPPLY %';
+
+-- A hospital's formulary and supply list beside them: 1,000 more items in stock at the unit's two charging locations,
+-- which the stock card and the stock on hand list though nothing moved.
+INSERT INTO INVENTORY..tbInvMaster (ItemID, ItemName, GenericName, Unit, IsPNF, Status)
+SELECT CONCAT(20000 + n, ''), CONCAT((SELECT Name FROM tbName WHERE n = i.n * 13 % 8000), ' ', 5 + n % 50, ' MG'),
+    CONCAT('FORMULARY ', n), CASE WHEN n % 2 = 0 THEN 'TABLET' ELSE 'PIECE' END, 0, 0
+FROM HEMODIALYSIS..tbNumber AS i WHERE n < 1000;
+INSERT INTO INVENTORY..tbInvent (LocationID, ItemID, OpeningBalance, OnHand, SellingPriceIn, SellingPriceOut)
+SELECT CASE WHEN CAST(ItemID AS int) % 2 = 0 THEN '199' ELSE '200' END, ItemID, 500, 500, 12.5, 11.25
+FROM INVENTORY..tbInvMaster WHERE GenericName LIKE 'FORMULARY %';
 
 INSERT INTO STATION..tbNurseCommunicationFile (
     RequestNum, HospNum, IdNum, RevenueID, ItemID, Description, Quantity, RequestDate, RecordStatus, UserID,

@@ -1,4 +1,5 @@
 // Measures whether the program stays instant at a hospital's size. Started by bench/run.
+#include "Plans.h"
 #include "Reports.h"
 #include "Workstation.h"
 #include "printing/Report.h"
@@ -164,6 +165,10 @@ void Run()
     const auto bySize = [&](const char* name, Action action) {
         return Comparison{name, "the sample", 1.5, Often, on(hospital, action), on(sample, action)};
     };
+    // A save and its statements replayed bare: the save commits once.
+    const auto oneCommit = [&](const char* name, Action save, Action bare) {
+        return Comparison{name, "its bare SQL", 2, Often, on(hospital, save), on(hospital, bare), 0, 1};
+    };
     const auto startProgram = [&] {
         Cost cost = Start("kidney-service", scratch.path());
         cost.Statements = sample.StatementsOfStart();
@@ -179,12 +184,36 @@ void Run()
         auto& report = *reportsOfTheMonth.emplace_back(
             std::make_unique<MonthlyReport>(month, ProgramFolder().filePath("Reports"), std::move(job)));
         report.Fill();
-        everyReportUsesIndexes = report.ShowPlans() && everyReportUsesIndexes;
+        everyReportUsesIndexes = report.ShowPlans(name) && everyReportUsesIndexes;
         reportRows.push_back({name, "its rows bare", 3, Seldom, [&report] { return report.Fill(); },
                               [&report] { return report.FetchBare(); }});
     }
     std::printf("Every report reads the charges, the logbook and the stock card by an index: %s\n\n",
                 everyReportUsesIndexes ? "yes" : "NO");
+
+    // The same of the lists and of the chart's tabs, as the hospital's workstation runs them.
+    const std::pair<const char*, Action> lists[] = {
+        {"the registered list", &Workstation::FillList},
+        {"a patient's charges", &Workstation::ListCharges},
+        {"the receivable list", &Workstation::PickReceivablePatient},
+        {"the older receivable's late charges", &Workstation::ListReceivableCharges},
+        {"the assessment status", &Workstation::ListAssessments},
+        {"the request log", &Workstation::LoadRequestLog},
+        {"the posted items for a return", &Workstation::ListPostedForReturn},
+        {"the chart: requests, as it opens", &Workstation::OpenChart},
+        {"the chart: request log", &Workstation::ShowChartRequestLog},
+        {"the chart: results", &Workstation::ShowChartResults},
+        {"the chart: vital signs", &Workstation::ShowChartVitalSigns},
+        {"the chart: profile", &Workstation::ShowChartProfile},
+        {"the chart: confinements", &Workstation::ShowChartConfinements},
+        {"the chart: medicines", &Workstation::ShowChartMedicines},
+        {"the ledger", &Workstation::OpenLedger},
+    };
+    bool everyListUsesIndexes = true;
+    for (const auto& [name, action] : lists)
+        everyListUsesIndexes = ShowPlans(hospital.File(), name, hospital.StatementsOf(action)) && everyListUsesIndexes;
+    std::printf("Every list and tab reads the charges, the logbook and the stock card by an index: %s\n\n",
+                everyListUsesIndexes ? "yes" : "NO");
 
     std::vector<Comparison> comparisons{
         bySize("select a patient", &Workstation::SelectPatient),
@@ -199,43 +228,43 @@ void Run()
         bySize("open a sheet: new", &Workstation::OpenNewSheet),
         bySize("open a sheet: stored", &Workstation::OpenStoredSheet),
         bySize("save a 20-line slip: by size (store)", &Workstation::SaveSlip),
-        bySize("open the chart", &Workstation::OpenChart),
+        bySize("open the chart: requests, as it opens", &Workstation::OpenChart),
+        bySize("chart: show the request log", &Workstation::ShowChartRequestLog),
+        bySize("chart: show the results", &Workstation::ShowChartResults),
         bySize("chart: show the vital signs", &Workstation::ShowChartVitalSigns),
         bySize("chart: show the profile", &Workstation::ShowChartProfile),
         bySize("chart: show the confinements", &Workstation::ShowChartConfinements),
         bySize("chart: show the medicines", &Workstation::ShowChartMedicines),
         bySize("chart: compose a clinical summary", &Workstation::ComposeClinicalSummary),
         bySize("chart: save vital signs", &Workstation::SaveVitalSigns),
-        {"save a 20-line slip (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveSlip),
-         on(hospital, &Workstation::SaveSlipBare)},
+        oneCommit("save a 20-line slip (store)", &Workstation::SaveSlip, &Workstation::SaveSlipBare),
         bySize("open the request tab with its ten lists", &Workstation::OpenRequestTab),
         bySize("load the request log", &Workstation::LoadRequestLog),
-        {"save 20 orders with the laboratory form (store)", "its bare SQL", 2, Often,
-         on(hospital, &Workstation::SaveRequests), on(hospital, &Workstation::SaveRequestsBare)},
+        oneCommit("save a 20-line exam request (store)", &Workstation::SaveRequests, &Workstation::SaveRequestsBare),
+        oneCommit("write its laboratory form (store)", &Workstation::WriteLabRequestForm,
+                  &Workstation::WriteLabRequestFormBare),
+        bySize("open the receivable window", &Workstation::OpenReceivableWindow),
         bySize("receivable: search and pick a patient", &Workstation::PickReceivablePatient),
         bySize("receivable: price a line", &Workstation::PriceReceivableLine),
-        {"receivable: save a 20-line slip (store)", "its bare SQL", 2, Often,
-         on(hospital, &Workstation::SaveReceivableSlip), on(hospital, &Workstation::SaveReceivableSlipBare)},
-        {"older receivable: save a 20-line slip (store)", "its bare SQL", 2, Often,
-         on(hospital, &Workstation::SaveOlderReceivable), on(hospital, &Workstation::SaveOlderReceivableBare)},
+        oneCommit("save a 20-line receivable slip (store)", &Workstation::SaveReceivableSlip,
+                  &Workstation::SaveReceivableSlipBare),
+        oneCommit("older receivable: save a 20-line slip (store)", &Workstation::SaveOlderReceivable,
+                  &Workstation::SaveOlderReceivableBare),
         bySize("older receivable: list a patient's late charges (store)", &Workstation::ListReceivableCharges),
         bySize("open request entry and enter a line", &Workstation::EnterRequestLine),
         bySize("list a patient's posted items for a return", &Workstation::ListPostedForReturn),
-        {"save a 20-line request (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveRequest),
-         on(hospital, &Workstation::SaveRequestBare)},
-        {"send a 5-line return (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SendReturn),
-         on(hospital, &Workstation::SendReturnBare)},
+        oneCommit("save a 20-line supply request (store)", &Workstation::SaveRequest, &Workstation::SaveRequestBare),
+        oneCommit("send a 5-line return (store)", &Workstation::SendReturn, &Workstation::SendReturnBare),
         {"fill and paint the list of 10,000", "its bare SQL", 2, Often, on(hospital, &Workstation::FillList),
          on(hospital, &Workstation::FetchListBare)},
-        {"start to the painted list", "empty window", 4, Often, startProgram,
-         [&] { return Start("empty_window", scratch.path()); }, 3},
+        {"start to the painted list", "empty window", 3, Often, startProgram,
+         [&] { return Start("empty_window", scratch.path()); }, 2},
         {"lay out a report of 10,000 rows", "1,000 rows", 12, Seldom, [&] { return LayOutReport(longStock); },
          [&] { return LayOutReport(shortStock); }},
         bySize("open the assessment window", &Workstation::OpenAssessmentWindow),
         bySize("assess a line: exam", &Workstation::AssessExam),
         bySize("assess a line: drug", &Workstation::AssessDrug),
-        {"save a 20-line assessment (store)", "its bare SQL", 2, Often, on(hospital, &Workstation::SaveAssessment),
-         on(hospital, &Workstation::SaveAssessmentBare)},
+        oneCommit("save a 20-line assessment (store)", &Workstation::SaveAssessment, &Workstation::SaveAssessmentBare),
         bySize("list the assessments by last name (store)", &Workstation::ListAssessments),
         {"viewer: first page of 10,000 rows", "1,000 rows", 1.5, Seldom, [&] { return ShowFirstPage(longReport); },
          [&] { return ShowFirstPage(shortReport); }},
@@ -257,6 +286,7 @@ void Run()
                                [&sample, tab] { return sample.ShowResults(tab); }});
     }
     comparisons.push_back(bySize("fill the laboratory table (store)", &Workstation::FillLabTable));
+    comparisons.push_back(bySize("open the ledger", &Workstation::OpenLedger));
     comparisons.insert(comparisons.end(), reportRows.begin(), reportRows.end());
     RunAll(comparisons);
 }

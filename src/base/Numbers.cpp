@@ -4,15 +4,37 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace base {
 namespace {
 
-// Drops the noise that binary arithmetic leaves beyond the digits a double really holds.
-double ToSignificantDigits(double value)
+double ThroughText(double value)
 {
     return QString::number(value, 'g', 15).toDouble();
+}
+
+// Drops the noise that binary arithmetic leaves beyond the digits a double really holds: the value as written with 15
+// significant digits. Every amount printed passes here, so the digits are written by std::to_chars, many times faster
+// than QString. The two differ only on a value lying exactly halfway at the 16th digit, which std::to_chars gives to
+// the even digit and QString away from zero; such a value takes the slow way, and the result is always QString's.
+double ToSignificantDigits(double value)
+{
+    if (value == 0 || !std::isfinite(value))
+        return value == 0 ? 0 : ThroughText(value);
+    std::array<char, 40> digits{};
+    // 17 significant digits, d.dddddddddddddddde+xx: the 16th and 17th tell whether it may lie halfway.
+    std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::scientific, 16);
+    const char* first = digits.data() + (digits[0] == '-' ? 1 : 0);
+    if (first[16] == '5' && first[17] == '0')
+        return ThroughText(value);
+    const auto written =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general, 15);
+    double rounded = 0;
+    std::from_chars(digits.data(), written.ptr, rounded);
+    return rounded;
 }
 
 } // namespace

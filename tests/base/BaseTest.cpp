@@ -34,6 +34,9 @@ TEST(Numbers, PicturesRoundHalvesAwayFromZero)
     EXPECT_EQ(NumberText(100.0 / 3), "33.3333333333333");
     EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");
     EXPECT_EQ(NumberText(2500000), "2500000");
+    // Exactly halfway at the sixteenth digit: the fifteenth goes away from zero, whatever the sign.
+    EXPECT_EQ(NumberText(1.000030517578125), "1.00003051757813");
+    EXPECT_EQ(NumberText(-1.000030517578125), "-1.00003051757813");
 }
 
 TEST(Dates, AreReadAndWrittenMonthFirstInAnyLocale)
