@@ -5,6 +5,7 @@
 #include "patients/frmHBPS.h"
 #include "receivables/frmReceivable.h"
 #include "requests/ExamList.h"
+#include "supplies/frmListPosted.h"
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmRequestEntry.h"
 #include "supplies/frmReturn.h"
@@ -98,6 +99,7 @@ struct Save
     // A form written after the commit in a transaction of its own, from the statement with this text on: a failure
     // until its commit leaves the form unwritten and what the first commit saved as it is.
     const char* Afterwards = nullptr;
+    bool ShowsTheSameAfter = false; // a re-print: what it writes is not on the screen, and it may be made again
 };
 
 void PrintTo(const Save& save, std::ostream* out)
@@ -285,6 +287,37 @@ const Save Saves[] = {
          },
      .Type = [](Driver&) {},
      .Button = "cmdSave"},
+    {.Name = "AssessmentSavePrint",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
+             unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
+         },
+     .Type =
+         [](Driver& window) {
+             window.Fill("txtDoctorID", "101\n");
+             window.Type("lb\n301\n\n\nks\n202\n1\n\n");
+         },
+     .Button = "cmdSavePrint"},
+    {.Name = "SupplyRequest",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmCSREntry", work);
+             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::CentralSupply,
+                                       {.IdNum = "20002", .HospNum = "100005"})
+                 .exec();
+         },
+     .Type = [](Driver& window) { window.Type("8001\n3\nfor today\n8002\n2\n\n"); },
+     .Button = "vkcmdSave"},
+    {.Name = "CreditMemoReprint",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmListPosted", work);
+             supplies::frmListPosted(nullptr, unit.Session(), supplies::RequestKind::Pharmacy, "20002").exec();
+         },
+     .Type = [](Driver& window) { window.ClickRow("flexMSHList", "Returned"); },
+     .Button = "cmdPrint",
+     .ShowsTheSameAfter = true},
     {.Name = "HemodialysisSheet",
      .Open = OpenSheet,
      .Type = [](Driver& sheet) { sheet.Fill("txtPreDialysis_39", "7"); },
@@ -568,6 +601,8 @@ TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
             unit.Attempt(window, save.Button, request);
             if (!window.IsOpen())
                 return;
+            if (save.ShowsTheSameAfter)
+                return; // and may be printed again at will
             EXPECT_NE(GridRows(window), lines) << "the saved work is still on the screen";
             if (window.IsVisible(save.Button) && window.IsEnabled(save.Button))
                 window.Click(save.Button);

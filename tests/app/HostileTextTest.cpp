@@ -21,7 +21,10 @@
 #include "requests/Navigators.h"
 #include "requests/SendRequestsPage.h"
 #include "results/RadiologyReport.h"
+#include "results/frmResults.h"
+#include "supplies/frmListPosted.h"
 #include "supplies/frmRequestEntry.h"
+#include "supplies/frmReturn.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -33,6 +36,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 
 namespace {
 
@@ -581,6 +585,121 @@ TEST_P(HostileText, InARequestsRemarkIsSavedWholeAndPrinted)
     EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
                          "RequestNum <> 'HD20'"),
               remark);
+}
+
+TEST_P(HostileText, InASupplyRequestsRemarkIsSavedWholeAndPrinted)
+{
+    supplies::frmRequestEntry window(nullptr, Session(), supplies::RequestKind::CentralSupply,
+                                     {.IdNum = "20002", .HospNum = "100005"});
+    Driver entry(window);
+    entry.Type("8001\n1\n");
+    entry.Paste("txtEntry", Text());
+    entry.Type("\n");
+    const QString remark = entry.Row("mshflexEntry", 0).value(6);
+    EXPECT_TRUE(remark.contains(u'Ñ') && Text().startsWith(remark)) << remark;
+
+    ExpectValidation();
+    ExpectMessage("Successfully Saved...");
+    ExpectPrinted("Print CSR Request Form", {remark});
+    entry.Click("vkcmdSave");
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
+                         "ItemID = '8001' AND RequestNum = 'HD119'"),
+              remark);
+}
+
+// A receivable's doctor is picked, never typed; its code box and line entry look codes up.
+TEST_P(HostileText, InAReceivableEntryBreaksNothingAndWritesNothing)
+{
+    Driver& main = Start();
+    TryEveryDialog();
+    auto before = Db().Contents();
+    ExpectDialog("frmPostReceivable", [&](Driver& window) {
+        window.Click("optType_1");
+        ExpectDialog("frmARPatients", [](Driver& search) { search.DoubleClickRow("grdTable", "19002"); });
+        window.Fill("txtPxName", "igna\n");
+        ASSERT_EQ(window.Text("txtIDnum"), "19002");
+        for (const char* keys : {"", "lb\n", "km\n", "md\n", "km\n7001\n", "lb\n301\n\n"}) {
+            window.FocusOn("mshflexEntry");
+            window.Press(Qt::Key_Escape);
+            window.ClickCell("mshflexEntry", window.RowCount("mshflexEntry") - 1, 0);
+            window.Type(keys);
+            TryEveryBox(window);
+        }
+        window.Window().hide();
+    });
+    main.Click("lblReceivableEntry");
+    auto after = Db().Contents();
+    for (auto* tables : {&before, &after})
+        tables->removeIf([](const auto& table) { return table.key().endsWith("UserLogin", Qt::CaseInsensitive); });
+    EXPECT_TRUE(after == before);
+    EXPECT_THAT(m_tried, testing::IsSupersetOf({"frmPostReceivable.txtEntry", "frmPostReceivable.txtDoctorID"}));
+}
+
+TEST_P(HostileText, InAnAssessmentsLineEntryBreaksNothingAndWritesNothing)
+{
+    Start();
+    TryEveryDialog();
+    const auto before = Db().Contents();
+    assessment::frmAssessmentEntry window(nullptr, Session(), Pena);
+    Driver entry(window);
+    entry.Fill("txtDoctorID", "101\n");
+    for (const char* keys : {"", "lb\n", "ks\n", "md\n", "xr\n401\n", "ks\n202\n"}) {
+        entry.FocusOn("grdTable");
+        entry.Press(Qt::Key_Escape);
+        entry.ClickCell("grdTable", entry.RowCount("grdTable") - 1, 1);
+        entry.Type(keys);
+        TryEveryBox(entry);
+    }
+    window.hide();
+    EXPECT_TRUE(Db().Contents() == before);
+    EXPECT_THAT(m_tried, testing::Contains(QString("frmAssessmentEntry.txtEntry")));
+}
+
+// The reason of a return goes with it to the pharmacy and the bill, and is printed on its credit memo.
+TEST_P(HostileText, AsTheReasonOfAReturnIsSentWholeAndPrintedOnItsCreditMemo)
+{
+    supplies::frmReturn window(nullptr, Session(), supplies::RequestKind::Pharmacy, "20002");
+    Driver entry(window);
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        list.ClickRow("grdDispWindow", "7001");
+        list.Type("\n");
+    });
+    entry.Type("\n");
+    entry.Type("1\n");
+    QString reason;
+    ExpectDialog("frmTransaction_UserValidation", [&](Driver& dialog) {
+        dialog.Type("1001\nkidney\t");
+        reason = PasteInto(dialog, {"txtRemarks"}).value("txtRemarks").trimmed();
+        dialog.Click("cmdOK");
+    });
+    entry.Click("cmdPrintSave");
+    EXPECT_EQ(Db().Value("SELECT Reason FROM INVENTORY..tbPharmaCommunication WHERE CreditMemo = '5004'"), reason);
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM BILLING..tbBillAdjustInfo WHERE Refnum = '5004'"), reason);
+
+    // The pharmacy takes the item back under that credit memo.
+    Db().Execute("UPDATE INVENTORY..tbInvStockCard SET CreditMemoNum = '5004' WHERE CreditMemoNum = '5001'");
+    supplies::frmListPosted posted(nullptr, Session(), supplies::RequestKind::Pharmacy, "20002");
+    Driver list(posted);
+    list.ClickRow("flexMSHList", "5004");
+    ExpectPrinted("Reprint Credit Memo Slip", {reason});
+    list.Click("cmdPrint");
+}
+
+// What the departments wrote is shown and printed as they wrote it.
+TEST_P(HostileText, InAResultComesBackOnScreenAndOnPaper)
+{
+    Db().Execute("UPDATE RADIOLOGY..tbRadioResult SET Interpretation = ? WHERE TransNum = 'C0233'", {Text()});
+    const core::ChartPatient patient{.IdNum = "20001", .HospNum = "100004", .Name = "VILLAROSA ,CONSUELO YAP"};
+    results::frmResults page(nullptr, Session(), patient);
+    page.resize(1300, 640);
+    Driver results(page);
+    page.PatientLoaded(patient);
+    results.Choose("tabSSTab2", "CT-Scan");
+    results.ClickRow("mshflexCT", "C0233");
+    EXPECT_EQ(results.Text("txtCTInterp"), Text());
+    ExpectPrinted("Radiology Test", {Text()});
+    ExpectMessage(base::Exclamation("The report was not printed: this computer has no default printer."));
+    results.Click("cmdCTexit_2");
 }
 
 TEST_P(HostileText, InCertificateNotesComesBackOnScreenAndOnPaper)
