@@ -145,14 +145,16 @@ private:
         const db::Rows* table = &*m_data.Sources.constFind(source);
         std::vector<Scope> scopes;
         QHash<QString, size_t> positions;
+        const db::Column column = ColumnOf(*table, group.Column);
         for (const int row : RowsInScope(source)) {
             // As on the server, letter case and padding make no difference.
-            const QString key = Named(m_data.Sources, source)[row].Text(group.Column).trimmed().toLower();
-            if (!positions.contains(key)) {
-                positions.insert(key, scopes.size());
+            const QString key = (*table)[row].Text(column).trimmed().toLower();
+            auto found = positions.constFind(key);
+            if (found == positions.constEnd()) {
+                found = positions.insert(key, scopes.size());
                 scopes.push_back({source, {}, true, 0, table});
             }
-            scopes[positions[key]].Rows.push_back(row);
+            scopes[*found].Rows.push_back(row);
         }
         return scopes;
     }
@@ -198,18 +200,21 @@ private:
     {
         const QString source = field.section('.', 0, 0);
         const db::Rows rows = Named(m_data.Sources, source);
-        const QString name = field.section('.', 1);
-        // Found once for the whole column; a name that the rows lack is left to fail as the rows say.
-        const auto found =
-            std::ranges::find_if(rows.Columns(), [&](const QString& one) { return SameName(one, name); });
-        const int position = found == rows.Columns().end() ? -1 : int(found - rows.Columns().begin());
-        const db::Column column = position >= 0 ? db::Column(position) : db::Column(name);
+        const db::Column column = ColumnOf(rows, field.section('.', 1));
         // Added in ten-thousandths, the server's unit of money, so that a long column does not drift.
         constexpr double Scale = 10000;
         double total = 0;
         for (const int row : RowsInScope(source))
             total += std::round(rows[row].Number(column) * Scale);
         return total / Scale;
+    }
+
+    // Found once for a whole column, by its position; a name that the rows lack is left to fail as the rows say.
+    static db::Column ColumnOf(const db::Rows& rows, const QString& name)
+    {
+        const auto found =
+            std::ranges::find_if(rows.Columns(), [&](const QString& one) { return SameName(one, name); });
+        return found == rows.Columns().end() ? db::Column(name) : db::Column(int(found - rows.Columns().begin()));
     }
 
     // A column of the innermost row or group that has one, else what Field finds.
