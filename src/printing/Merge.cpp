@@ -304,7 +304,18 @@ QString Merge(const QString& text, const ReportData& data)
     // The context escapes every value itself, so that not even triple braces let one through.
     merger.set_custom_escape([](const std::string& html) { return html; });
     Context context(data);
-    return QString::fromStdString(merger.render(context));
+    // Gathered into one string rather than through a stream, which the pieces of a long report would slow.
+    struct Collected
+    {
+        std::string Text;
+        Collected& operator<<(const std::string& piece)
+        {
+            Text += piece;
+            return *this;
+        }
+    } collected;
+    merger.render(context, collected);
+    return QString::fromStdString(collected.Text);
 }
 
 } // namespace printing
