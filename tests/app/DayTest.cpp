@@ -9,21 +9,6 @@ namespace {
 
 using namespace test;
 
-// The cells after the first of the printed row that begins with this cell.
-QStringList PrintedRow(const QString& report, const QString& firstCell)
-{
-    for (const QString& line : report.split('\n')) {
-        if (line.startsWith(firstCell + " | "))
-            return line.split(" | ").mid(1);
-    }
-    return {};
-}
-
-qint64 Cents(QString amount)
-{
-    return qRound64(amount.remove(',').toDouble() * 100);
-}
-
 qint64 PrintedCents(const QString& report, const QString& caption)
 {
     return Cents(PrintedRow(report, caption).value(0));

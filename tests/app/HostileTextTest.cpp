@@ -18,13 +18,13 @@
 #include "registration/frmBalanceCheck.h"
 #include "registration/frmMessage.h"
 #include "reports/frmLedger.h"
-#include "requests/Navigators.h"
 #include "requests/SendRequestsPage.h"
 #include "results/RadiologyReport.h"
 #include "results/frmResults.h"
 #include "supplies/frmListPosted.h"
 #include "supplies/frmRequestEntry.h"
 #include "supplies/frmReturn.h"
+#include "support/IdleNavigator.h"
 #include "support/Reports.h"
 #include "treatment_sheets/SheetTest.h"
 #include "treatment_sheets/Wiring.h"
@@ -473,7 +473,7 @@ TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
 TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
 {
     Start();
-    requests::NoNavigator navigator;
+    test::IdleNavigator navigator;
     requests::SendRequestsPage page(
         nullptr, Session(), navigator,
         {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
@@ -497,7 +497,7 @@ TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
 TEST_P(HostileText, InAnExamSearchFindsNothingAndOrdersNothing)
 {
     Start();
-    requests::NoNavigator navigator;
+    test::IdleNavigator navigator;
     requests::SendRequestsPage page(
         nullptr, Session(), navigator,
         {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});

@@ -12,21 +12,6 @@ namespace {
 
 using namespace test;
 
-// The cells after the first of the printed row that begins with this cell.
-QStringList PrintedRow(const QString& report, const QString& firstCell)
-{
-    for (const QString& line : report.split('\n')) {
-        if (line.startsWith(firstCell + " | "))
-            return line.split(" | ").mid(1);
-    }
-    return {};
-}
-
-qint64 Cents(QString amount)
-{
-    return qRound64(amount.remove(',').toDouble() * 100);
-}
-
 // The last cell of the row: the row's total.
 qint64 PrintedTotal(const QString& report, const QString& caption)
 {

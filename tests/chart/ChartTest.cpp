@@ -1,4 +1,5 @@
 #include "chart/frmFinal.h"
+#include "support/IdleNavigator.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
@@ -162,36 +163,13 @@ protected:
         frmFinal(&Main().Window(), Session(), m_navigator, patient).exec();
     }
 
-    class NoPages final : public core::Navigator
+    class NoPages final : public test::IdleNavigator
     {
     public:
-        void ShowPatientList() override {}
-        void OpenPatientSearch() override {}
-        void OpenPreviousPatients() override {}
-        void OpenDischargeNotices() override {}
-        void PopUpDataEntries(QPoint) override {}
-        void OpenMasterSearch() override {}
-        void OpenRegistration(const core::Patient&) override {}
-        void EditRegistration(const core::Patient&, bool) override {}
-        void RegistrationSaved() override {}
-        void OpenCharge(const core::Patient&) override {}
-        void OpenChargeSlipSequence() override {}
-        void OpenResults(core::ResultMode) override {}
-        void OpenAssessment(const core::Patient&) override {}
-        void OpenAssessmentStatus() override {}
-        void OpenReceivables() override {}
-        void OpenChart(const core::Patient&) override {}
-        core::ChartPage* MakeChartPage(core::ChartPageKind, QWidget*, const core::ChartPatient&) override
-        {
-            return nullptr;
-        }
         void OpenRequestEntry(core::SupplySource source, QWidget*, const core::ChartPatient& patient) override
         {
             Entries << QString("%1 %2").arg(source == core::SupplySource::Pharmacy ? "PH" : "CS", patient.IdNum);
         }
-        void OpenRequestMenu(core::SupplySource, QWidget*, const core::ChartPatient&) override {}
-        void OpenLedger(const core::Patient&) override {}
-        void OpenReportRange(const core::ReportChoice&) override {}
         void ClosePatientSearch() override { ++SearchesClosed; }
 
         QStringList Entries;

@@ -2,9 +2,9 @@
 #include "hospital/NurseActivity.h"
 #include "requests/Exam.h"
 #include "requests/ExamList.h"
-#include "requests/Navigators.h"
 #include "requests/RequestLogPage.h"
 #include "requests/SendRequestsPage.h"
+#include "support/IdleNavigator.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
@@ -55,7 +55,7 @@ protected:
         });
     }
 
-    NoNavigator m_navigator;
+    test::IdleNavigator m_navigator;
 };
 
 TEST(ExamEntry, LinesKeepTheirColumnsWhileTheExamTravelsWhole)

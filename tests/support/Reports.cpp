@@ -31,4 +31,18 @@ void ExpectReport(WindowTest& test, const QString& caption, std::function<void(c
     });
 }
 
+QStringList PrintedRow(const QString& report, const QString& firstCell)
+{
+    for (const QString& line : report.split('\n')) {
+        if (line.startsWith(firstCell + " | "))
+            return line.split(" | ").mid(1);
+    }
+    return {};
+}
+
+qint64 Cents(QString amount)
+{
+    return qRound64(amount.remove(',').toDouble() * 100);
+}
+
 } // namespace test

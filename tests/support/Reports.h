@@ -13,4 +13,10 @@ namespace test {
 // With KIDNEY_TEST_PDFS naming a folder, the report is also saved there.
 void ExpectReport(WindowTest& test, const QString& caption, std::function<void(const QString& text)> check = {});
 
+// The cells after the first of the printed row that begins with this cell; nothing when no row does.
+QStringList PrintedRow(const QString& report, const QString& firstCell);
+
+// An amount as printed ("1,234.50"), in cents.
+qint64 Cents(QString amount);
+
 } // namespace test

@@ -1,11 +1,11 @@
-// A navigator for a page tested on its own: every opening does nothing.
+// A navigator for a window or page tested on its own: every opening does nothing, unless a test overrides it.
 #pragma once
 
 #include "core/Navigator.h"
 
-namespace requests {
+namespace test {
 
-class NoNavigator : public core::Navigator
+class IdleNavigator : public core::Navigator
 {
 public:
     void ShowPatientList() override {}
@@ -35,4 +35,4 @@ public:
     void ClosePatientSearch() override {}
 };
 
-} // namespace requests
+} // namespace test
