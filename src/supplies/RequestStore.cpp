@@ -1,6 +1,5 @@
 #include "supplies/RequestStore.h"
 
-#include "core/Reports.h"
 #include "core/RequestNumbers.h"
 #include "core/Unit.h"
 #include "core/UserLog.h"
@@ -70,16 +69,6 @@ QString RequestStore::GetDoctorID(const QString& idNum) const
         .Query("SELECT ISNULL(DoctorID1, '') AS DoctorID1 FROM PATIENT_DATA..tbOutPatient WHERE IdNum = ?", {idNum})
         .FirstOrNulls()
         .Text("DoctorID1");
-}
-
-void PrintRequestForm(QWidget* parent, core::Session& session, const RequestProfile& profile, const QString& idNum,
-                      const QString& requestNum, const QString& caption)
-{
-    core::ShowReport(parent, session,
-                     {.Template = "PHCSRequestForm.rpt",
-                      .Values = {idNum, requestNum, profile.Department, session.Hospital().HospitalName,
-                                 session.Hospital().HospitalAddress},
-                      .Caption = caption});
 }
 
 } // namespace supplies

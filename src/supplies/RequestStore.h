@@ -28,8 +28,4 @@ private:
     db::Connection& m_db;
 };
 
-// Prints a request's form over the given window.
-void PrintRequestForm(QWidget* parent, core::Session& session, const RequestProfile& profile, const QString& idNum,
-                      const QString& requestNum, const QString& caption);
-
 } // namespace supplies

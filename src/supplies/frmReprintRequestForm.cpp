@@ -1,5 +1,6 @@
 #include "supplies/frmReprintRequestForm.h"
 
+#include "supplies/RequestForm.h"
 #include "supplies/RequestStore.h"
 #include "ui/Guard.h"
 #include "ui_frmReprintRequestForm.h"

@@ -4,6 +4,7 @@
 #include "core/UserLog.h"
 #include "core/frmUserValidation.h"
 #include "hospital/clsListDrugs.h"
+#include "supplies/RequestForm.h"
 #include "supplies/frmReprintRequestForm.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
