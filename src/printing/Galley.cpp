@@ -229,6 +229,9 @@ Galley::Galley(const QString& html, const QString& style, double width)
     body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
     m_pieces = CutUp(body);
     m_ahead.resize(m_pieces.size());
+    // What a thread laid out goes on using the fonts of that thread, which go when the thread ends: so the threads
+    // stay for as long as the report, however long it waits to be painted or printed.
+    m_workers.setExpiryTimeout(-1);
 }
 
 Galley::~Galley()
