@@ -67,25 +67,35 @@ QRectF BlockRect(const QTextBlock& block)
     return block.document()->documentLayout()->blockBoundingRect(block);
 }
 
+// Whether the cell at this place begins there, rather than spanning it from a row above or a column to the left.
+// Cells are compared rather than asked for their row and span, which a long table answers slowly.
+bool BeginsAt(const QTextTable& table, const QTextTableCell& cell, int row, int column)
+{
+    return (row == 0 || cell != table.cellAt(row - 1, column)) &&
+           (column == 0 || cell != table.cellAt(row, column - 1));
+}
+
 QRectF RowRect(const QTextTable& table, int row)
 {
     QRectF rect;
     for (int column = 0; column < table.columns(); ++column) {
         const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.row() == row && cell.column() == column)
+        if (BeginsAt(table, cell, row, column))
             rect |= CellRect(table, cell);
     }
     return rect;
 }
 
 // Rows that share a cell stay together, and so do the column headings.
-int EndOfBand(const QTextTable& table, int firstRow)
+int EndOfBand(const QTextTable& table, int headingRows, int firstRow)
 {
-    int end = std::max(firstRow + 1, table.format().headerRowCount());
-    for (int row = firstRow; row < end; ++row) {
+    int end = std::max(firstRow + 1, headingRows);
+    for (int row = firstRow; row < end && row + 1 < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
-            const QTextTableCell cell = table.cellAt(row, column);
-            end = std::max(end, cell.row() + cell.rowSpan());
+            if (table.cellAt(row, column) == table.cellAt(row + 1, column)) {
+                end = std::max(end, row + 2);
+                break;
+            }
         }
     }
     return std::min(end, table.rows());
@@ -122,7 +132,10 @@ void AddTable(std::vector<Band>& bands, QTextTable* table, bool continued)
     std::optional<size_t> headings = continued ? std::optional(Inherited) : std::nullopt;
     bool isFirst = true;
     for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
-        Band band{.Document = table->document(), .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, row)};
+        Band band{.Document = table->document(),
+                  .Table = table,
+                  .FirstRow = row,
+                  .EndRow = EndOfBand(*table, format.headerRowCount(), row)};
         QRectF rect;
         int end = 0;
         for (; row < band.EndRow; ++row) {
