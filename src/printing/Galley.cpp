@@ -62,6 +62,39 @@ std::vector<Piece> CutUp(const QString& html)
     return pieces;
 }
 
+// The rules that may apply to some element of the HTML. A rule for a class that the HTML never names matches nothing,
+// yet a document would try it on each of its elements.
+QString RulesThatMayMatch(const QString& style, const QString& html)
+{
+    static const QRegularExpression comment(R"(/\*.*?\*/)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression className(R"(\.([-\w]+))");
+    static const QRegularExpression unusual(R"([@\\"'\[])");
+    const QString plain = QString(style).remove(comment);
+    if (plain.count('{') != plain.count('}'))
+        return style;
+    const QStringList rules = plain.split('}');
+    QString kept;
+    for (const QString& rule : rules) {
+        const qsizetype opening = rule.indexOf('{');
+        // Only plain rules are weeded: anything else stays as it is.
+        if (opening < 0 || rule.indexOf('{', opening + 1) >= 0 || rule.left(opening).contains(unusual)) {
+            kept += rule + (&rule == &rules.back() ? "" : "}");
+            continue;
+        }
+        QStringList selectors;
+        for (const QString& selector : rule.left(opening).split(',')) {
+            bool mayMatch = true;
+            for (const QRegularExpressionMatch& match : className.globalMatch(selector))
+                mayMatch = mayMatch && html.contains(match.capturedView(1), Qt::CaseInsensitive);
+            if (mayMatch)
+                selectors << selector;
+        }
+        if (!selectors.isEmpty())
+            kept += selectors.join(',') + rule.mid(opening) + '}';
+    }
+    return kept;
+}
+
 QRectF BlockRect(const QTextBlock& block)
 {
     return block.document()->documentLayout()->blockBoundingRect(block);
@@ -333,7 +366,7 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
     document->setUndoRedoEnabled(false);
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
-    document->setDefaultStyleSheet(m_style);
+    document->setDefaultStyleSheet(RulesThatMayMatch(m_style, piece.Html));
     document->setHtml("<body>" + piece.Html + "</body>");
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
