@@ -67,12 +67,21 @@ std::vector<Piece> CutUp(const QString& html)
 QString RulesThatMayMatch(const QString& style, const QString& html)
 {
     static const QRegularExpression comment(R"(/\*.*?\*/)", QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression className(R"(\.([-\w]+))");
+    static const QRegularExpression className(R"(\.([-_a-zA-Z0-9]+))");
     static const QRegularExpression unusual(R"([@\\"'\[])");
     const QString plain = QString(style).remove(comment);
     if (plain.count('{') != plain.count('}'))
         return style;
     const QStringList rules = plain.split('}');
+    // A class is looked for in any case, and by the plain letters that begin its name: were those missing, so is it.
+    const QString foldedHtml = html.toCaseFolded();
+    QHash<QString, bool> named;
+    const auto isNamed = [&](const QString& name) {
+        auto known = named.find(name);
+        if (known == named.end())
+            known = named.insert(name, foldedHtml.contains(name.toCaseFolded()));
+        return *known;
+    };
     QString kept;
     for (const QString& rule : rules) {
         const qsizetype opening = rule.indexOf('{');
@@ -85,7 +94,7 @@ QString RulesThatMayMatch(const QString& style, const QString& html)
         for (const QString& selector : rule.left(opening).split(',')) {
             bool mayMatch = true;
             for (const QRegularExpressionMatch& match : className.globalMatch(selector))
-                mayMatch = mayMatch && html.contains(match.capturedView(1), Qt::CaseInsensitive);
+                mayMatch = mayMatch && isNamed(match.captured(1));
             if (mayMatch)
                 selectors << selector;
         }
