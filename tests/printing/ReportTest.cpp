@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 namespace printing {
@@ -300,6 +302,17 @@ TEST_F(ReportTest, StylesReachEveryPieceOfALongReport)
     EXPECT_TRUE(inLong["LATE"].IsBold);
     EXPECT_EQ(inLong["LATE"].PointSize, 9);
     EXPECT_EQ(inLong["CASED"].IsBold, inShort["CASED"].IsBold);
+}
+
+// The threads that laid a report out end once they have been idle a while: the report prints all the same.
+TEST_F(ReportTest, PrintsLongAfterItWasLaidOut)
+{
+    for (int i = 0; i < 800; ++i)
+        AddRow(QString("DEPT%1").arg(i / 40), QString::number(i), QString("ITEM %1").arg(i), 1);
+    const Report report = Open(Ledger);
+    ASSERT_GT(report.PageCount(), 5);
+    QThread::msleep(QThreadPool().expiryTimeout() + 2000);
+    EXPECT_EQ(PdfPages(report).size(), report.PageCount());
 }
 
 TEST_F(ReportTest, EnormousValueRunsOnOverPagesAndStaysInItsColumn)
