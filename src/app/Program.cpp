@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "core/UserLog.h"
+#include "hospital/frmSignIn.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 
@@ -11,9 +12,23 @@ namespace app {
 
 std::unique_ptr<Program> Program::Start(db::Connection& db, const core::Installation& installation)
 {
-    const auto user = hospital::clsCurrentUser(db, installation.IsSample).ShowMain(nullptr);
-    if (!user)
+    return Start([&] { return Database{db, installation}; });
+}
+
+std::unique_ptr<Program> Program::Start(const std::function<Database()>& awaitDatabase)
+{
+    std::optional<Database> database;
+    std::optional<hospital::Employee> user;
+    const bool isOpen = ui::Guard(nullptr, [&] {
+        user = hospital::SignIn(nullptr, [&] {
+            database.emplace(awaitDatabase());
+            return hospital::clsCurrentUser(database->Connection, database->Installation.IsSample);
+        });
+    });
+    if (!isOpen || !user)
         return nullptr;
+    db::Connection& db = database->Connection;
+    const core::Installation& installation = database->Installation;
     if (const QString assistant = installation.ProgramFolder + "/merlin.acs"; !QFile::exists(assistant)) {
         ui::Show(nullptr, {"Verify " + QDir::toNativeSeparators(assistant)});
         return nullptr;

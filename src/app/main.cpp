@@ -10,6 +10,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <future>
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -29,10 +31,14 @@ int main(int argc, char** argv)
         return EXIT_FAILURE;
     }
 
+    // The database opens aside while the sign-in dialog is made.
+    std::future<hospital::Link> opening =
+        std::async(std::launch::async, [&folders] { return hospital::Connect(folders); });
     hospital::Link link;
-    if (!ui::Guard(nullptr, [&] { link = hospital::Connect(folders); }))
-        return EXIT_FAILURE;
-    const auto program = app::Program::Start(*link.Connection, {folders.Program, link.IsSample});
+    const auto program = app::Program::Start([&]() -> app::Program::Database {
+        link = opening.get();
+        return {*link.Connection, {folders.Program, link.IsSample}};
+    });
     if (!program)
         return EXIT_FAILURE;
 
