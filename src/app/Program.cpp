@@ -12,17 +12,20 @@ namespace app {
 
 std::unique_ptr<Program> Program::Start(db::Connection& db, const core::Installation& installation)
 {
-    return Start([&] { return Database{db, installation}; });
+    return Start([&] { return std::optional<Database>({db, installation}); });
 }
 
-std::unique_ptr<Program> Program::Start(const std::function<Database()>& awaitDatabase)
+std::unique_ptr<Program> Program::Start(const std::function<std::optional<Database>()>& awaitDatabase)
 {
     std::optional<Database> database;
     std::optional<hospital::Employee> user;
     const bool isOpen = ui::Guard(nullptr, [&] {
-        user = hospital::SignIn(nullptr, [&] {
-            database.emplace(awaitDatabase());
-            return hospital::clsCurrentUser(database->Connection, database->Installation.IsSample);
+        user = hospital::SignIn(nullptr, [&]() -> std::optional<hospital::clsCurrentUser> {
+            std::optional<Database> awaited = awaitDatabase();
+            if (!awaited)
+                return std::nullopt;
+            const Database& opened = database.emplace(*awaited);
+            return hospital::clsCurrentUser(opened.Connection, opened.Installation.IsSample);
         });
     });
     if (!isOpen || !user)

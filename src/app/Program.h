@@ -13,13 +13,13 @@ public:
     static std::unique_ptr<Program> Start(db::Connection& db, const core::Installation& installation);
 
     // The same while the database is still opening: `awaitDatabase` is called once the sign-in dialog is made. When
-    // it throws, the user is told why and the run does not begin.
+    // it gives none, or throws, the run does not begin; what it throws is shown.
     struct Database
     {
         db::Connection& Connection;
         core::Installation Installation;
     };
-    static std::unique_ptr<Program> Start(const std::function<Database()>& awaitDatabase);
+    static std::unique_ptr<Program> Start(const std::function<std::optional<Database>()>& awaitDatabase);
 
     Program(db::Connection& db, const core::Installation& installation, const hospital::Employee& user);
 

@@ -23,21 +23,27 @@ int main(int argc, char** argv)
     const hospital::Folders folders{QApplication::applicationDirPath(),
                                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
-    QDir().mkpath(folders.Data);
     QLockFile running(folders.Data + "/running.lock");
     running.setStaleLockTime(0); // only the death of its holder frees it
-    if (!running.tryLock() && running.error() == QLockFile::LockFailedError) {
-        ui::Show(nullptr, base::Information("Program Already Open", "Message"));
-        return EXIT_FAILURE;
-    }
 
-    // The database opens aside while the sign-in dialog is made.
-    std::future<hospital::Link> opening =
-        std::async(std::launch::async, [&folders] { return hospital::Connect(folders); });
+    // Taking the lock waits for the disk, and the database takes a while to open: both are done aside while the
+    // sign-in dialog is made. While another copy runs, the database is not opened.
+    std::future<std::optional<hospital::Link>> opening =
+        std::async(std::launch::async, [&]() -> std::optional<hospital::Link> {
+            QDir().mkpath(folders.Data);
+            if (!running.tryLock() && running.error() == QLockFile::LockFailedError)
+                return std::nullopt;
+            return hospital::Connect(folders);
+        });
     hospital::Link link;
-    const auto program = app::Program::Start([&]() -> app::Program::Database {
-        link = opening.get();
-        return {*link.Connection, {folders.Program, link.IsSample}};
+    const auto program = app::Program::Start([&]() -> std::optional<app::Program::Database> {
+        std::optional<hospital::Link> opened = opening.get();
+        if (!opened) {
+            ui::Show(nullptr, base::Information("Program Already Open", "Message"));
+            return std::nullopt;
+        }
+        link = std::move(*opened);
+        return app::Program::Database{*link.Connection, {folders.Program, link.IsSample}};
     });
     if (!program)
         return EXIT_FAILURE;

@@ -50,13 +50,16 @@ private:
 
 std::optional<Employee> SignIn(QWidget* parent, const clsCurrentUser& service)
 {
-    return SignIn(parent, [&service] { return service; });
+    return SignIn(parent, [&service] { return std::optional(service); });
 }
 
-std::optional<Employee> SignIn(QWidget* parent, const std::function<clsCurrentUser()>& awaitService)
+std::optional<Employee> SignIn(QWidget* parent, const std::function<std::optional<clsCurrentUser>()>& awaitService)
 {
     frmSignIn dialog(parent);
-    dialog.Serve(awaitService());
+    const std::optional<clsCurrentUser> service = awaitService();
+    if (!service)
+        return std::nullopt;
+    dialog.Serve(*service);
     dialog.exec();
     return dialog.SignedIn();
 }
