@@ -30,7 +30,7 @@ Windows::Windows(core::Session& session) : m_session(session), m_main(session, *
 
 void Windows::LoadPatientList()
 {
-    m_patientList = new patients::frmHemoPatients(m_session, *this);
+    m_patientList = new patients::frmHemoPatients(m_session, *this, m_main.ChildArea());
     m_main.ShowChild(m_patientList);
 }
 
@@ -43,10 +43,8 @@ void Windows::ShowPatientList()
 // The searching window is made when it is first wanted: the start shows only the list.
 void Windows::OpenPatientSearch()
 {
-    if (!m_patientSearch) {
-        m_patientSearch = new patients::frmSearchPatient(m_session, *this);
-        m_patientSearch->setParent(&m_main); // its owner, should the first search fail before it shows
-    }
+    if (!m_patientSearch)
+        m_patientSearch = new patients::frmSearchPatient(m_session, *this, m_main.ChildArea());
     if (m_patientSearch->isHidden())
         m_patientSearch->StartAfresh();
     m_main.ShowChild(m_patientSearch);
