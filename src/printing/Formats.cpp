@@ -26,11 +26,13 @@ bool IsPlain(const QString& text)
     return true;
 }
 
-QString Escaped(const QVariant& value)
+void AddEscaped(QString& html, const QVariant& value)
 {
     QString text = base::ValueText(value);
-    if (IsPlain(text))
-        return text;
+    if (IsPlain(text)) {
+        html += text;
+        return;
+    }
     text = std::move(text).trimmed().replace("\r\n", "\n");
     for (QChar& character : text) {
         if (character == '\r')
@@ -38,18 +40,24 @@ QString Escaped(const QVariant& value)
         else if (character != '\n' && (character.category() == QChar::Other_Control || character.isNonCharacter()))
             character = ' ';
     }
-    return text.toHtmlEscaped().replace('\'', "&#39;").replace('\n', "<br>");
+    html += text.toHtmlEscaped().replace('\'', "&#39;").replace('\n', "<br>");
 }
 
-QString Marked(const QString& mark, const QString& html)
+void AddMarked(QString& html, const QString& mark, const QString& text)
 {
-    return QLatin1String("<span title=\"") + mark + QLatin1String("\">") + html + QLatin1String("</span>");
+    html += QLatin1String("<span title=\"");
+    html += mark;
+    html += QLatin1String("\">");
+    html += text;
+    html += QLatin1String("</span>");
 }
 
 // As base::FormatNumber(amount, "#,##0.00") writes it, without reading the picture for each value.
 QString Money(double amount)
 {
-    const double rounded = base::Round(amount, 2);
+    // Most amounts have two places already, and need no rounding: printed with two places, they read the same.
+    const double cents = amount * 100;
+    const double rounded = cents == std::trunc(cents) && std::abs(cents) < 1e15 ? amount : base::Round(amount, 2);
     QString text = QString::number(std::abs(rounded), 'f', 2);
     for (qsizetype at = text.size() - 6; at > 0; at -= 3)
         text.insert(at, ',');
@@ -84,16 +92,21 @@ std::optional<QDateTime> MomentOf(const QVariant& value)
 }
 
 // What is not a number, or not a date, is printed as it was stored.
-QString Number(const QVariant& value, QString (*write)(double))
+void AddNumber(QString& html, const QVariant& value, QString (*write)(double))
 {
-    const auto number = NumberOf(value);
-    return number ? Marked(NumberMark, write(*number)) : Escaped(value);
+    static const QString mark(NumberMark);
+    if (const auto number = NumberOf(value))
+        AddMarked(html, mark, write(*number));
+    else
+        AddEscaped(html, value);
 }
 
-QString Moment(const QVariant& value, QString (*write)(const QDateTime&))
+void AddMoment(QString& html, const QVariant& value, QString (*write)(const QDateTime&))
 {
-    const auto moment = MomentOf(value);
-    return moment ? write(*moment) : Escaped(value);
+    if (const auto moment = MomentOf(value))
+        html += write(*moment);
+    else
+        AddEscaped(html, value);
 }
 
 QString ShortTime(const QDateTime& moment)
@@ -109,31 +122,56 @@ bool IsSet(const QVariant& value)
     return !text.isEmpty() && text != "0" && text.compare("False", Qt::CaseInsensitive) != 0;
 }
 
+Format FormatNamed(const QString& name)
+{
+    static const QHash<QString, Format> formats{
+        {"", Format::Plain},    {"money", Format::Money},       {"number", Format::Number}, {"date", Format::Date},
+        {"time", Format::Time}, {"datetime", Format::DateTime}, {"check", Format::Check},   {"note", Format::Note},
+        {"rtf", Format::Rtf},   {"group", Format::Group}};
+    const auto found = formats.constFind(name);
+    if (found == formats.constEnd())
+        throw base::Error(QString("There is no format \"%1\".").arg(name));
+    return *found;
+}
+
+void AddValueHtml(QString& html, const QVariant& value, Format format, int groupDepth)
+{
+    switch (format) {
+    case Format::Plain:
+        return AddEscaped(html, value);
+    case Format::Money:
+        return AddNumber(html, value, Money);
+    case Format::Number:
+        return AddNumber(html, value, [](double number) { return base::NumberText(base::Round(number, 4)); });
+    case Format::Date:
+        return AddMoment(html, value, [](const QDateTime& moment) { return base::FormatDate(moment.date()); });
+    case Format::Time:
+        return AddMoment(html, value, ShortTime);
+    case Format::DateTime:
+        return AddMoment(html, value,
+                         [](const QDateTime& at) { return base::FormatDate(at.date()) + ' ' + ShortTime(at); });
+    case Format::Check:
+        html += IsSet(value) ? QLatin1String("[X]") : QLatin1String("[&nbsp;&nbsp;]");
+        return;
+    case Format::Note:
+        return AddEscaped(html, base::ValueText(value).replace('`', '\''));
+    case Format::Rtf:
+        html += RtfToHtml(base::ValueText(value));
+        return;
+    case Format::Group: {
+        QString label;
+        AddEscaped(label, value);
+        AddMarked(html, GroupMark + QString::number(groupDepth), label.isEmpty() ? "(none)" : label);
+        return;
+    }
+    }
+}
+
 QString ValueHtml(const QVariant& value, const QString& format, int groupDepth)
 {
-    if (format.isEmpty())
-        return Escaped(value);
-    if (format == "money")
-        return Number(value, Money);
-    if (format == "number")
-        return Number(value, [](double number) { return base::NumberText(base::Round(number, 4)); });
-    if (format == "date")
-        return Moment(value, [](const QDateTime& moment) { return base::FormatDate(moment.date()); });
-    if (format == "time")
-        return Moment(value, ShortTime);
-    if (format == "datetime")
-        return Moment(value, [](const QDateTime& at) { return base::FormatDate(at.date()) + ' ' + ShortTime(at); });
-    if (format == "check")
-        return IsSet(value) ? "[X]" : "[&nbsp;&nbsp;]";
-    if (format == "note")
-        return Escaped(base::ValueText(value).replace('`', '\''));
-    if (format == "rtf")
-        return RtfToHtml(base::ValueText(value));
-    if (format == "group") {
-        const QString label = Escaped(value);
-        return Marked(GroupMark + QString::number(groupDepth), label.isEmpty() ? "(none)" : label);
-    }
-    throw base::Error(QString("There is no format \"%1\".").arg(format));
+    QString html;
+    AddValueHtml(html, value, FormatNamed(format), groupDepth);
+    return html;
 }
 
 } // namespace printing

@@ -6,8 +6,6 @@
 
 #include <QRegularExpression>
 
-#include <kainjow/mustache.hpp>
-
 #include <deque>
 #include <numeric>
 #include <unordered_map>
@@ -15,10 +13,153 @@
 namespace printing {
 namespace {
 
-namespace mustache = kainjow::mustache;
+// A tag to print, or the name of a section, read once however many rows print it.
+struct Tag
+{
+    QString Expression;
+    QString FormatName;
+    QString Name; // in lower case, when the expression is a plain name
+    bool IsSubreport = false;
+    // A tag prints from the same table row after row, so it keeps the last column that it found.
+    mutable const db::Rows* LastTable = nullptr;
+    mutable int LastColumn = -1;
+    mutable std::optional<Format> Kind; // known once the tag first prints
+};
 
-// Mustache does not tell a context whether a name opens a section or prints a value, so sections get this prefix.
-constexpr char SectionPrefix = '?';
+Tag ReadTag(const QString& text)
+{
+    Tag tag{.Expression = text.section(':', 0, 0).trimmed(),
+            .FormatName = text.section(':', 1).trimmed(),
+            .IsSubreport = text.startsWith("subreport ")};
+    static const QRegularExpression plainName(R"(^\w+$)");
+    if (plainName.match(tag.Expression).hasMatch())
+        tag.Name = tag.Expression.toLower();
+    if (tag.IsSubreport)
+        tag.Expression = text.section(' ', 1);
+    return tag;
+}
+
+// A template's text read once into what it is made of, so that rows then fill it without reading it again.
+struct Step
+{
+    enum class Kind { Text, LineEnd, Value, Section, Inverted, Partial };
+    Kind What;
+    QString Text;             // the text or the line end as written, or the name of a section or a partial
+    size_t Tag = 0;           // of a value, or of a section's condition
+    std::vector<Step> Inside; // of a section
+};
+
+[[noreturn]] void Malformed(const QString& what, qsizetype position)
+{
+    throw base::Error(QString("%1 at %2.").arg(what).arg(position));
+}
+
+// Custom delimiters, as in "{{=<% %>=}}", may hold no space and no equals sign.
+std::optional<std::pair<QString, QString>> Delimiters(const QString& tag)
+{
+    if (tag.size() < 5 || !tag.endsWith('='))
+        return std::nullopt;
+    const QStringList both = tag.mid(1, tag.size() - 2).trimmed().split(' ', Qt::SkipEmptyParts);
+    const auto isValid = [](const QString& one) {
+        return std::ranges::none_of(one, [](QChar character) { return character == '=' || character.isSpace(); });
+    };
+    if (both.size() != 2 || !isValid(both[0]) || !isValid(both[1]))
+        return std::nullopt;
+    return std::pair{both[0], both[1]};
+}
+
+// Reads Mustache: values, sections, inverted sections, comments and custom delimiters.
+class Reader
+{
+public:
+    explicit Reader(std::vector<Tag>& tags) : m_tags(tags) {}
+
+    std::vector<Step> Read(const QString& text)
+    {
+        std::vector<Step> root;
+        std::vector<std::pair<Step*, qsizetype>> open; // each open section, with where its tag began
+        const auto into = [&]() -> std::vector<Step>& { return open.empty() ? root : open.back().first->Inside; };
+        QString begin = "{{";
+        QString end = "}}";
+        qsizetype position = 0;
+        qsizetype textStart = 0;
+        const auto endText = [&](qsizetype at) {
+            if (at > textStart)
+                into().push_back({.What = Step::Kind::Text, .Text = text.mid(textStart, at - textStart)});
+        };
+
+        while (position < text.size()) {
+            const QChar character = text[position];
+            if (character == '\n' || character == '\r') {
+                endText(position);
+                const qsizetype length = character == '\r' && text.mid(position + 1, 1) == "\n" ? 2 : 1;
+                into().push_back({.What = Step::Kind::LineEnd, .Text = text.mid(position, length)});
+                position += length;
+                textStart = position;
+                continue;
+            }
+            if (!QStringView(text).sliced(position).startsWith(begin)) {
+                ++position;
+                continue;
+            }
+
+            endText(position);
+            const qsizetype tagStart = position;
+            qsizetype contents = position + begin.size();
+            const bool isTriple = begin == "{{" && end == "}}" && contents < text.size() && text[contents] == '{';
+            if (isTriple)
+                ++contents;
+            const QString& closing = isTriple ? QStringLiteral("}}}") : end;
+            const qsizetype tagEnd = text.indexOf(closing, contents);
+            if (tagEnd < 0)
+                Malformed("Unclosed tag", tagStart);
+            position = textStart = tagEnd + closing.size();
+            const QString tag = text.mid(contents, tagEnd - contents).trimmed();
+
+            if (isTriple) {
+                into().push_back(Value(tag));
+                continue;
+            }
+            const QChar kind = tag.isEmpty() ? QChar() : tag.front();
+            const QString name = tag.mid(1).trimmed();
+            if (kind == '=') {
+                const auto delimiters = Delimiters(tag);
+                if (!delimiters)
+                    Malformed("Invalid set delimiter tag", tagStart);
+                std::tie(begin, end) = *delimiters;
+            } else if (kind == '#' || kind == '^') {
+                std::vector<Step>& steps = into();
+                steps.push_back({.What = kind == '#' ? Step::Kind::Section : Step::Kind::Inverted, .Text = name});
+                open.emplace_back(&steps.back(), tagStart);
+            } else if (kind == '/') {
+                if (open.empty())
+                    Malformed(QString("Unopened section \"%1\"").arg(name), tagStart);
+                if (open.back().first->Text != name)
+                    Malformed(QString("Unclosed section \"%1\"").arg(open.back().first->Text), open.back().second);
+                open.pop_back();
+            } else if (kind == '>') {
+                into().push_back({.What = Step::Kind::Partial, .Text = name});
+            } else if (kind == '&') {
+                into().push_back(Value(name));
+            } else if (kind != '!') {
+                into().push_back(Value(tag));
+            }
+        }
+        endText(position);
+        if (!open.empty())
+            Malformed(QString("Unclosed section \"%1\"").arg(open.front().first->Text), open.front().second);
+        return root;
+    }
+
+private:
+    Step Value(const QString& tag)
+    {
+        m_tags.push_back(ReadTag(tag));
+        return {.What = Step::Kind::Value, .Tag = m_tags.size() - 1};
+    }
+
+    std::vector<Tag>& m_tags;
+};
 
 // Some rows of one source: a group, or a single row.
 struct Scope
@@ -30,104 +171,125 @@ struct Scope
     const db::Rows* Table = nullptr; // the source's rows
 };
 
-// A tag to print, read once however many rows print it.
-struct Tag
-{
-    QString Expression;
-    QString Format;
-    QString Name; // in lower case, when the expression is a plain name
-    bool IsSubreport = false;
-    mutable const db::Rows* LastTable = nullptr;
-    mutable int LastColumn = -1;
-};
-
-class Context final : public mustache::basic_context<std::string>
+class Filler
 {
 public:
-    explicit Context(const ReportData& data) : m_data(data) {}
+    explicit Filler(const ReportData& data) : m_data(data) {}
 
-    void push(const mustache::data* item) override
+    QString Fill(const QString& text)
     {
-        m_open.push_back(item->is_string() ? &m_scopes[std::stoul(item->string_value())] : nullptr);
-    }
-
-    void pop() override { m_open.pop_back(); }
-
-    const mustache::data* get_partial(const std::string& name) const override
-    {
-        throw base::Error(QString("\"%1\" is no name for a partial.").arg(name.c_str()));
+        const std::vector<Step> steps = Reader(m_tags).Read(text);
+        Fill(steps);
+        EndLine(nullptr);
+        return std::move(m_text);
     }
 
 private:
-    const mustache::data* get(const std::string& tag) const override
+    void Fill(const std::vector<Step>& steps)
     {
-        if (!tag.empty() && tag.front() == SectionPrefix)
-            return Section(tag.substr(1));
-        m_printed = mustache::data(Utf8(Print(Parsed(tag))));
-        return &m_printed;
-    }
-
-    // Nearly every printed value is ASCII, which needs no encoding.
-    static std::string Utf8(const QString& text)
-    {
-        std::string bytes(size_t(text.size()), '\0');
-        auto into = bytes.begin();
-        for (const QChar character : text) {
-            if (character.unicode() >= 0x80)
-                return text.toStdString();
-            *into++ = char(character.unicode());
+        for (const Step& step : steps) {
+            switch (step.What) {
+            case Step::Kind::Text:
+                m_text += step.Text;
+                break;
+            case Step::Kind::LineEnd:
+                EndLine(&step.Text);
+                break;
+            case Step::Kind::Value:
+                Print(m_tags[step.Tag]);
+                break;
+            case Step::Kind::Section:
+            case Step::Kind::Inverted:
+                FillSection(step);
+                break;
+            case Step::Kind::Partial:
+                throw base::Error(QString("\"%1\" is no name for a partial.").arg(step.Text));
+            }
         }
-        return bytes;
     }
 
-    const Tag& Parsed(const std::string& text) const
+    // A line that holds only a section's tags and blanks leaves nothing behind, not even its line end.
+    void EndLine(const QString* lineEnd)
     {
-        if (const auto found = m_tags.find(text); found != m_tags.end())
-            return found->second;
-        const QString tag = QString::fromStdString(text);
-        Tag parsed{.Expression = tag.section(':', 0, 0).trimmed(),
-                   .Format = tag.section(':', 1).trimmed(),
-                   .IsSubreport = tag.startsWith("subreport ")};
-        static const QRegularExpression plainName(R"(^\w+$)");
-        if (plainName.match(parsed.Expression).hasMatch())
-            parsed.Name = parsed.Expression.toLower();
-        if (parsed.IsSubreport)
-            parsed.Expression = tag.section(' ', 1);
-        return m_tags.emplace(text, std::move(parsed)).first->second;
+        const bool isBlank = std::all_of(m_text.cbegin() + m_lineStart, m_text.cend(),
+                                         [](QChar character) { return character == ' ' || character == '\t'; });
+        if (m_lineHasSection && isBlank)
+            m_text.truncate(m_lineStart);
+        else if (lineEnd)
+            m_text += *lineEnd;
+        m_lineStart = m_text.size();
+        m_lineHasSection = false;
     }
 
-    QString Print(const Tag& tag) const
+    void FillSection(const Step& section)
     {
-        if (tag.IsSubreport)
-            return Named(m_data.Subreports, tag.Expression);
+        const bool isInverted = section.What == Step::Kind::Inverted;
+        const SectionKind kind = KindOf(section.Text);
+        if (kind.Condition) {
+            const Tag& condition = *kind.Condition;
+            const bool isSet = IsSet(condition.Name.isEmpty() ? Evaluate(condition.Expression) : FieldOf(condition));
+            if (isSet != isInverted)
+                FillOnce(section.Inside, nullptr);
+            return;
+        }
+
+        std::vector<Scope> scopes = kind.Group ? GroupsOf(*kind.Group) : EachRowOf(kind.Source);
+        if (isInverted) {
+            if (scopes.empty())
+                FillOnce(section.Inside, nullptr);
+            return;
+        }
+        int ordinal = 0;
+        for (Scope& scope : scopes) {
+            scope.Ordinal = ++ordinal;
+            FillOnce(section.Inside, &scope);
+        }
+    }
+
+    void FillOnce(const std::vector<Step>& steps, const Scope* scope)
+    {
+        m_lineHasSection = true;
+        m_open.push_back(scope);
+        Fill(steps);
+        m_open.pop_back();
+        m_lineHasSection = true;
+    }
+
+    // What a section's name stands for: a group, a source's rows, or else a condition.
+    struct SectionKind
+    {
+        const Template::Group* Group = nullptr;
+        QString Source; // in lower case
+        const Tag* Condition = nullptr;
+    };
+
+    SectionKind KindOf(const QString& name)
+    {
+        auto found = m_sections.constFind(name);
+        if (found == m_sections.constEnd()) {
+            SectionKind kind{.Group = FindNamed(m_data.Groups, name)};
+            if (!kind.Group) {
+                if (m_data.Sources.contains(name.toLower()))
+                    kind.Source = name.toLower();
+                else
+                    kind.Condition = &m_conditions.emplace_back(ReadTag(name));
+            }
+            found = m_sections.insert(name, kind);
+        }
+        return *found;
+    }
+
+    void Print(const Tag& tag)
+    {
+        if (tag.IsSubreport) {
+            m_text += Named(m_data.Subreports, tag.Expression);
+            return;
+        }
         const auto depth = std::ranges::count_if(m_open, [](const Scope* scope) { return scope && scope->IsGroup; });
         const QVariant value = tag.Name.isEmpty() ? Evaluate(tag.Expression) : FieldOf(tag);
-        return ValueHtml(value, tag.Format, int(depth));
-    }
-
-    const mustache::data* Section(const std::string& text) const
-    {
-        auto found = m_sections.find(text);
-        if (found == m_sections.end()) {
-            const QString name = QString::fromStdString(text);
-            const Template::Group* group = FindNamed(m_data.Groups, name);
-            const bool isCondition = !group && !m_data.Sources.contains(name.toLower());
-            found = m_sections.emplace(text, SectionKind{name, group, isCondition ? &Parsed(text) : nullptr}).first;
-        }
-        const auto& [name, group, condition] = found->second;
-        if (condition)
-            return IsSet(condition->Name.isEmpty() ? Evaluate(condition->Expression) : FieldOf(*condition)) ? &m_true
-                                                                                                            : &m_false;
-
-        // Each item of the list is the number of its scope.
-        mustache::data& list = m_lists.emplace_back(mustache::data::type::list);
-        int ordinal = 0;
-        for (Scope& scope : group ? GroupsOf(*group) : EachRowOf(name.toLower())) {
-            scope.Ordinal = ++ordinal;
-            list.push_back(std::to_string(m_scopes.size()));
-            m_scopes.push_back(std::move(scope));
-        }
-        return &list;
+        if (!tag.Kind)
+            tag.Kind = FormatNamed(tag.FormatName);
+        AddValueHtml(m_text, value, *tag.Kind, int(depth));
     }
 
     std::vector<Scope> EachRowOf(const QString& source) const
@@ -218,7 +380,7 @@ private:
     }
 
     // A column of the innermost row or group that has one, else what Field finds.
-    QVariant FieldOf(const Tag& tag) const
+    QVariant FieldOf(const Tag& tag)
     {
         for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
             const Scope* scope = *open;
@@ -231,8 +393,7 @@ private:
         return Field(tag.Expression);
     }
 
-    // A tag prints from the same table row after row, so it keeps the last column that it found.
-    int PositionOf(const db::Rows& table, const Tag& tag) const
+    int PositionOf(const db::Rows& table, const Tag& tag)
     {
         if (tag.LastTable != &table) {
             tag.LastTable = &table;
@@ -241,7 +402,7 @@ private:
         return tag.LastColumn;
     }
 
-    int PositionOf(const db::Rows& table, const QString& lowerName) const
+    int PositionOf(const db::Rows& table, const QString& lowerName)
     {
         auto found = m_columns.find(&table);
         if (found == m_columns.end()) {
@@ -272,50 +433,22 @@ private:
     }
 
     const ReportData& m_data;
-    const mustache::data m_true{true};
-    const mustache::data m_false{false};
+    std::vector<Tag> m_tags;
+    std::deque<Tag> m_conditions;
+    QHash<QString, SectionKind> m_sections;
+    std::unordered_map<const db::Rows*, QHash<QString, int>> m_columns;
     std::vector<const Scope*> m_open; // null for a section that is only a condition
 
-    // Mustache asks through const methods, and keeps pointers to the answers.
-    mutable mustache::data m_printed;
-    mutable std::deque<mustache::data> m_lists;
-    mutable std::deque<Scope> m_scopes;
-    mutable std::unordered_map<std::string, Tag> m_tags;
-    // What a section's name stands for: a group, a source's rows, or else a condition.
-    struct SectionKind
-    {
-        QString Name;
-        const Template::Group* Group;
-        const Tag* Condition;
-    };
-    mutable std::unordered_map<std::string, SectionKind> m_sections;
-    mutable std::unordered_map<const db::Rows*, QHash<QString, int>> m_columns;
+    QString m_text;
+    qsizetype m_lineStart = 0;
+    bool m_lineHasSection = false;
 };
 
 } // namespace
 
 QString Merge(const QString& text, const ReportData& data)
 {
-    static const QRegularExpression sectionTag(R"((\{\{[#^/])\s*)");
-    mustache::mustache merger(QString(text).replace(sectionTag, QString("\\1") + SectionPrefix).toStdString());
-    if (!merger.is_valid())
-        throw base::Error(QString::fromStdString(merger.error_message()).remove(SectionPrefix) + '.');
-
-    // The context escapes every value itself, so that not even triple braces let one through.
-    merger.set_custom_escape([](const std::string& html) { return html; });
-    Context context(data);
-    // Gathered into one string rather than through a stream, which the pieces of a long report would slow.
-    struct Collected
-    {
-        std::string Text;
-        Collected& operator<<(const std::string& piece)
-        {
-            Text += piece;
-            return *this;
-        }
-    } collected;
-    merger.render(context, collected);
-    return QString::fromStdString(collected.Text);
+    return Filler(data).Fill(text);
 }
 
 } // namespace printing

@@ -132,12 +132,15 @@ TEST_F(ReportTest, WritesValuesInTheFormatAskedFor)
     const std::tuple<QString, QVariant, QString> cases[] = {
         {"{{V:money}}", "1234567.5", "1,234,567.50"},
         {"{{V:money}}", "n/a", "n/a"},
+        {"{{V:money}}", 2.675, "2.68"},
+        {"{{V:money}}", -0.001, "0.00"},
         {"{{V:number}}", 0.1 + 0.2, "0.3"},
         {"{{V:date}} {{V:time}}, {{V:datetime}}", moment, "03/02/2025 02:05 PM, 03/02/2025 02:05 PM"},
         {"{{V:check}} {{V = y:check}} {{V = N:check}}", "Y", "[X] [X] [  ]"},
         {"{{V}}{{#V}} set{{/V}}{{^V}} unset{{/V}}", 0, "0 unset"},
         {"{{V:note}}", "can`t\r\nsleep", "can't\nsleep"},
         {"{{V}} {{{V}}}", "<b>&amp; {{V}}", "<b>&amp; {{V}} <b>&amp; {{V}}"},
+        {"{{! unseen }}{{=<% %>=}}<%V%> {{V}}<%={{ }}=%> {{&V}}", "Y", "Y {{V}} Y"},
     };
     for (const auto& [body, value, expected] : cases)
         EXPECT_EQ(Open("parameter V text\n---\n" + body, {{value}}).Text(), expected + "\nPage 1 of 1\n");
@@ -183,6 +186,9 @@ TEST_F(ReportTest, MalformedTemplateSaysWhatIsWrong)
         {"source A = Report_A(Nobody)\n---", "Nobody"},
         {"group G = Nowhere by Code\n---", "Nowhere"},
         {"source A = Report_A()\n---\n{{#A}}", "Unclosed section \"A\""},
+        {"source A = Report_A()\n---\n{{#A}}{{/B}}", "Unclosed section \"A\""},
+        {"---\n{{/A}}", "Unopened section \"A\""},
+        {"---\n<p>{{Title</p>", "Unclosed tag"},
         {"source A = Report_A()\n---\n{{#A}}{{Amuont}}{{/A}}", "Amuont"},
         {"---\n{{Title:roman}}", "roman"},
         {"---\n{{> Absent}}", "Absent.html"},
