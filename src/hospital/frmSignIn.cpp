@@ -7,6 +7,8 @@
 #include "ui/Messages.h"
 #include "ui_frmSignIn.h"
 
+#include <QLayout>
+
 namespace hospital {
 namespace {
 
@@ -20,6 +22,14 @@ public:
         ui::OnEnterGoTo(m_ui.txtUserID, m_ui.txtAccessCode);
         ui::OnClick(m_ui.cmdOK, [this] { Check(); });
         ui::OnClick(m_ui.cmdCancel, [this] { reject(); });
+    }
+
+    // All that showing needs but the service: done while the service is still being had.
+    void Prepare()
+    {
+        ensurePolished();
+        layout()->activate();
+        winId(); // makes its window on the screen, not yet shown
     }
 
     void Serve(const clsCurrentUser& service)
@@ -56,6 +66,7 @@ std::optional<Employee> SignIn(QWidget* parent, const clsCurrentUser& service)
 std::optional<Employee> SignIn(QWidget* parent, const std::function<std::optional<clsCurrentUser>()>& awaitService)
 {
     frmSignIn dialog(parent);
+    dialog.Prepare();
     const std::optional<clsCurrentUser> service = awaitService();
     if (!service)
         return std::nullopt;
