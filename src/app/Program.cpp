@@ -2,6 +2,7 @@
 
 #include "Version.h"
 #include "core/UserLog.h"
+#include "hospital/frmSignIn.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 
@@ -11,9 +12,26 @@ namespace app {
 
 std::unique_ptr<Program> Program::Start(db::Connection& db, const core::Installation& installation)
 {
-    const auto user = hospital::clsCurrentUser(db, installation.IsSample).ShowMain(nullptr);
-    if (!user)
+    return Start([&] { return std::optional<Database>({db, installation}); });
+}
+
+std::unique_ptr<Program> Program::Start(const std::function<std::optional<Database>()>& awaitDatabase)
+{
+    std::optional<Database> database;
+    std::optional<hospital::Employee> user;
+    const bool isOpen = ui::Guard(nullptr, [&] {
+        user = hospital::SignIn(nullptr, [&]() -> std::optional<hospital::clsCurrentUser> {
+            std::optional<Database> awaited = awaitDatabase();
+            if (!awaited)
+                return std::nullopt;
+            const Database& opened = database.emplace(*awaited);
+            return hospital::clsCurrentUser(opened.Connection, opened.Installation.IsSample);
+        });
+    });
+    if (!isOpen || !user)
         return nullptr;
+    db::Connection& db = database->Connection;
+    const core::Installation& installation = database->Installation;
     if (const QString assistant = installation.ProgramFolder + "/merlin.acs"; !QFile::exists(assistant)) {
         ui::Show(nullptr, {"Verify " + QDir::toNativeSeparators(assistant)});
         return nullptr;

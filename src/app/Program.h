@@ -12,6 +12,15 @@ public:
     // Null when the run is not to begin: the sign-in was cancelled, or the user has been told what is wrong.
     static std::unique_ptr<Program> Start(db::Connection& db, const core::Installation& installation);
 
+    // The same while the database is still opening: `awaitDatabase` is called once the sign-in dialog is made. When
+    // it gives none, or throws, the run does not begin; what it throws is shown.
+    struct Database
+    {
+        db::Connection& Connection;
+        core::Installation Installation;
+    };
+    static std::unique_ptr<Program> Start(const std::function<std::optional<Database>()>& awaitDatabase);
+
     Program(db::Connection& db, const core::Installation& installation, const hospital::Employee& user);
 
     core::Session& Session() { return m_session; }

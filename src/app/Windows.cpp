@@ -30,9 +30,7 @@ Windows::Windows(core::Session& session) : m_session(session), m_main(session, *
 
 void Windows::LoadPatientList()
 {
-    m_patientSearch = new patients::frmSearchPatient(m_session, *this);
-    m_main.ShowChild(m_patientSearch);
-    m_patientList = new patients::frmHemoPatients(m_session, *this);
+    m_patientList = new patients::frmHemoPatients(m_session, *this, m_main.ChildArea());
     m_main.ShowChild(m_patientList);
 }
 
@@ -42,8 +40,11 @@ void Windows::ShowPatientList()
     m_patientList->RefreshPatientList();
 }
 
+// The searching window is made when it is first wanted: the start shows only the list.
 void Windows::OpenPatientSearch()
 {
+    if (!m_patientSearch)
+        m_patientSearch = new patients::frmSearchPatient(m_session, *this, m_main.ChildArea());
     if (m_patientSearch->isHidden())
         m_patientSearch->StartAfresh();
     m_main.ShowChild(m_patientSearch);
@@ -52,7 +53,7 @@ void Windows::OpenPatientSearch()
 // It is only put behind the list, never deleted: a registration that it opened may be what closes it.
 void Windows::ClosePatientSearch()
 {
-    const bool wasOpen = !m_patientSearch->isHidden();
+    const bool wasOpen = m_patientSearch && !m_patientSearch->isHidden();
     m_main.ShowChild(m_patientList);
     if (wasOpen)
         m_session.ApplyUserRights();

@@ -10,6 +10,8 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
+#include <future>
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -21,18 +23,28 @@ int main(int argc, char** argv)
     const hospital::Folders folders{QApplication::applicationDirPath(),
                                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
                                     QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
-    QDir().mkpath(folders.Data);
     QLockFile running(folders.Data + "/running.lock");
     running.setStaleLockTime(0); // only the death of its holder frees it
-    if (!running.tryLock() && running.error() == QLockFile::LockFailedError) {
-        ui::Show(nullptr, base::Information("Program Already Open", "Message"));
-        return EXIT_FAILURE;
-    }
 
+    // Taking the lock waits for the disk, and the database takes a while to open: both are done aside while the
+    // sign-in dialog is made. While another copy runs, the database is not opened.
+    std::future<std::optional<hospital::Link>> opening =
+        std::async(std::launch::async, [&]() -> std::optional<hospital::Link> {
+            QDir().mkpath(folders.Data);
+            if (!running.tryLock() && running.error() == QLockFile::LockFailedError)
+                return std::nullopt;
+            return hospital::Connect(folders);
+        });
     hospital::Link link;
-    if (!ui::Guard(nullptr, [&] { link = hospital::Connect(folders); }))
-        return EXIT_FAILURE;
-    const auto program = app::Program::Start(*link.Connection, {folders.Program, link.IsSample});
+    const auto program = app::Program::Start([&]() -> std::optional<app::Program::Database> {
+        std::optional<hospital::Link> opened = opening.get();
+        if (!opened) {
+            ui::Show(nullptr, base::Information("Program Already Open", "Message"));
+            return std::nullopt;
+        }
+        link = std::move(*opened);
+        return app::Program::Database{*link.Connection, {folders.Program, link.IsSample}};
+    });
     if (!program)
         return EXIT_FAILURE;
 

@@ -8,8 +8,10 @@ namespace core {
 
 void WorkArea::LoadPicture(const QString& programFolder)
 {
-    if (!m_picture.load(programFolder + "/background.jpg"))
-        m_picture.load(programFolder + "/../background.jpg");
+    m_reading = std::async(std::launch::async, [programFolder] {
+        QImage picture(programFolder + "/background.jpg");
+        return picture.isNull() ? QImage(programFolder + "/../background.jpg") : picture;
+    });
 }
 
 void WorkArea::ShowChild(QWidget* child)
@@ -24,7 +26,9 @@ void WorkArea::ShowChild(QWidget* child)
 
 void WorkArea::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(rect(), m_picture);
+    if (m_reading.valid())
+        m_picture = m_reading.get();
+    QPainter(this).drawImage(rect(), m_picture);
 }
 
 } // namespace core

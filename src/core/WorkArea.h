@@ -1,8 +1,10 @@
 // The part of the main window that its child windows fill, one at a time, over the unit's picture.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QStackedWidget>
+
+#include <future>
 
 namespace core {
 
@@ -11,7 +13,8 @@ class WorkArea : public QStackedWidget
 public:
     using QStackedWidget::QStackedWidget;
 
-    // background.jpg of the program folder, or else of its parent. Without one the plain colour stays.
+    // background.jpg of the program folder, or else of its parent. Without one the plain colour stays. It is read
+    // aside while the rest of the main window is made, and taken at the first paint.
     void LoadPicture(const QString& programFolder);
 
     // Takes the window over and brings it to the front. When it is deleted, the one before it shows again.
@@ -21,7 +24,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap m_picture;
+    std::future<QImage> m_reading;
+    QImage m_picture;
 };
 
 } // namespace core

@@ -49,6 +49,11 @@ void frmMain::ShowChild(QWidget* child)
     m_ui->workArea->ShowChild(child);
 }
 
+QWidget* frmMain::ChildArea() const
+{
+    return m_ui->workArea;
+}
+
 void frmMain::PopUpDataEntries(QPoint onScreen)
 {
     m_ui->mnuEntries->popup(onScreen);

@@ -23,6 +23,8 @@ public:
 
     // The child fills the window below the buttons, and gives the focus to its focus proxy.
     void ShowChild(QWidget* child);
+    // Where a child window is best made: it then need not move there when it is first shown.
+    QWidget* ChildArea() const;
     void PopUpDataEntries(QPoint onScreen);
     void CaptionPostCharge(const QString& caption);
 

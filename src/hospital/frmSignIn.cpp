@@ -7,20 +7,35 @@
 #include "ui/Messages.h"
 #include "ui_frmSignIn.h"
 
+#include <QLayout>
+
 namespace hospital {
 namespace {
 
 class frmSignIn : public ui::Dialog
 {
 public:
-    frmSignIn(QWidget* parent, const clsCurrentUser& service) : Dialog(parent), m_service(service)
+    explicit frmSignIn(QWidget* parent) : Dialog(parent)
     {
         m_ui.setupUi(this);
         m_ui.imgLogo->setPixmap(ui::Icon("program").pixmap(48));
-        m_ui.fraSample->setVisible(service.IsSample());
         ui::OnEnterGoTo(m_ui.txtUserID, m_ui.txtAccessCode);
         ui::OnClick(m_ui.cmdOK, [this] { Check(); });
         ui::OnClick(m_ui.cmdCancel, [this] { reject(); });
+    }
+
+    // All that showing needs but the service: done while the service is still being had.
+    void Prepare()
+    {
+        ensurePolished();
+        layout()->activate();
+        winId(); // makes its window on the screen, not yet shown
+    }
+
+    void Serve(const clsCurrentUser& service)
+    {
+        m_service.emplace(service);
+        m_ui.fraSample->setVisible(service.IsSample());
     }
 
     std::optional<Employee> SignedIn() const { return m_employee; }
@@ -28,7 +43,7 @@ public:
 private:
     void Check()
     {
-        m_employee = m_service.Check(m_ui.txtUserID->text(), m_ui.txtAccessCode->text());
+        m_employee = m_service->Check(m_ui.txtUserID->text(), m_ui.txtAccessCode->text());
         if (m_employee)
             return accept();
         ui::Show(this, base::Exclamation("The user code or the password is wrong, or is not one of this department."));
@@ -37,7 +52,7 @@ private:
     }
 
     Ui::frmSignIn m_ui;
-    const clsCurrentUser& m_service;
+    std::optional<clsCurrentUser> m_service;
     std::optional<Employee> m_employee;
 };
 
@@ -45,7 +60,17 @@ private:
 
 std::optional<Employee> SignIn(QWidget* parent, const clsCurrentUser& service)
 {
-    frmSignIn dialog(parent, service);
+    return SignIn(parent, [&service] { return std::optional(service); });
+}
+
+std::optional<Employee> SignIn(QWidget* parent, const std::function<std::optional<clsCurrentUser>()>& awaitService)
+{
+    frmSignIn dialog(parent);
+    dialog.Prepare();
+    const std::optional<clsCurrentUser> service = awaitService();
+    if (!service)
+        return std::nullopt;
+    dialog.Serve(*service);
     dialog.exec();
     return dialog.SignedIn();
 }

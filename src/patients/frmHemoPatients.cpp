@@ -31,9 +31,9 @@ base::Notice Unauthorized()
 
 } // namespace
 
-frmHemoPatients::frmHemoPatients(core::Session& session, core::Navigator& navigator)
-    : m_ui(std::make_unique<Ui::frmHemoPatients>()), m_session(session), m_navigator(navigator), m_store(session.Db()),
-      m_nextSearch(this)
+frmHemoPatients::frmHemoPatients(core::Session& session, core::Navigator& navigator, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::frmHemoPatients>()), m_session(session), m_navigator(navigator),
+      m_store(session.Db()), m_nextSearch(this)
 {
     m_ui->setupUi(this);
     setFocusProxy(m_ui->fraSearch->LastNameBox());

@@ -19,7 +19,7 @@ class frmHemoPatients;
 class frmHemoPatients : public QWidget
 {
 public:
-    frmHemoPatients(core::Session& session, core::Navigator& navigator);
+    frmHemoPatients(core::Session& session, core::Navigator& navigator, QWidget* parent);
     ~frmHemoPatients() override;
 
     // By what the boxes hold.

@@ -24,8 +24,9 @@ bool IsCharacterKey(const QKeyEvent& key)
 
 } // namespace
 
-frmSearchPatient::frmSearchPatient(core::Session& session, core::Navigator& navigator)
-    : m_ui(std::make_unique<Ui::frmSearchPatient>()), m_session(session), m_navigator(navigator), m_store(session.Db())
+frmSearchPatient::frmSearchPatient(core::Session& session, core::Navigator& navigator, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::frmSearchPatient>()), m_session(session), m_navigator(navigator),
+      m_store(session.Db())
 {
     m_ui->setupUi(this);
     QLineEdit* lastName = m_ui->fraSearch->LastNameBox();

@@ -17,7 +17,7 @@ class frmSearchPatient;
 class frmSearchPatient : public QWidget
 {
 public:
-    frmSearchPatient(core::Session& session, core::Navigator& navigator);
+    frmSearchPatient(core::Session& session, core::Navigator& navigator, QWidget* parent);
     ~frmSearchPatient() override;
 
     // Before each opening: empties the boxes and lists the in-patients.

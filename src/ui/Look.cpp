@@ -1,12 +1,32 @@
 #include "ui/Look.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include <array>
+
 namespace ui {
 namespace {
+
+// Qt's own arrows for a bar too narrow for its items, read as the PNG files that they are. Unless it is told not to
+// guess, Qt loads every image plugin to ask each about the format, and the main window's menu bar asks at every start.
+QIcon ExtensionArrows(QStyle::StandardPixmap picture, bool isRightToLeft)
+{
+    const bool isHorizontal = picture == QStyle::SP_ToolBarHorizontalExtensionButton;
+    const QString stem = QString(":/qt-project.org/styles/commonstyle/images/toolbar-ext-") +
+                         (isHorizontal ? (isRightToLeft ? "h-rtl-" : "h-") : "v-");
+    QIcon arrows;
+    for (const int size : isHorizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
+        QImageReader file(stem + QString::number(size) + ".png", "png");
+        file.setAutoDetectImageFormat(false);
+        if (const QImage arrow = file.read(); !arrow.isNull())
+            arrows.addPixmap(QPixmap::fromImage(arrow));
+    }
+    return arrows;
+}
 
 class Style : public QProxyStyle
 {
@@ -47,6 +67,13 @@ public:
             return Icon("warning");
         case SP_MessageBoxCritical:
             return Icon("crossed");
+        case SP_ToolBarHorizontalExtensionButton:
+        case SP_ToolBarVerticalExtensionButton:
+            if (QIcon arrows = ExtensionArrows(picture, option ? option->direction == Qt::RightToLeft
+                                                               : QGuiApplication::isRightToLeft());
+                !arrows.isNull())
+                return arrows;
+            return QProxyStyle::standardIcon(picture, option, widget);
         default:
             return QProxyStyle::standardIcon(picture, option, widget);
         }

@@ -55,6 +55,16 @@ TEST_F(MainWindow, DoesNotStartWithoutTheAssistantOrTheHospitalRecord)
     EXPECT_THAT(Db().CallsOf("SP_Hemo_UserLogin"), testing::IsEmpty());
 }
 
+// The sign-in dialog is made while the database opens, but only shows once it is open.
+TEST_F(MainWindow, AsksNobodyToSignInWhenTheDatabaseCannotBeHad)
+{
+    using Awaited = std::optional<app::Program::Database>;
+    ExpectMessage(base::Critical("The database file is damaged.", "Error"));
+    EXPECT_FALSE(app::Program::Start([]() -> Awaited { throw db::Error("The database file is damaged."); }));
+    EXPECT_FALSE(app::Program::Start([] { return Awaited(); })); // the awaiting has told the user why
+    EXPECT_THAT(Db().CallsOf("SP_Hemo_UserLogin"), testing::IsEmpty());
+}
+
 TEST_F(MainWindow, UserWithoutARightsRowCanNeitherWorkNorLock)
 {
     Driver& main = Start(Clerk);
