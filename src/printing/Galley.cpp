@@ -62,9 +62,59 @@ std::vector<Piece> CutUp(const QString& html)
     return pieces;
 }
 
+// The rules that may apply to some element of the HTML. A rule for a class that the HTML never names matches nothing,
+// yet a document would try it on each of its elements.
+QString RulesThatMayMatch(const QString& style, const QString& html)
+{
+    static const QRegularExpression comment(R"(/\*.*?\*/)", QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression className(R"(\.([-_a-zA-Z0-9]+))");
+    static const QRegularExpression unusual(R"([@\\"'\[])");
+    const QString plain = QString(style).remove(comment);
+    if (plain.count('{') != plain.count('}'))
+        return style;
+    const QStringList rules = plain.split('}');
+    // A class is looked for in any case, and by the plain letters that begin its name: were those missing, so is it.
+    const QString foldedHtml = html.toCaseFolded();
+    QHash<QString, bool> named;
+    const auto isNamed = [&](const QString& name) {
+        auto known = named.find(name);
+        if (known == named.end())
+            known = named.insert(name, foldedHtml.contains(name.toCaseFolded()));
+        return *known;
+    };
+    QString kept;
+    for (const QString& rule : rules) {
+        const qsizetype opening = rule.indexOf('{');
+        // Only plain rules are weeded: anything else stays as it is.
+        if (opening < 0 || rule.indexOf('{', opening + 1) >= 0 || rule.left(opening).contains(unusual)) {
+            kept += rule + (&rule == &rules.back() ? "" : "}");
+            continue;
+        }
+        QStringList selectors;
+        for (const QString& selector : rule.left(opening).split(',')) {
+            bool mayMatch = true;
+            for (const QRegularExpressionMatch& match : className.globalMatch(selector))
+                mayMatch = mayMatch && isNamed(match.captured(1));
+            if (mayMatch)
+                selectors << selector;
+        }
+        if (!selectors.isEmpty())
+            kept += selectors.join(',') + rule.mid(opening) + '}';
+    }
+    return kept;
+}
+
 QRectF BlockRect(const QTextBlock& block)
 {
     return block.document()->documentLayout()->blockBoundingRect(block);
+}
+
+// Whether the cell at this place begins there, rather than spanning it from a row above or a column to the left.
+// Cells are compared rather than asked for their row and span, which a long table answers slowly.
+bool BeginsAt(const QTextTable& table, const QTextTableCell& cell, int row, int column)
+{
+    return (row == 0 || cell != table.cellAt(row - 1, column)) &&
+           (column == 0 || cell != table.cellAt(row, column - 1));
 }
 
 QRectF RowRect(const QTextTable& table, int row)
@@ -72,20 +122,22 @@ QRectF RowRect(const QTextTable& table, int row)
     QRectF rect;
     for (int column = 0; column < table.columns(); ++column) {
         const QTextTableCell cell = table.cellAt(row, column);
-        if (cell.row() == row && cell.column() == column)
+        if (BeginsAt(table, cell, row, column))
             rect |= CellRect(table, cell);
     }
     return rect;
 }
 
 // Rows that share a cell stay together, and so do the column headings.
-int EndOfBand(const QTextTable& table, int firstRow)
+int EndOfBand(const QTextTable& table, int headingRows, int firstRow)
 {
-    int end = std::max(firstRow + 1, table.format().headerRowCount());
-    for (int row = firstRow; row < end; ++row) {
+    int end = std::max(firstRow + 1, headingRows);
+    for (int row = firstRow; row < end && row + 1 < table.rows(); ++row) {
         for (int column = 0; column < table.columns(); ++column) {
-            const QTextTableCell cell = table.cellAt(row, column);
-            end = std::max(end, cell.row() + cell.rowSpan());
+            if (table.cellAt(row, column) == table.cellAt(row + 1, column)) {
+                end = std::max(end, row + 2);
+                break;
+            }
         }
     }
     return std::min(end, table.rows());
@@ -122,7 +174,10 @@ void AddTable(std::vector<Band>& bands, QTextTable* table, bool continued)
     std::optional<size_t> headings = continued ? std::optional(Inherited) : std::nullopt;
     bool isFirst = true;
     for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
-        Band band{.Document = table->document(), .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, row)};
+        Band band{.Document = table->document(),
+                  .Table = table,
+                  .FirstRow = row,
+                  .EndRow = EndOfBand(*table, format.headerRowCount(), row)};
         QRectF rect;
         int end = 0;
         for (; row < band.EndRow; ++row) {
@@ -229,6 +284,9 @@ Galley::Galley(const QString& html, const QString& style, double width)
     body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
     m_pieces = CutUp(body);
     m_ahead.resize(m_pieces.size());
+    // What a thread laid out goes on using the fonts of that thread, which go when the thread ends: so the threads
+    // stay for as long as the report, however long it waits to be painted or printed.
+    m_workers.setExpiryTimeout(-1);
 }
 
 Galley::~Galley()
@@ -317,7 +375,7 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
     document->setUndoRedoEnabled(false);
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
-    document->setDefaultStyleSheet(m_style);
+    document->setDefaultStyleSheet(RulesThatMayMatch(m_style, piece.Html));
     document->setHtml("<body>" + piece.Html + "</body>");
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);

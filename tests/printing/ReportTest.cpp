@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QThreadPool>
 #include <QXmlStreamReader>
 
 namespace printing {
@@ -266,6 +268,51 @@ TEST_F(ReportTest, LaidOutAheadItHasThePagesOfOneLaidOutInTurn)
     // One closed while the threads are still at work.
     const Report closed = Open(Ledger);
     closed.LayOutMore();
+}
+
+// A long report is laid out in pieces: a style for a class that only a later piece has still reaches it, as it does
+// in a short report, whatever the case of the class.
+TEST_F(ReportTest, StylesReachEveryPieceOfALongReport)
+{
+    const QString styled = R"(source Lines = Report_Lines()
+---
+<style>td.late { font-weight: bold; } td.never { font-size: 20pt; }</style>
+<table class="ruled"><thead><tr><th>Code</th><th>Item</th></tr></thead>
+{{#Lines}}<tr><td class="{{Department}}">{{Code}}</td><td>{{Item}}</td></tr>{{/Lines}}
+</table>)";
+    const auto firstCells = [&](int earlyRows) {
+        m_db.Cells.clear();
+        for (int i = 0; i < earlyRows; ++i)
+            AddRow("early", QString::number(i), "ITEM", 1);
+        AddRow("late", "LATE", "ITEM", 1);
+        AddRow("Late", "CASED", "ITEM", 1);
+        std::map<QString, Cell> cells;
+        for (const Line& line : Open(styled).Lines()) {
+            if (!line.Cells.empty())
+                cells[line.Cells.front().Text] = line.Cells.front();
+        }
+        return cells;
+    };
+    std::map<QString, Cell> inLong = firstCells(440);
+    std::map<QString, Cell> inShort = firstCells(1);
+
+    ASSERT_EQ(inLong.count("LATE"), 1u);
+    EXPECT_FALSE(inLong["0"].IsBold);
+    EXPECT_FALSE(inLong["439"].IsBold);
+    EXPECT_TRUE(inLong["LATE"].IsBold);
+    EXPECT_EQ(inLong["LATE"].PointSize, 9);
+    EXPECT_EQ(inLong["CASED"].IsBold, inShort["CASED"].IsBold);
+}
+
+// The threads that laid a report out end once they have been idle a while: the report prints all the same.
+TEST_F(ReportTest, PrintsLongAfterItWasLaidOut)
+{
+    for (int i = 0; i < 800; ++i)
+        AddRow(QString("DEPT%1").arg(i / 40), QString::number(i), QString("ITEM %1").arg(i), 1);
+    const Report report = Open(Ledger);
+    ASSERT_GT(report.PageCount(), 5);
+    QThread::msleep(QThreadPool().expiryTimeout() + 2000);
+    EXPECT_EQ(PdfPages(report).size(), report.PageCount());
 }
 
 TEST_F(ReportTest, EnormousValueRunsOnOverPagesAndStaysInItsColumn)
