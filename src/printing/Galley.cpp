@@ -322,10 +322,17 @@ void Galley::LayOutClaimed()
             QCoreApplication::sendEvent(layout, &due);
         }
         laidOut.Document->moveToThread(home);
+        laidOut.IsByWorker = true;
         const std::scoped_lock lock(m_mutex);
-        m_ahead[piece] = std::move(laidOut);
-        m_laidOut.notify_all();
+        Keep(piece, std::move(laidOut));
     }
+}
+
+void Galley::Keep(size_t piece, LaidOutPiece laidOut)
+{
+    m_ahead[piece] = std::move(laidOut);
+    ++m_laidOutCount;
+    m_laidOut.notify_all();
 }
 
 Galley::LaidOutPiece Galley::Take(size_t piece)
@@ -339,9 +346,24 @@ Galley::LaidOutPiece Galley::Take(size_t piece)
             lock.unlock();
             LaidOutPiece laidOut = LayOut(m_pieces[claimed]);
             lock.lock();
-            m_ahead[claimed] = std::move(laidOut);
+            Keep(claimed, std::move(laidOut));
         } else {
             m_laidOut.wait(lock);
+        }
+    }
+    // A worker's fonts serve what it laid out; while it goes on with other pieces, nothing of its may be painted. The
+    // workers are not ended, though: their fonts go with them.
+    if (m_ahead[piece].IsByWorker) {
+        while (m_laidOutCount < m_pieces.size()) {
+            size_t claimed = m_claimed++;
+            if (claimed < m_pieces.size()) {
+                lock.unlock();
+                LaidOutPiece laidOut = LayOut(m_pieces[claimed]);
+                lock.lock();
+                Keep(claimed, std::move(laidOut));
+            } else {
+                m_laidOut.wait(lock);
+            }
         }
     }
     return std::move(m_ahead[piece]);

@@ -74,12 +74,15 @@ private:
     {
         std::unique_ptr<QTextDocument> Document;
         std::vector<Band> Bands;
+        bool IsByWorker = false;
     };
 
     LaidOutPiece LayOut(const Piece& piece);
     // A piece laid out, waiting for it when another thread is laying it out.
     LaidOutPiece Take(size_t piece);
     void LayOutClaimed();
+    // With the lock held.
+    void Keep(size_t piece, LaidOutPiece laidOut);
 
     QImage m_device;
     QString m_style;
@@ -96,6 +99,7 @@ private:
     std::condition_variable m_laidOut;
     std::vector<LaidOutPiece> m_ahead;
     bool m_isLayingOutAhead = false;
+    size_t m_laidOutCount = 0; // of the pieces laid out, by any thread
     QThreadPool m_workers;
 };
 
