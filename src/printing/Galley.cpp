@@ -338,35 +338,30 @@ void Galley::Keep(size_t piece, LaidOutPiece laidOut)
 Galley::LaidOutPiece Galley::Take(size_t piece)
 {
     std::unique_lock lock(m_mutex);
-    while (!m_ahead[piece].Document) {
-        size_t claimed = m_claimed;
-        while (claimed <= piece && !m_claimed.compare_exchange_weak(claimed, claimed + 1)) {
-        }
-        if (claimed <= piece) {
-            lock.unlock();
-            LaidOutPiece laidOut = LayOut(m_pieces[claimed]);
-            lock.lock();
-            Keep(claimed, std::move(laidOut));
-        } else {
-            m_laidOut.wait(lock);
-        }
-    }
+    while (!m_ahead[piece].Document)
+        HelpOrWait(lock, piece);
     // A worker's fonts serve what it laid out; while it goes on with other pieces, nothing of its may be painted. The
     // workers are not ended, though: their fonts go with them.
     if (m_ahead[piece].IsByWorker) {
-        while (m_laidOutCount < m_pieces.size()) {
-            size_t claimed = m_claimed++;
-            if (claimed < m_pieces.size()) {
-                lock.unlock();
-                LaidOutPiece laidOut = LayOut(m_pieces[claimed]);
-                lock.lock();
-                Keep(claimed, std::move(laidOut));
-            } else {
-                m_laidOut.wait(lock);
-            }
-        }
+        while (m_laidOutCount < m_pieces.size())
+            HelpOrWait(lock, m_pieces.size() - 1);
     }
     return std::move(m_ahead[piece]);
+}
+
+void Galley::HelpOrWait(std::unique_lock<std::mutex>& lock, size_t last)
+{
+    size_t claimed = m_claimed;
+    while (claimed <= last && !m_claimed.compare_exchange_weak(claimed, claimed + 1)) {
+    }
+    if (claimed <= last) {
+        lock.unlock();
+        LaidOutPiece laidOut = LayOut(m_pieces[claimed]);
+        lock.lock();
+        Keep(claimed, std::move(laidOut));
+    } else {
+        m_laidOut.wait(lock);
+    }
 }
 
 bool Galley::LayOutNext()

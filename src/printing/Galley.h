@@ -83,6 +83,8 @@ private:
     void LayOutClaimed();
     // With the lock held.
     void Keep(size_t piece, LaidOutPiece laidOut);
+    // Lays out here the next piece that no thread has claimed, up to the last, or else waits for another thread's.
+    void HelpOrWait(std::unique_lock<std::mutex>& lock, size_t last);
 
     QImage m_device;
     QString m_style;
