@@ -1,6 +1,5 @@
 // One day in the unit, through the real windows, by keys and menus alone.
-#include "support/ProgramTest.h"
-#include "support/Reports.h"
+#include "support/UnitDay.h"
 
 #include <QTest>
 
@@ -14,71 +13,14 @@ qint64 PrintedCents(const QString& report, const QString& caption)
     return Cents(PrintedRow(report, caption).value(0));
 }
 
-class DayInTheUnit : public ProgramTest
+class DayInTheUnit : public UnitDay
 {
 protected:
-    Driver& Main() { return *m_main; }
-
-    static void Alt(Driver& window, Qt::Key key) { window.Press(key, Qt::AltModifier); }
-
-    void ExpectPrint(const QString& caption, QString& text)
-    {
-        ExpectReport(*this, caption, [&text](const QString& printed) { text = printed; });
-    }
-
-    // Units by item code, as the stock report prints them.
-    QMap<QString, int> PrintStock()
-    {
-        QString report;
-        ExpectPrint("Stocks On Hand Report", report);
-        Main().Click("mnuOnHand");
-        QMap<QString, int> stock;
-        for (const db::Row& item : Db().Rows("SELECT ItemID FROM INVENTORY..tbInvMaster"))
-            stock[item.Text(0)] = PrintedRow(report, item.Text(0)).value(2).remove(',').toInt();
-        return stock;
-    }
-
-    void Register()
-    {
-        ExpectDialog("frmMasterSearch", [](Driver& search) {
-            search.Type("reyes\nana\n");
-            Alt(search, Qt::Key_F);
-            Alt(search, Qt::Key_T);
-        });
-        ExpectDialog("frmRegistration", [this](Driver& form) {
-            form.Type("\n\nlim\t\n12051968\nmanila\n14 mabini st.\nuno\n9910\nm\n102\n\tteacher\n1\nana@example.org\n"
-                      "09191234567\n555\t1\nswollen ankles\t");
-            ExpectMessageWith("Is the TIME, correct?", QMessageBox::Yes);
-            ExpectValidation();
-            ExpectMessage("Successfully registered as Hemodialysis patient.");
-            Alt(form, Qt::Key_S);
-        });
-        Alt(Main(), Qt::Key_R);
-        Alt(Main(), Qt::Key_E);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main().Window())) << "No window has the keyboard.";
-    }
-
-    void SelectHer()
-    {
-        Alt(Main(), Qt::Key_L);
-        Main().Type("reyes\n");
-        Main().Press(Qt::Key_Down);
-        EXPECT_EQ(Main().Text("txtPatName") + ' ' + Main().Text("txtIDNum"), "REYES, ANA LIM 309B");
-    }
+    DayInTheUnit() { Start(); }
 
     void PostAndCancel(Driver& window)
     {
-        // A treatment, a laboratory test, a doctor's fee, a drug, and a supply with cents in its price.
-        window.Type("hd\n101\n\n\nlb\n301\n\n\nmd\n102\n\n\n500\nkm\n7001\nbid\n\nku\n00123\n\n3\n");
-        EXPECT_EQ(window.Text("txtTotal"), "3747.50");
-        ExpectValidation();
-        ExpectPrint("Print ChargeSlip", m_slip);
-        Alt(window, Qt::Key_P);
-
-        window.Type("hp\nhd01\n\n\n");
-        ExpectValidation();
-        ExpectPrint("Print ChargeSlip", m_packageSlip);
-        Alt(window, Qt::Key_P);
+        PostSlipAndPackage(window, m_slip, m_packageSlip);
 
         Alt(window, Qt::Key_L);
         const auto upToTheDrug = [&] {
@@ -110,13 +52,7 @@ protected:
             for (const Qt::Key key : {Qt::Key_H, Qt::Key_O, Qt::Key_H})
                 Alt(list, key);
             EXPECT_EQ(list.Column("MSHKidneyPatient", "ChargeSlip"), QStringList({"C1009K", "C1010K"}));
-            ExpectDialog("frmTreatmentSheet", [](Driver& sheet) {
-                for (const char* page : {"9.8", "62.4", "60.1", "2.3", "8:00\n150/90\n", "Slept well", "Come Friday"}) {
-                    sheet.Type(page);
-                    sheet.Press(Qt::Key_Tab, Qt::ControlModifier);
-                }
-                Alt(sheet, Qt::Key_S);
-            });
+            ExpectDialog("frmTreatmentSheet", FillSheet);
             list.Type("\n");
             EXPECT_EQ(list.Column("MSHKidneyPatient", "ChargeSlip"), QStringList{"C1010K"});
 
@@ -179,7 +115,8 @@ protected:
 
         // The billing department closes the bill in its own program.
         Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = '309B'");
-        SelectHer();
+        SelectPatient("reyes");
+        EXPECT_EQ(Main().Text("txtPatName") + ' ' + Main().Text("txtIDNum"), "REYES, ANA LIM 309B");
         ExpectDialog("frmDischargeMenu", [this](Driver& window) {
             ExpectMessageWith("about to be discharged", QMessageBox::Yes);
             ExpectValidation();
@@ -204,7 +141,6 @@ protected:
         return statement;
     }
 
-    Driver* m_main = &Start();
     QString m_slip;
     QString m_packageSlip;
     QString m_reprint;
@@ -215,7 +151,6 @@ TEST_F(DayInTheUnit, SlipsChargeListStatementAndStockAgree)
 {
     QMap<QString, int> stock = PrintStock();
     Register();
-    SelectHer();
     ExpectDialog("frmCharge", [this](Driver& window) { PostAndCancel(window); });
     Alt(Main(), Qt::Key_C);
     EnterSheet();

@@ -1,8 +1,7 @@
 // Two days in the unit, through the real windows, by keys and menus. At the end the slips, the assessment, the late
 // charges, the request forms, the returns, the ledger, the statement, the reports and the stock must agree.
 #include "core/frmReportviewer.h"
-#include "support/ProgramTest.h"
-#include "support/Reports.h"
+#include "support/UnitDay.h"
 
 #include <QDateEdit>
 #include <QTest>
@@ -21,64 +20,16 @@ qint64 PrintedTotal(const QString& report, const QString& caption)
 const QDate DayOne = StartOfTest.date();
 const QDate DayTwo = DayOne.addDays(1);
 
-class TwoDaysInTheUnit : public ProgramTest
+class TwoDaysInTheUnit : public UnitDay
 {
 protected:
     TwoDaysInTheUnit()
     {
         Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
-        m_main = &Start();
-    }
-
-    static void Alt(Driver& window, Qt::Key key) { window.Press(key, Qt::AltModifier); }
-
-    void ExpectPrint(const QString& caption, QString& text)
-    {
-        ExpectReport(*this, caption, [&text](const QString& printed) { text = printed; });
-    }
-
-    // Units by item code, as the stock report prints them.
-    QMap<QString, int> PrintStock()
-    {
-        QString report;
-        ExpectPrint("Stocks On Hand Report", report);
-        Main().Click("mnuOnHand");
-        QMap<QString, int> stock;
-        for (const db::Row& item : Db().Rows("SELECT ItemID FROM INVENTORY..tbInvMaster"))
-            stock[item.Text(0)] = PrintedRow(report, item.Text(0)).value(2).remove(',').toInt();
-        return stock;
-    }
-
-    void SelectPatient(const QString& lastName)
-    {
-        Alt(Main(), Qt::Key_L);
-        Main().Type(lastName + "\n");
-        Main().Press(Qt::Key_Down);
+        Start();
     }
 
     // Day one.
-
-    void Register()
-    {
-        ExpectDialog("frmMasterSearch", [](Driver& search) {
-            search.Type("reyes\nana\n");
-            Alt(search, Qt::Key_F);
-            Alt(search, Qt::Key_T);
-        });
-        ExpectDialog("frmRegistration", [this](Driver& form) {
-            form.Type("\n\nlim\t\n12051968\nmanila\n14 mabini st.\nuno\n9910\nm\n102\n\tteacher\n1\nana@example.org\n"
-                      "09191234567\n555\t1\nswollen ankles\t");
-            ExpectMessageWith("Is the TIME, correct?", QMessageBox::Yes);
-            ExpectValidation();
-            ExpectMessage("Successfully registered as Hemodialysis patient.");
-            Alt(form, Qt::Key_S);
-        });
-        Alt(Main(), Qt::Key_R);
-        Alt(Main(), Qt::Key_E);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main().Window())) << "No window has the keyboard.";
-        SelectPatient("reyes");
-        EXPECT_EQ(Main().Text("txtPatName") + ' ' + Main().Text("txtIDNum"), "REYES, ANA LIM 309B");
-    }
 
     // A walk-in's assessment, saved and printed; then an older one revoked from the status list.
     void AssessAndRevoke()
@@ -108,16 +59,7 @@ protected:
     void PostSlips()
     {
         ExpectDialog("frmCharge", [this](Driver& window) {
-            window.Type("hd\n101\n\n\nlb\n301\n\n\nmd\n102\n\n\n500\nkm\n7001\nbid\n\nku\n00123\n\n3\n");
-            EXPECT_EQ(window.Text("txtTotal"), "3747.50");
-            ExpectValidation();
-            ExpectPrint("Print ChargeSlip", m_slip);
-            Alt(window, Qt::Key_P);
-
-            window.Type("hp\nhd01\n\n\n");
-            ExpectValidation();
-            ExpectPrint("Print ChargeSlip", m_packageSlip);
-            Alt(window, Qt::Key_P);
+            PostSlipAndPackage(window, m_slip, m_packageSlip);
             ExpectMessage("Are you sure to close this program?");
             Alt(window, Qt::Key_E);
         });
@@ -245,13 +187,7 @@ protected:
             ExpectMessage("Select Patient Type.");
             for (const Qt::Key key : {Qt::Key_H, Qt::Key_O, Qt::Key_H})
                 Alt(list, key);
-            ExpectDialog("frmTreatmentSheet", [](Driver& sheet) {
-                for (const char* page : {"9.8", "62.4", "60.1", "2.3", "8:00\n150/90\n", "Slept well", "Come Friday"}) {
-                    sheet.Type(page);
-                    sheet.Press(Qt::Key_Tab, Qt::ControlModifier);
-                }
-                Alt(sheet, Qt::Key_S);
-            });
+            ExpectDialog("frmTreatmentSheet", FillSheet);
             list.Type("\n");
             Alt(list, Qt::Key_E);
         });
@@ -441,9 +377,6 @@ protected:
     QString m_statement;
     QString m_ledger;
     QString m_certificate;
-
-private:
-    Driver* m_main = nullptr;
 };
 
 TEST_F(TwoDaysInTheUnit, EveryPaperAndReportAgreesToTheCentAndTheUnit)
