@@ -567,44 +567,44 @@ TEST_P(HostileText, InAHemodialysisSheetComesBackOnScreenAndOnPaper)
     });
 }
 
+// A request entry's remark box, pasted on the first line of a request of this kind, saved and printed.
+struct RequestRemark
+{
+    supplies::RequestKind Kind;
+    const char* Line; // up to the remark box
+    const char* Form;
+    const char* SaveButton;
+    const char* SavedRow; // the condition that finds the saved line
+};
+
 TEST_P(HostileText, InARequestsRemarkIsSavedWholeAndPrinted)
 {
-    supplies::frmRequestEntry window(nullptr, Session(), supplies::RequestKind::Pharmacy,
-                                     {.IdNum = "20002", .HospNum = "100005"});
-    Driver entry(window);
-    entry.Type("7003\nod\n\n");
-    entry.Paste("txtEntry", Text());
-    entry.Type("\n");
-    const QString remark = entry.Row("mshflexEntry", 0).value(6);
-    EXPECT_TRUE(remark.contains(u'Ñ') && Text().startsWith(remark)) << remark;
+    // The supply request first, on the number that the sample's counter gives next.
+    const RequestRemark requests[] = {
+        {supplies::RequestKind::CentralSupply, "8001\n1\n", "Print CSR Request Form", "vkcmdSave",
+         "ItemID = '8001' AND RequestNum = 'HD119'"},
+        {supplies::RequestKind::Pharmacy, "7003\nod\n\n", "Print Pharmacy Request Form", "vkCommand1",
+         "ItemID = '7003' AND RequestNum <> 'HD20'"},
+    };
+    for (const RequestRemark& request : requests) {
+        SCOPED_TRACE(request.Form);
+        supplies::frmRequestEntry window(nullptr, Session(), request.Kind, {.IdNum = "20002", .HospNum = "100005"});
+        Driver entry(window);
+        entry.Type(request.Line);
+        entry.Paste("txtEntry", Text());
+        entry.Type("\n");
+        const QString remark = entry.Row("mshflexEntry", 0).value(6);
+        EXPECT_TRUE(remark.contains(u'Ñ') && Text().startsWith(remark)) << remark;
 
-    ExpectValidation();
-    ExpectMessage("Successfully Saved...");
-    ExpectPrinted("Print Pharmacy Request Form", {remark});
-    entry.Click("vkCommand1");
-    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
-                         "RequestNum <> 'HD20'"),
-              remark);
-}
-
-TEST_P(HostileText, InASupplyRequestsRemarkIsSavedWholeAndPrinted)
-{
-    supplies::frmRequestEntry window(nullptr, Session(), supplies::RequestKind::CentralSupply,
-                                     {.IdNum = "20002", .HospNum = "100005"});
-    Driver entry(window);
-    entry.Type("8001\n1\n");
-    entry.Paste("txtEntry", Text());
-    entry.Type("\n");
-    const QString remark = entry.Row("mshflexEntry", 0).value(6);
-    EXPECT_TRUE(remark.contains(u'Ñ') && Text().startsWith(remark)) << remark;
-
-    ExpectValidation();
-    ExpectMessage("Successfully Saved...");
-    ExpectPrinted("Print CSR Request Form", {remark});
-    entry.Click("vkcmdSave");
-    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND "
-                         "ItemID = '8001' AND RequestNum = 'HD119'"),
-              remark);
+        ExpectValidation();
+        ExpectMessage("Successfully Saved...");
+        ExpectPrinted(request.Form, {remark});
+        entry.Click(request.SaveButton);
+        EXPECT_EQ(
+            Db().Value(QString("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE IdNum = '20002' AND ") +
+                       request.SavedRow),
+            remark);
+    }
 }
 
 // A receivable's doctor is picked, never typed; its code box and line entry look codes up.
