@@ -47,10 +47,7 @@ protected:
     void EnterSheet()
     {
         ExpectDialog("frmHemoResultEntry", [this](Driver& list) {
-            list.Type("reyes");
-            ExpectMessage("Select Patient Type.");
-            for (const Qt::Key key : {Qt::Key_H, Qt::Key_O, Qt::Key_H})
-                Alt(list, key);
+            ListHerTreatments(list);
             EXPECT_EQ(list.Column("MSHKidneyPatient", "ChargeSlip"), QStringList({"C1009K", "C1010K"}));
             ExpectDialog("frmTreatmentSheet", FillSheet);
             list.Type("\n");
@@ -117,13 +114,7 @@ protected:
         Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET BillingDate = GETDATE() WHERE IdNum = '309B'");
         SelectPatient("reyes");
         EXPECT_EQ(Main().Text("txtPatName") + ' ' + Main().Text("txtIDNum"), "REYES, ANA LIM 309B");
-        ExpectDialog("frmDischargeMenu", [this](Driver& window) {
-            ExpectMessageWith("about to be discharged", QMessageBox::Yes);
-            ExpectValidation();
-            ExpectMessageWith("Patient Successfully Discharged !");
-            Alt(window, Qt::Key_S);
-        });
-        Alt(Main(), Qt::Key_G);
+        DischargeChosen();
     }
 
     QString PrintStatement()

@@ -112,6 +112,21 @@ void OpenSheet(Unit& unit, const Answer& work)
     unit.Enter(work);
 }
 
+// Cash assessment of an out-patient.
+void OpenAssessment(Unit& unit, const Answer& work)
+{
+    // The rate banner reads the clock of the moment, which is no part of a save.
+    unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
+    unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
+}
+
+// A supply or medicine request for an in-patient of the intensive care unit.
+void OpenRequestEntry(Unit& unit, supplies::RequestKind kind, const char* dialog, const Answer& work)
+{
+    unit.ExpectDialog(dialog, work);
+    supplies::frmRequestEntry(nullptr, unit.Session(), kind, {.IdNum = "20002", .HospNum = "100005"}).exec();
+}
+
 // Receivable entry, with the patient of that admission picked in it.
 void OpenReceivable(Unit& unit, const char* type, const char* name, const char* idNum, const Answer& work)
 {
@@ -229,13 +244,8 @@ const Save Saves[] = {
      .Type = [](Driver& window) { window.Fill("txtRemarks", "home by noon"); },
      .Button = "Command1_0"},
     {.Name = "PharmacyRequest",
-     .Open =
-         [](Unit& unit, const Answer& work) {
-             unit.ExpectDialog("frmPHEntry", work);
-             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
-                                       {.IdNum = "20002", .HospNum = "100005"})
-                 .exec();
-         },
+     .Open = [](Unit& unit,
+                const Answer& work) { OpenRequestEntry(unit, supplies::RequestKind::Pharmacy, "frmPHEntry", work); },
      .Type = [](Driver& window) { window.Type("7001\nbid\n\nfor tonight\n7003\nod\n\n\n"); },
      .Button = "vkCommand1"},
     {.Name = "TreatmentSheet",
@@ -249,12 +259,7 @@ const Save Saves[] = {
          },
      .Button = "cmdSave"},
     {.Name = "Assessment",
-     .Open =
-         [](Unit& unit, const Answer& work) {
-             // The rate banner reads the clock of the moment, which is no part of a save.
-             unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
-             unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
-         },
+     .Open = OpenAssessment,
      .Type =
          [](Driver& window) {
              window.Fill("txtDoctorID", "101\n");
@@ -288,11 +293,7 @@ const Save Saves[] = {
      .Type = [](Driver&) {},
      .Button = "cmdSave"},
     {.Name = "AssessmentSavePrint",
-     .Open =
-         [](Unit& unit, const Answer& work) {
-             unit.Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isAssesmentMarkUp = 0");
-             unit.OpenFor("302B", "cmdCash", "frmAssessmentEntry", work);
-         },
+     .Open = OpenAssessment,
      .Type =
          [](Driver& window) {
              window.Fill("txtDoctorID", "101\n");
@@ -302,10 +303,7 @@ const Save Saves[] = {
     {.Name = "SupplyRequest",
      .Open =
          [](Unit& unit, const Answer& work) {
-             unit.ExpectDialog("frmCSREntry", work);
-             supplies::frmRequestEntry(nullptr, unit.Session(), supplies::RequestKind::CentralSupply,
-                                       {.IdNum = "20002", .HospNum = "100005"})
-                 .exec();
+             OpenRequestEntry(unit, supplies::RequestKind::CentralSupply, "frmCSREntry", work);
          },
      .Type = [](Driver& window) { window.Type("8001\n3\nfor today\n8002\n2\n\n"); },
      .Button = "vkcmdSave"},

@@ -61,6 +61,8 @@ const Sample Samples[] = {{"Sql", "Ñ'; DROP TABLE TBMASTER; -- \"100%\" _ [ ? \
                           {"Long", QString("Ñ").leftJustified(4999, 'W') + QString(" PEÑA").repeated(1000) + '.'}};
 
 const core::Patient Pena{"100002", "302B", "PEÑA, MARIA LUISA", core::PatientType::Out};
+const core::ChartPatient Magsino{
+    .IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"};
 
 QString Squeezed(QString text)
 {
@@ -150,7 +152,20 @@ protected:
         });
     }
 
+    // Begins a new line of the entry grid with each run of keys, and tries every box that each run brings up.
+    void TryEveryLine(Driver& window, const QString& grid, int codeColumn, std::initializer_list<const char*> lines)
+    {
+        for (const char* keys : lines) {
+            window.FocusOn(grid);
+            window.Press(Qt::Key_Escape);
+            window.ClickCell(grid, window.RowCount(grid) - 1, codeColumn);
+            window.Type(keys);
+            TryEveryBox(window);
+        }
+    }
+
     QStringList m_tried;
+    test::IdleNavigator m_navigator; // for the chart's pages
 };
 
 TEST_P(HostileText, InASearchOrACodeBoxBreaksNothingAndWritesNothing)
@@ -473,10 +488,7 @@ TEST_P(HostileText, InAnAssessmentIsSavedWholeAndSearchesFindNothing)
 TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
 {
     Start();
-    test::IdleNavigator navigator;
-    requests::SendRequestsPage page(
-        nullptr, Session(), navigator,
-        {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
+    requests::SendRequestsPage page(nullptr, Session(), m_navigator, Magsino);
     Driver tab(page);
     Accepted accepted;
     ExpectDialog("frmRemarks", [&](Driver& dialog) {
@@ -497,10 +509,7 @@ TEST_P(HostileText, InAnExamRequestIsSentAsTypedAndPrinted)
 TEST_P(HostileText, InAnExamSearchFindsNothingAndOrdersNothing)
 {
     Start();
-    test::IdleNavigator navigator;
-    requests::SendRequestsPage page(
-        nullptr, Session(), navigator,
-        {.IdNum = "20003", .HospNum = "100006", .Name = "MAGSINO, TERESITA", .RoomID = "301", .RoomClassID = "C"});
+    requests::SendRequestsPage page(nullptr, Session(), m_navigator, Magsino);
     Driver tab(page);
     const auto before = Db().Contents();
     TryEveryDialog();
@@ -618,13 +627,7 @@ TEST_P(HostileText, InAReceivableEntryBreaksNothingAndWritesNothing)
         ExpectDialog("frmARPatients", [](Driver& search) { search.DoubleClickRow("grdTable", "19002"); });
         window.Fill("txtPxName", "igna\n");
         ASSERT_EQ(window.Text("txtIDnum"), "19002");
-        for (const char* keys : {"", "lb\n", "km\n", "md\n", "km\n7001\n", "lb\n301\n\n"}) {
-            window.FocusOn("mshflexEntry");
-            window.Press(Qt::Key_Escape);
-            window.ClickCell("mshflexEntry", window.RowCount("mshflexEntry") - 1, 0);
-            window.Type(keys);
-            TryEveryBox(window);
-        }
+        TryEveryLine(window, "mshflexEntry", 0, {"", "lb\n", "km\n", "md\n", "km\n7001\n", "lb\n301\n\n"});
         window.Window().hide();
     });
     main.Click("lblReceivableEntry");
@@ -643,13 +646,7 @@ TEST_P(HostileText, InAnAssessmentsLineEntryBreaksNothingAndWritesNothing)
     assessment::frmAssessmentEntry window(nullptr, Session(), Pena);
     Driver entry(window);
     entry.Fill("txtDoctorID", "101\n");
-    for (const char* keys : {"", "lb\n", "ks\n", "md\n", "xr\n401\n", "ks\n202\n"}) {
-        entry.FocusOn("grdTable");
-        entry.Press(Qt::Key_Escape);
-        entry.ClickCell("grdTable", entry.RowCount("grdTable") - 1, 1);
-        entry.Type(keys);
-        TryEveryBox(entry);
-    }
+    TryEveryLine(entry, "grdTable", 1, {"", "lb\n", "ks\n", "md\n", "xr\n401\n", "ks\n202\n"});
     window.hide();
     EXPECT_TRUE(Db().Contents() == before);
     EXPECT_THAT(m_tried, testing::Contains(QString("frmAssessmentEntry.txtEntry")));

@@ -183,10 +183,7 @@ protected:
     void EnterAndPrintSheet()
     {
         ExpectDialog("frmHemoResultEntry", [this](Driver& list) {
-            list.Type("reyes");
-            ExpectMessage("Select Patient Type.");
-            for (const Qt::Key key : {Qt::Key_H, Qt::Key_O, Qt::Key_H})
-                Alt(list, key);
+            ListHerTreatments(list);
             ExpectDialog("frmTreatmentSheet", FillSheet);
             list.Type("\n");
             Alt(list, Qt::Key_E);
@@ -254,13 +251,7 @@ protected:
     void DischargeSoriano()
     {
         SelectPatient("soriano");
-        ExpectDialog("frmDischargeMenu", [this](Driver& window) {
-            ExpectMessageWith("about to be discharged", QMessageBox::Yes);
-            ExpectValidation();
-            ExpectMessageWith("Patient Successfully Discharged !");
-            Alt(window, Qt::Key_S);
-        });
-        Alt(Main(), Qt::Key_G);
+        DischargeChosen();
     }
 
     static void SetRange(Driver& dialog, QDate start, QDate end)

@@ -63,6 +63,25 @@ void UnitDay::PostSlipAndPackage(Driver& window, QString& slip, QString& package
     Alt(window, Qt::Key_P);
 }
 
+void UnitDay::DischargeChosen()
+{
+    ExpectDialog("frmDischargeMenu", [this](Driver& window) {
+        ExpectMessageWith("about to be discharged", QMessageBox::Yes);
+        ExpectValidation();
+        ExpectMessageWith("Patient Successfully Discharged !");
+        Alt(window, Qt::Key_S);
+    });
+    Alt(Main(), Qt::Key_G);
+}
+
+void UnitDay::ListHerTreatments(Driver& list)
+{
+    list.Type("reyes");
+    ExpectMessage("Select Patient Type.");
+    for (const Qt::Key key : {Qt::Key_H, Qt::Key_O, Qt::Key_H})
+        Alt(list, key);
+}
+
 void UnitDay::FillSheet(Driver& sheet)
 {
     for (const char* page : {"9.8", "62.4", "60.1", "2.3", "8:00\n150/90\n", "Slept well", "Come Friday"}) {

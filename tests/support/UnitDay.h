@@ -26,6 +26,12 @@ protected:
     // price, printed; then a package on a slip of its own.
     void PostSlipAndPackage(Driver& window, QString& slip, QString& packageSlip);
 
+    // The patient chosen in the list, whose bill is closed, by the main window's Discharge button.
+    void DischargeChosen();
+
+    // In the treatment sheets' list: her treatments, as a hemodialysis out-patient's.
+    void ListHerTreatments(Driver& list);
+
     // Fills each page of the treatment sheet and saves it.
     static void FillSheet(Driver& sheet);
 };
