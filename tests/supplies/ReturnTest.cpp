@@ -3,6 +3,7 @@
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmReturn.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 
 namespace supplies {
@@ -172,6 +173,15 @@ TEST_F(Return, OnlyAPendingRequestIsRevokedAndOthersShowInRed)
     Driver& window = Open<frmPendingReturnedItems>(PendingHeader{.IdNum = " 20002 ", .PName = " BAUTISTA, RODEL"});
     EXPECT_EQ(window.Text("lblPatInfo_9"), "20002");
     EXPECT_EQ(window.Column("grdPending", "Status"), (QStringList{"REVOKED", "PENDING", "PROCESSED"}));
+    // Across the whole row, on the list's own background.
+    const QAbstractItemModel& list = *window.Find<QAbstractItemView>("grdPending").model();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QColor ink = row == 1 ? QColor() : QColor(255, 0, 0);
+        for (int column = 0; column < list.columnCount(); ++column) {
+            EXPECT_EQ(list.index(row, column).data(Qt::ForegroundRole).value<QColor>(), ink) << row << column;
+            EXPECT_FALSE(list.index(row, column).data(Qt::BackgroundRole).isValid()) << row << column;
+        }
+    }
     ExpectMessage(base::Information("Please select item to revoke.", "Notification"));
     window.Click("cmdRevoke");
 
