@@ -9,6 +9,7 @@
 #include "ui/Messages.h"
 #include "ui_frmReturn.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 namespace supplies {
@@ -79,11 +80,21 @@ frmReturn::frmReturn(QWidget* parent, core::Session& session, RequestKind kind, 
 
 frmReturn::~frmReturn() = default;
 
-// The button, Esc and the close box alike.
 void frmReturn::reject()
 {
-    if (!ui::Confirm(this, base::Question("Are you sure to leave this window?", "Confirmation")))
-        return;
+    if (ui::Confirm(this, base::Question("Are you sure to leave this window?", "Confirmation")))
+        Leave();
+}
+
+void frmReturn::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        Leave();
+    event->setAccepted(!isVisible());
+}
+
+void frmReturn::Leave()
+{
     if (m_rows.HasEntries() &&
         !ui::Confirm(this, base::Question("You have unsaved entry.  Do you wish to exit?", "Confirmation")))
         return;
@@ -171,6 +182,7 @@ void frmReturn::Send()
         return ShowTotals(); // the rows stay, to be sent again
     m_ui->lblPatInfo_6->clear();
     Load();
+    m_ui->flexMSEntry->setFocus(); // the next return begins on the first row
 }
 
 void frmReturn::OpenPending()

@@ -23,10 +23,17 @@ public:
     frmReturn(QWidget* parent, core::Session& session, RequestKind kind, const QString& patientID);
     ~frmReturn() override;
 
+    // Esc and "&Close": they ask first.
     void reject() override;
+
+protected:
+    // The close box asks only about unsaved rows.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     class Dialogs;
+
+    void Leave();
 
     void Load();
     void ShowTotals();

@@ -143,6 +143,31 @@ TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo
     EXPECT_EQ(window.Text("lblPatInfo_5"), " 5007");
     EXPECT_EQ(Row(0), "|||||||");
     EXPECT_FALSE(window.IsEnabled("cmdPrintSave"));
+
+    ExpectDialog("frmIssuedItems", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    window.Type("\n");
+    EXPECT_TRUE(NothingIsAwaited()) << "the next return begins on the first row";
+}
+
+TEST_F(Return, TheCloseBoxAsksOnlyAboutUnsavedRowsAndCloseAsksFirst)
+{
+    Driver& window = OpenReturn(RequestKind::Pharmacy);
+    window.Window().close();
+    EXPECT_FALSE(window.IsOpen()) << "nothing entered, nothing asked";
+
+    OpenReturn(RequestKind::Pharmacy);
+    Pick("7001");
+    Window().Type("1\n");
+    const base::Notice unsaved = base::Question("You have unsaved entry.  Do you wish to exit?", "Confirmation");
+    ExpectMessage(unsaved, QMessageBox::No);
+    Window().Window().close();
+    EXPECT_TRUE(Window().IsOpen());
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|1|116|200.00|");
+
+    ExpectMessage(base::Question("Are you sure to leave this window?", "Confirmation"), QMessageBox::Yes);
+    ExpectMessage(unsaved, QMessageBox::Yes);
+    Window().Click("cmdClose");
+    EXPECT_FALSE(Window().IsOpen());
 }
 
 TEST_F(Return, AFailedSendSendsNothingAndKeepsTheRows)
