@@ -121,7 +121,10 @@ TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo
     Db().Execute("UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 5004");
     Db().Execute("UPDATE INVENTORY..tbInvStockCard SET CreditMemoNum = '5005' WHERE SequenceNumber = 1");
 
-    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
+    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle(), "Access Code Entry") << "as its band says";
+        dialog.Press(Qt::Key_Escape);
+    });
     ExpectMessage(base::Question("Selected transaction(s) will not be saved. \nAre you sure you want to return this "
                                  "medicine(s)?",
                                  "Confirmation"),
