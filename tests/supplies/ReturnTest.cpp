@@ -14,7 +14,7 @@ using namespace test;
 class Return : public SupplyWindows
 {
 protected:
-    Driver& OpenReturn(RequestKind kind, const QString& idNum = "20002") { return Open<frmReturn>(kind, idNum); }
+    Driver& OpenReturn(RequestKind kind) { return Open<frmReturn>(kind, Bautista); }
     QString Row(int row) { return Line("flexMSEntry", row); }
 
     // Picks the issued item from the list that Enter on the code opens.
