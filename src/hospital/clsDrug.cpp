@@ -24,9 +24,10 @@ std::optional<Drug> clsDrug::SearchDrug(const QString& location, const QString& 
                 .Classification = row->Text("Classification")};
 }
 
-db::Rows clsDrug::List(const QString& location, const QString& text, DrugNames names) const
+db::Rows clsDrug::List(const QString& location, const QString& text, DrugNames names, DrugPrices prices) const
 {
-    return m_db.Call("INVENTORY..Client_ListDrugs", {location.trimmed(), text.trimmed(), names == DrugNames::Generic});
+    return m_db.Call("INVENTORY..Client_ListDrugs", {location.trimmed(), text.trimmed(), names == DrugNames::Generic,
+                                                     prices == DrugPrices::InPatient});
 }
 
 void clsDrug::AppendStockCard(const StockCardEntry& entry)

@@ -48,6 +48,14 @@ struct StockCardEntry
 
 enum class DrugNames { Brand, Generic };
 
+// Which of an item's two selling prices applies.
+enum class DrugPrices { OutPatient, InPatient };
+
+inline double SellingPrice(const Drug& drug, DrugPrices prices)
+{
+    return prices == DrugPrices::InPatient ? drug.SellingPriceIn : drug.SellingPriceOut;
+}
+
 class clsDrug
 {
 public:
@@ -56,7 +64,8 @@ public:
     // The admission number is given where the inventory prices by patient.
     std::optional<Drug> SearchDrug(const QString& location, const QString& itemCode, const QString& idNum = {}) const;
 
-    db::Rows List(const QString& location, const QString& text, DrugNames names) const;
+    db::Rows List(const QString& location, const QString& text, DrugNames names,
+                  DrugPrices prices = DrugPrices::OutPatient) const;
 
     // Also moves the stock on hand.
     void AppendStockCard(const StockCardEntry& entry);

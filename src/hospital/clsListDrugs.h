@@ -10,9 +10,10 @@ namespace hospital {
 class clsListDrugs
 {
 public:
-    // The list opens over the given window.
-    clsListDrugs(QWidget* window, db::Connection& db, DrugNames names = DrugNames::Brand)
-        : m_window(window), m_drugs(db), m_names(names)
+    // The list opens over the given window, and shows the prices given.
+    clsListDrugs(QWidget* window, db::Connection& db, DrugNames names = DrugNames::Brand,
+                 DrugPrices prices = DrugPrices::OutPatient)
+        : m_window(window), m_drugs(db), m_names(names), m_prices(prices)
     {}
 
     // The code of the item chosen.
@@ -23,6 +24,7 @@ private:
     QWidget* m_window;
     clsDrug m_drugs;
     DrugNames m_names;
+    DrugPrices m_prices;
 };
 
 } // namespace hospital

@@ -319,9 +319,14 @@ void RequestLines::FillItem(RequestLine& line, const hospital::Drug& item) const
         RecomputeAmount(line);
 }
 
+hospital::DrugPrices PricesFor(const core::ChartPatient& patient)
+{
+    return patient.IdNum.trimmed().endsWith('B') ? hospital::DrugPrices::OutPatient : hospital::DrugPrices::InPatient;
+}
+
 double RequestLines::PriceOf(const hospital::Drug& item) const
 {
-    return m_patient.IdNum.trimmed().endsWith('B') ? item.SellingPriceOut : item.SellingPriceIn;
+    return hospital::SellingPrice(item, PricesFor(m_patient));
 }
 
 void RequestLines::RecomputeAmount(RequestLine& line) const

@@ -50,6 +50,9 @@ public:
     virtual std::optional<hospital::DosageRecord> FindDosage(const QString& typed) = 0;
 };
 
+// A visit's lines take the out-patient price, and its pick list shows that price.
+hospital::DrugPrices PricesFor(const core::ChartPatient& patient);
+
 class RequestLines : public base::EntryRules
 {
 public:

@@ -45,7 +45,7 @@ frmPendingReturnedItems::frmPendingReturnedItems(QWidget* parent, core::Session&
                      {"Net Amount", NetAmount, 100, ui::ListColumn::Kind::Amount},
                      {"Status", Status, 90},
                      {"Credit Memo", CreditMemo, 100}});
-    list.SetMarking([](const db::Row& row) { return !IsPending(row); });
+    list.SetMarking([](const db::Row& row) { return !IsPending(row); }, ui::RowMark::NoLongerPending);
     list.SetEmptyText("No return request.");
 
     ui::OnClick(m_ui->cmdRevoke, [this] { Revoke(); });

@@ -77,7 +77,7 @@ void frmPharmacyRequest::ReturnItems()
     if (!m_rights.Has(core::Right::ReturnMedicineSupplies))
         return ui::Show(this,
                         base::Information("Sorry, you don't have access right for Post Charges.", "Notification"));
-    frmReturn(this, m_session, m_kind, m_patient.IdNum).exec();
+    frmReturn(this, m_session, m_kind, m_patient).exec();
 }
 
 } // namespace supplies

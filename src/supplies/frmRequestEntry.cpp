@@ -52,11 +52,13 @@ std::vector<ui::EntryColumn> ColumnsOf(const RequestProfile& profile)
 class frmRequestEntry::Dialogs : public RequestDialogs
 {
 public:
-    Dialogs(QWidget* window, const core::Session& session, const RequestProfile& profile)
+    Dialogs(QWidget* window, const core::Session& session, const RequestProfile& profile,
+            const core::ChartPatient& patient)
         : m_window(window), m_codes(window, session.Db()),
           m_items(window, session.Db(),
                   profile.IsPharmacy() && session.Hospital().SearchByGeneric ? hospital::DrugNames::Generic
-                                                                             : hospital::DrugNames::Brand)
+                                                                             : hospital::DrugNames::Brand,
+                  PricesFor(patient))
     {}
 
     void Show(const base::Notice& notice) override { ui::Show(m_window, notice); }
@@ -76,7 +78,7 @@ private:
 frmRequestEntry::frmRequestEntry(QWidget* parent, core::Session& session, RequestKind kind,
                                  const core::ChartPatient& patient)
     : Dialog(parent), m_ui(std::make_unique<Ui::frmRequestEntry>()), m_session(session), m_profile(ProfileOf(kind)),
-      m_patient(patient), m_dialogs(std::make_unique<Dialogs>(this, session, m_profile)),
+      m_patient(patient), m_dialogs(std::make_unique<Dialogs>(this, session, m_profile, patient)),
       m_lines(session, m_profile, patient, *m_dialogs), m_store(session)
 {
     m_ui->setupUi(this);

@@ -9,7 +9,7 @@
 #include "ui/Messages.h"
 #include "ui_frmReturn.h"
 
-#include <QLabel>
+#include <QCloseEvent>
 
 namespace supplies {
 namespace {
@@ -34,6 +34,20 @@ std::vector<ui::EntryColumn> Columns()
             {.Caption = "Remarks/Reason", .Width = 200}};
 }
 
+// What the header's boxes show, each after a blank; the pending requests are headed alike.
+PendingHeader Shown(const PatientInfo& patient)
+{
+    const auto shown = [](const QString& text) { return " " + text; };
+    return {.IdNum = shown(patient.AdmissionNumber),
+            .HospNo = shown(patient.HospitalNumber),
+            .Room = shown(patient.RoomNumber),
+            .Station = shown(patient.StationID + " - " + patient.Station),
+            .PName = shown(patient.PatientName),
+            .Doctor = shown(patient.Doctor),
+            .Age = shown(patient.Age),
+            .Sex = shown(patient.Sex.left(1))};
+}
+
 } // namespace
 
 class frmReturn::Dialogs : public ReturnDialogs
@@ -47,16 +61,17 @@ public:
         const bool isSupplies = m_window.m_kind == RequestKind::CentralSupply;
         return PickIssuedItem(&m_window, m_window.m_session.Db(),
                               isSupplies ? "List of Issued Supplies" : "List of Issued Medicines",
-                              m_window.m_store.RevenueID(), m_window.m_patientID, chargeSlip);
+                              m_window.m_store.RevenueID(), m_window.m_patient.IdNum, chargeSlip);
     }
 
 private:
     frmReturn& m_window;
 };
 
-frmReturn::frmReturn(QWidget* parent, core::Session& session, RequestKind kind, const QString& patientID)
-    : Dialog(parent), m_ui(std::make_unique<Ui::frmReturn>()), m_session(session), m_kind(kind), m_patientID(patientID),
-      m_store(session.Db(), kind, patientID), m_dialogs(std::make_unique<Dialogs>(*this)), m_rows(m_store, *m_dialogs)
+frmReturn::frmReturn(QWidget* parent, core::Session& session, RequestKind kind, const core::ChartPatient& patient)
+    : Dialog(parent), m_ui(std::make_unique<Ui::frmReturn>()), m_session(session), m_kind(kind), m_patient(patient),
+      m_store(session.Db(), kind, patient.IdNum), m_dialogs(std::make_unique<Dialogs>(*this)),
+      m_rows(m_store, *m_dialogs)
 {
     m_ui->setupUi(this);
     const QString word = kind == RequestKind::CentralSupply ? "Supplies" : "Medicines";
@@ -79,11 +94,21 @@ frmReturn::frmReturn(QWidget* parent, core::Session& session, RequestKind kind, 
 
 frmReturn::~frmReturn() = default;
 
-// The button, Esc and the close box alike.
 void frmReturn::reject()
 {
-    if (!ui::Confirm(this, base::Question("Are you sure to leave this window?", "Confirmation")))
-        return;
+    if (ui::Confirm(this, base::Question("Are you sure to leave this window?", "Confirmation")))
+        Leave();
+}
+
+void frmReturn::closeEvent(QCloseEvent* event)
+{
+    if (isVisible())
+        Leave();
+    event->setAccepted(!isVisible());
+}
+
+void frmReturn::Leave()
+{
     if (m_rows.HasEntries() &&
         !ui::Confirm(this, base::Question("You have unsaved entry.  Do you wish to exit?", "Confirmation")))
         return;
@@ -93,22 +118,20 @@ void frmReturn::reject()
 void frmReturn::Load()
 {
     m_rows.Clear();
-    m_patient = m_patientID.trimmed().isEmpty() ? std::nullopt : LoadPatientInfo(m_session.Db(), m_patientID);
-    const auto set = [this](int index, const QString& text) {
-        findChild<QLabel*>(QString("lblPatInfo_%1").arg(index))->setText(text);
-    };
-    if (m_patient) {
-        set(9, " " + m_patient->AdmissionNumber);
-        set(0, " " + m_patient->HospitalNumber);
-        set(2, " " + m_patient->PatientName);
-        set(3, " " + m_patient->Doctor);
-        set(4, " " + m_patient->RoomNumber);
-        set(1, " " + m_patient->StationID + " - " + m_patient->Station);
-        set(7, " " + m_patient->Age);
-        set(8, " " + m_patient->Sex.left(1));
-        set(5, " " + m_store.CurrentCreditMemo());
+    m_header = m_patient.IdNum.trimmed().isEmpty() ? std::nullopt : LoadPatientInfo(m_session.Db(), m_patient.IdNum);
+    if (m_header) {
+        const PendingHeader shown = Shown(*m_header);
+        m_ui->lblPatInfo_9->setText(shown.IdNum);
+        m_ui->lblPatInfo_0->setText(shown.HospNo);
+        m_ui->lblPatInfo_2->setText(shown.PName);
+        m_ui->lblPatInfo_3->setText(shown.Doctor);
+        m_ui->lblPatInfo_4->setText(shown.Room);
+        m_ui->lblPatInfo_1->setText(shown.Station);
+        m_ui->lblPatInfo_7->setText(shown.Age);
+        m_ui->lblPatInfo_8->setText(shown.Sex);
+        m_ui->lblPatInfo_5->setText(" " + m_store.CurrentCreditMemo());
     }
-    m_ui->flexMSEntry->setEnabled(m_patient.has_value());
+    m_ui->flexMSEntry->setEnabled(m_header.has_value());
     m_ui->flexMSEntry->Reload({0, Code});
     ShowTotals();
 }
@@ -116,7 +139,7 @@ void frmReturn::Load()
 void frmReturn::ShowTotals()
 {
     m_ui->lblPatInfo_6->setText(" " + m_rows.ComputeReturnTotal());
-    const bool hasPatient = m_patient.has_value();
+    const bool hasPatient = m_header.has_value();
     m_ui->cmdPrintSave->setEnabled(hasPatient && m_rows.HasEntries());
     m_ui->cmdClearRow->setEnabled(hasPatient && !m_rows.Rows()[m_ui->flexMSEntry->CurrentCell().Row].IsEmpty());
 }
@@ -134,11 +157,7 @@ void frmReturn::ClearRow()
 
 void frmReturn::Send()
 {
-    const core::Patient patient{.HospNum = m_patient->HospitalNumber,
-                                .IdNum = m_patient->AdmissionNumber,
-                                .Type = core::IsInPatientNumber(m_patient->AdmissionNumber) ? core::PatientType::In
-                                                                                            : core::PatientType::Out};
-    if (core::IsAccountClosed(this, m_session.Db(), patient))
+    if (core::IsAccountClosed(this, m_session.Db(), m_patient.AsPatient()))
         return;
     std::optional<core::Validation> user;
     while (!(user = core::ValidateTransaction(this, m_session))) {
@@ -164,37 +183,24 @@ void frmReturn::Send()
     }
     bool isSent = false;
     ui::Guard(this, [&] {
-        m_store.Send({m_patient->HospitalNumber, m_patient->AdmissionNumber}, m_rows.Rows(), *user);
+        m_store.Send({m_header->HospitalNumber, m_header->AdmissionNumber}, m_rows.Rows(), *user);
         isSent = true;
     });
     if (!isSent)
         return ShowTotals(); // the rows stay, to be sent again
     m_ui->lblPatInfo_6->clear();
     Load();
+    m_ui->flexMSEntry->setFocus(); // the next return begins on the first row
 }
 
 void frmReturn::OpenPending()
 {
-    frmPendingReturnedItems(this, m_session,
-                            {.IdNum = Box(9),
-                             .HospNo = Box(0),
-                             .Room = Box(4),
-                             .Station = Box(1),
-                             .PName = Box(2),
-                             .Doctor = Box(3),
-                             .Age = Box(7),
-                             .Sex = Box(8)})
-        .exec();
+    frmPendingReturnedItems(this, m_session, m_header ? Shown(*m_header) : PendingHeader{}).exec();
 }
 
 void frmReturn::OpenPosted()
 {
-    frmListPosted(this, m_session, m_kind, m_patientID.trimmed()).exec();
-}
-
-QString frmReturn::Box(int index) const
-{
-    return findChild<QLabel*>(QString("lblPatInfo_%1").arg(index))->text();
+    frmListPosted(this, m_session, m_kind, m_patient.IdNum.trimmed()).exec();
 }
 
 } // namespace supplies

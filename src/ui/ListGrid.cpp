@@ -75,9 +75,9 @@ void ListGrid::SetRowColours(std::function<QColor(const db::Row&)> colourOf)
     m_model->SetRowColours(std::move(colourOf));
 }
 
-void ListGrid::SetMarking(std::function<bool(const db::Row&)> isMarked)
+void ListGrid::SetMarking(std::function<bool(const db::Row&)> isMarked, RowMark mark)
 {
-    m_model->SetMarking(std::move(isMarked));
+    m_model->SetMarking(std::move(isMarked), mark);
 }
 
 void ListGrid::SetEmptyText(const QString& text)

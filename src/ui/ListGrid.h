@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db/Rows.h"
+#include "ui/Look.h"
 
 #include <QColor>
 #include <QTableView>
@@ -43,8 +44,8 @@ public:
 
     // A click on a heading sorts by it and flips the order, one order for all columns. ByValue unless set.
     void SetSorting(Sorting sorting) { m_sorting = sorting; }
-    // Rows for which this answers true stand out.
-    void SetMarking(std::function<bool(const db::Row&)> isMarked);
+    // Rows for which this answers true stand out, in the look that the mark names.
+    void SetMarking(std::function<bool(const db::Row&)> isMarked, RowMark mark = RowMark::Cancellation);
     // A picture before the first cell of each row. It is asked for once, when the rows are set.
     void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf);
     // A background for each row, asked for once when the rows are set; an invalid colour leaves the row as it is.

@@ -32,6 +32,14 @@ inline constexpr QColor Focus{0xFF, 0xFB, 0xE0};
 // A row that stands out in a list, such as a cancellation: the light yellow-green and navy that the unit knows.
 inline constexpr QColor Marked{221, 247, 40};
 inline constexpr QColor MarkedText{0, 0, 128};
+// A request that has been acted on or revoked: its whole row in plain red, on the list's own background.
+inline constexpr QColor NoLongerPending{255, 0, 0};
 } // namespace colour
+
+// How the rows that a list marks stand out (ListGrid::SetMarking).
+enum class RowMark {
+    Cancellation,    // colour::Marked under colour::MarkedText
+    NoLongerPending, // colour::NoLongerPending
+};
 
 } // namespace ui

@@ -110,10 +110,11 @@ QVariant RowsModel::data(const QModelIndex& index, int role) const
         return Text(row, index.column());
     if (role == Qt::TextAlignmentRole)
         return Alignment(index.column());
-    if (role == Qt::BackgroundRole && m_marks[row])
+    const bool isCancellation = m_marks[row] && m_mark == RowMark::Cancellation;
+    if (role == Qt::BackgroundRole && isCancellation)
         return colour::Marked;
     if (role == Qt::ForegroundRole && m_marks[row])
-        return colour::MarkedText;
+        return isCancellation ? colour::MarkedText : colour::NoLongerPending;
     if (role == Qt::BackgroundRole && !m_colours.empty() && m_colours[row].isValid())
         return m_colours[row];
     if (role == Qt::DecorationRole && index.column() == 0 && !m_icons.empty())

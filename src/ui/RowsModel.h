@@ -14,7 +14,11 @@ public:
 
     void SetColumns(std::vector<ListColumn> columns);
     void SetRows(const db::Rows& rows);
-    void SetMarking(std::function<bool(const db::Row&)> isMarked) { m_isMarked = std::move(isMarked); }
+    void SetMarking(std::function<bool(const db::Row&)> isMarked, RowMark mark)
+    {
+        m_isMarked = std::move(isMarked);
+        m_mark = mark;
+    }
     void SetRowIcons(std::function<QIcon(const db::Row&)> iconOf) { m_iconOf = std::move(iconOf); }
     void SetRowColours(std::function<QColor(const db::Row&)> colourOf) { m_colourOf = std::move(colourOf); }
     // Selections follow their rows.
@@ -40,6 +44,7 @@ private:
     std::vector<int> m_sources; // the result's column for each of ours
     std::vector<int> m_order;   // the result's row at each position
     std::function<bool(const db::Row&)> m_isMarked;
+    RowMark m_mark = RowMark::Cancellation;
     std::vector<bool> m_marks;
     std::function<QIcon(const db::Row&)> m_iconOf;
     std::vector<QIcon> m_icons;

@@ -385,7 +385,9 @@ const Save Saves[] = {
                  }
                  work(window);
              });
-             supplies::frmReturn(nullptr, unit.Session(), supplies::RequestKind::Pharmacy, "20002").exec();
+             supplies::frmReturn(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
+                                 {.IdNum = "20002", .HospNum = "100005"})
+                 .exec();
          },
      .Type = [](Driver&) {},
      .Button = "cmdPrintSave",

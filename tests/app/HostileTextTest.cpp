@@ -655,7 +655,8 @@ TEST_P(HostileText, InAnAssessmentsLineEntryBreaksNothingAndWritesNothing)
 // The reason of a return goes with it to the pharmacy and the bill, and is printed on its credit memo.
 TEST_P(HostileText, AsTheReasonOfAReturnIsSentWholeAndPrintedOnItsCreditMemo)
 {
-    supplies::frmReturn window(nullptr, Session(), supplies::RequestKind::Pharmacy, "20002");
+    supplies::frmReturn window(nullptr, Session(), supplies::RequestKind::Pharmacy,
+                               {.IdNum = "20002", .HospNum = "100005"});
     Driver entry(window);
     ExpectDialog("frmIssuedItems", [](Driver& list) {
         list.ClickRow("grdDispWindow", "7001");

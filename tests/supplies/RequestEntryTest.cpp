@@ -134,6 +134,37 @@ TEST_F(RequestEntry, MedicinesTakeADosageAndAFreeLineItsOwnName)
         << "End stops where the amount takes no typing";
 }
 
+TEST_F(RequestEntry, ThePickListShowsThePriceThatTheLineTakesForThePatient)
+{
+    struct Case
+    {
+        RequestKind Kind;
+        core::ChartPatient Patient;
+        QString Code;
+        QString Keys; // after the pick, up to a whole line
+        QString Price;
+        QString Line;
+    };
+    for (const Case& pick : {
+             Case{RequestKind::Pharmacy, Bautista, "7001", "bid\n", "200.00",
+                  " 1|7001|HEPARINEX 5,000 IU VIAL|BID|2|400||0"},
+             Case{RequestKind::Pharmacy, DelaCruz, "7001", "bid\n", "180.00",
+                  " 1|7001|HEPARINEX 5,000 IU VIAL|BID|2|360||0"},
+             Case{RequestKind::CentralSupply, Bautista, "8002", "1\n", "385.00", " 1|8002|BLOOD LINE SET||1|385|"},
+             Case{RequestKind::CentralSupply, DelaCruz, "8002", "1\n", "350.00", " 1|8002|BLOOD LINE SET||1|350|"},
+         }) {
+        Driver& window = OpenEntry(pick.Kind, pick.Patient);
+        ExpectDialog("frmListDrugs", [&](Driver& list) {
+            const int row = static_cast<int>(list.Column("grdDispWindow", "Code").indexOf(pick.Code));
+            EXPECT_EQ(list.Column("grdDispWindow", "Price").value(row), pick.Price) << pick.Patient.Name.toStdString();
+            list.ClickRow("grdDispWindow", pick.Code);
+            list.Type("\n");
+        });
+        window.Type("\n" + pick.Keys);
+        EXPECT_EQ(Line(0), pick.Line);
+    }
+}
+
 TEST_F(RequestEntry, AClaimantIsAskedAboutADrugOffTheFormulary)
 {
     Driver& window = OpenEntry(RequestKind::Pharmacy, Pena);

@@ -3,6 +3,7 @@
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmReturn.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 
 namespace supplies {
@@ -13,7 +14,7 @@ using namespace test;
 class Return : public SupplyWindows
 {
 protected:
-    Driver& OpenReturn(RequestKind kind, const QString& idNum = "20002") { return Open<frmReturn>(kind, idNum); }
+    Driver& OpenReturn(RequestKind kind) { return Open<frmReturn>(kind, Bautista); }
     QString Row(int row) { return Line("flexMSEntry", row); }
 
     // Picks the issued item from the list that Enter on the code opens.
@@ -120,7 +121,10 @@ TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo
     Db().Execute("UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 5004");
     Db().Execute("UPDATE INVENTORY..tbInvStockCard SET CreditMemoNum = '5005' WHERE SequenceNumber = 1");
 
-    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
+    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) {
+        EXPECT_EQ(dialog.Window().windowTitle(), "Access Code Entry") << "as its band says";
+        dialog.Press(Qt::Key_Escape);
+    });
     ExpectMessage(base::Question("Selected transaction(s) will not be saved. \nAre you sure you want to return this "
                                  "medicine(s)?",
                                  "Confirmation"),
@@ -142,6 +146,31 @@ TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo
     EXPECT_EQ(window.Text("lblPatInfo_5"), " 5007");
     EXPECT_EQ(Row(0), "|||||||");
     EXPECT_FALSE(window.IsEnabled("cmdPrintSave"));
+
+    ExpectDialog("frmIssuedItems", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    window.Type("\n");
+    EXPECT_TRUE(NothingIsAwaited()) << "the next return begins on the first row";
+}
+
+TEST_F(Return, TheCloseBoxAsksOnlyAboutUnsavedRowsAndCloseAsksFirst)
+{
+    Driver& window = OpenReturn(RequestKind::Pharmacy);
+    window.Window().close();
+    EXPECT_FALSE(window.IsOpen()) << "nothing entered, nothing asked";
+
+    OpenReturn(RequestKind::Pharmacy);
+    Pick("7001");
+    Window().Type("1\n");
+    const base::Notice unsaved = base::Question("You have unsaved entry.  Do you wish to exit?", "Confirmation");
+    ExpectMessage(unsaved, QMessageBox::No);
+    Window().Window().close();
+    EXPECT_TRUE(Window().IsOpen());
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|1|116|200.00|");
+
+    ExpectMessage(base::Question("Are you sure to leave this window?", "Confirmation"), QMessageBox::Yes);
+    ExpectMessage(unsaved, QMessageBox::Yes);
+    Window().Click("cmdClose");
+    EXPECT_FALSE(Window().IsOpen());
 }
 
 TEST_F(Return, AFailedSendSendsNothingAndKeepsTheRows)
@@ -172,6 +201,15 @@ TEST_F(Return, OnlyAPendingRequestIsRevokedAndOthersShowInRed)
     Driver& window = Open<frmPendingReturnedItems>(PendingHeader{.IdNum = " 20002 ", .PName = " BAUTISTA, RODEL"});
     EXPECT_EQ(window.Text("lblPatInfo_9"), "20002");
     EXPECT_EQ(window.Column("grdPending", "Status"), (QStringList{"REVOKED", "PENDING", "PROCESSED"}));
+    // Across the whole row, on the list's own background.
+    const QAbstractItemModel& list = *window.Find<QAbstractItemView>("grdPending").model();
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QColor ink = row == 1 ? QColor() : QColor(255, 0, 0);
+        for (int column = 0; column < list.columnCount(); ++column) {
+            EXPECT_EQ(list.index(row, column).data(Qt::ForegroundRole).value<QColor>(), ink) << row << column;
+            EXPECT_FALSE(list.index(row, column).data(Qt::BackgroundRole).isValid()) << row << column;
+        }
+    }
     ExpectMessage(base::Information("Please select item to revoke.", "Notification"));
     window.Click("cmdRevoke");
 
