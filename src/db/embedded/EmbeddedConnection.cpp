@@ -79,7 +79,7 @@ void RemoveDeadWorkshops(const QString& path)
         making.setStaleLockTime(0);
         if (!making.tryLock())
             continue;
-        making.unlock(); // a folder is not removed while a file in it is open
+        making.unlock(); // where a lock keeps its file open, the folder could not be removed
         QDir(workshop.filePath()).removeRecursively();
     }
 }
