@@ -785,36 +785,11 @@ void Workstation::RehearseRequests()
     m_bare.Record([this] { SendRequests(); });
 }
 
-requests::SentRequests Workstation::SendRequests()
+// The laboratory's form is written with the orders.
+void Workstation::SendRequests()
 {
-    return requests::RequestPoster(m_program->Session()).Save(Magsino(), TwentyOrders(), "1001");
-}
-
-// The form is written after the orders are sent, in a transaction of its own.
-void Workstation::WriteLabForm(const requests::SentRequests& sent)
-{
-    Require(requests::RequestPoster(m_program->Session()).WriteLabRequestForm(Magsino(), "1001", sent).has_value(),
+    Require(requests::RequestPoster(m_program->Session()).Save(Magsino(), TwentyOrders(), "1001").Form.has_value(),
             "the laboratory form is written");
-}
-
-Cost Workstation::WriteLabRequestForm()
-{
-    const requests::SentRequests sent = SendRequests();
-    {
-        const db::Transaction undone(m_db);
-        WriteLabForm(sent);
-    }
-    return m_db.Measure([&] { WriteLabForm(sent); });
-}
-
-Cost Workstation::WriteLabRequestFormBare()
-{
-    const requests::SentRequests sent = SendRequests();
-    {
-        const db::Transaction undone(m_db);
-        m_bare.Record([&] { WriteLabForm(sent); });
-    }
-    return RunBare();
 }
 
 Cost Workstation::MeasureOnScreen(const std::function<void()>& action)

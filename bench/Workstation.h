@@ -96,13 +96,10 @@ public:
     // Twenty orders sent, and then their laboratory form written, without the window.
     Cost SaveRequests();
     Cost SaveRequestsBare();
-    Cost WriteLabRequestForm();
-    Cost WriteLabRequestFormBare();
 
 private:
     void RehearseRequests();
-    requests::SentRequests SendRequests();
-    void WriteLabForm(const requests::SentRequests& sent);
+    void SendRequests();
     Cost PriceLine(const char* keys);
     Cost OpenSheet(const std::function<std::optional<db::Record>()>& read);
     void RehearseSlip();

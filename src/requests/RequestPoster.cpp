@@ -25,8 +25,8 @@ SentRequests RequestPoster::Save(const core::ChartPatient& patient, const std::v
     const QString patientType = ExamStore(db).GetPatientType(patient.IdNum);
 
     db::Transaction transaction(db);
-    const SentRequests sent{
-        m_session.Now(), kidney.AllowPrintRequestForm ? core::DrawRequestNumber(db, kidney.HemoRevenueID) : QString()};
+    SentRequests sent{m_session.Now(),
+                      kidney.AllowPrintRequestForm ? core::DrawRequestNumber(db, kidney.HemoRevenueID) : QString()};
     const QString time = RequestTime(sent.SentAt);
     // The work rows are the validated user's, as the request form reads them back.
     db.Execute("DELETE FROM STATION..tbNurse_StatRequest WHERE UserID = ?", {userId});
@@ -71,12 +71,14 @@ SentRequests RequestPoster::Save(const core::ChartPatient& patient, const std::v
             db.Call("STATION..sp_Nurse_SaveStatRequest", {order.Code.trimmed(), "0", order.Section.trimmed(), userId,
                                                           order.Stat.trimmed(), core::DeptCode, time});
     }
+    // The form is read from the work rows just written, and is saved with them.
+    sent.Form = WriteLabRequestForm(patient, userId, sent.SentAt);
     transaction.Commit();
     return sent;
 }
 
-std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::ChartPatient& patient,
-                                                                   const QString& userId, const SentRequests& sent)
+std::optional<LabFormLines> RequestPoster::WriteLabRequestForm(const core::ChartPatient& patient, const QString& userId,
+                                                               const QDateTime& sentAt)
 {
     db::Connection& db = m_session.Db();
     const db::Rows rows =
@@ -84,18 +86,16 @@ std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::C
     if (rows.IsEmpty())
         return std::nullopt;
 
-    const QString time = RequestTime(sent.SentAt);
-    const QString printGroup = patient.IdNum + userId + QLocale::c().toString(sent.SentAt, "M/d/yyyy h:mm:ss AP");
-    bool isStat = false;
-    QString lastSection;
-    db::Transaction transaction(db);
+    const QString time = RequestTime(sentAt);
+    const QString printGroup = patient.IdNum + userId + QLocale::c().toString(sentAt, "M/d/yyyy h:mm:ss AP");
+    LabFormLines form;
     db.Call("LABORATORY..Lab_CleanUp_tbLabRequestForm", {userId});
     for (const db::Row& row : rows) {
         const bool rowIsStat = row.Text("Stat").trimmed() == "Y";
-        isStat = isStat || rowIsStat;
-        lastSection = row.Text("SectionID");
+        form.IsStat = form.IsStat || rowIsStat;
+        form.LastSection = row.Text("SectionID");
         db.Call("LABORATORY..Lab_SaveRequestForm",
-                {"NS", row.Text("ExamID"), row.Text("SpecimenID"), userId, lastSection, userId,
+                {"NS", row.Text("ExamID"), row.Text("SpecimenID"), userId, form.LastSection, userId,
                  rowIsStat ? "STAT" : "ROUTINE", patient.AccountNumber.trimmed(), row.Text("RequestNum"),
                  patient.AttendingDoctor1.Code, time, userId});
         // Only this admission's rows: a request number alone may be empty or shared.
@@ -103,8 +103,15 @@ std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::C
                    "WHERE RequestNum = ? AND RevenueID = 'LB' AND IDNum = ?",
                    {printGroup, row.Text("RequestNum"), patient.IdNum});
     }
-    transaction.Commit();
+    return form;
+}
 
+std::optional<core::ReportCall> RequestPoster::LabRequestForm(const core::ChartPatient& patient,
+                                                              const SentRequests& sent)
+{
+    if (!sent.Form)
+        return std::nullopt;
+    db::Connection& db = m_session.Db();
     const bool isOut = patient.IdNum.trimmed().endsWith('B');
     const QString accommodation =
         isOut ? QString("OPD/HEMODIALYSIS") : ExamStore(db).Accommodation(patient.RoomClassID);
@@ -112,9 +119,9 @@ std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::C
                             .Template = "LabRequestForm.RPT",
                             .Values = {QString(), m_session.Hospital().HospitalPhone, patient.HospNum, patient.IdNum,
                                        patient.Name, patient.Age, patient.Sex, patient.RoomID, accommodation, QString(),
-                                       QString(), isStat ? "STAT" : "ROUTINE", QString(), QString(),
+                                       QString(), sent.Form->IsStat ? "STAT" : "ROUTINE", QString(), QString(),
                                        patient.AttendingDoctor1.Name, isOut ? "Out-Patient" : "In-Patient",
-                                       m_session.User().EmployeeCode, lastSection},
+                                       m_session.User().EmployeeCode, sent.Form->LastSection},
                             .Caption = "LABORATORY REQUEST FORM"};
 }
 

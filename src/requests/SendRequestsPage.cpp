@@ -428,7 +428,7 @@ void SendRequestsPage::Save()
         SetUp();
         emit RequestsSent();
         try {
-            if (const auto form = poster.WriteLabRequestForm(m_patient, user->UserID, sent))
+            if (const auto form = poster.LabRequestForm(m_patient, sent))
                 core::ShowReport(this, m_session, *form);
         } catch (const base::Error& failure) {
             ui::Show(this, {"Error While Saving Request  " + failure.Message()});

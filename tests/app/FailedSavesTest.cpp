@@ -96,9 +96,6 @@ struct Save
     bool FailsFromTheTransaction = false;
     // A save of one statement, without a transaction: the text of that statement, which stands for the commit.
     const char* Writes = nullptr;
-    // A form written after the commit in a transaction of its own, from the statement with this text on: a failure
-    // until its commit leaves the form unwritten and what the first commit saved as it is.
-    const char* Afterwards = nullptr;
     bool ShowsTheSameAfter = false; // a re-print: what it writes is not on the screen, and it may be made again
 };
 
@@ -402,7 +399,7 @@ const Save Saves[] = {
      .Button = "cmdRevoke",
      .Writes = "tbPharmaCommunication SET"},
 
-    // Exam requests from the chart: the orders, then the laboratory's request form in a transaction of its own.
+    // Exam requests from the chart: the orders with the laboratory's request form, which is one save with them.
     {.Name = "ExamRequests",
      .Open =
          [](Unit& unit, const Answer& work) {
@@ -423,8 +420,7 @@ const Save Saves[] = {
              });
          },
      .Type = [](Driver&) {},
-     .Button = "cmdSave",
-     .Afterwards = "sp_Nurse__GetLabStatRequest_RequestNumber"},
+     .Button = "cmdSave"},
     {.Name = "ExamRequestCancellation",
      .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20003", "cmdResultEntry", "frmFinal", work); },
      .Type =
@@ -482,12 +478,7 @@ MATCHER(TellsOfTheFailure, "")
 class FailedSave : public testing::TestWithParam<Save>
 {
 protected:
-    void SetUp() override
-    {
-        Measure();
-        if (!HasFatalFailure() && GetParam().Afterwards)
-            FindTheForm();
-    }
+    void SetUp() override { Measure(); }
 
     // A save that nothing disturbs shows what is to be written, and by how many requests.
     void Measure()
@@ -517,30 +508,6 @@ protected:
         ASSERT_LT(m_first, m_commit);
     }
 
-    // Where the form's part begins and commits, and what is saved when it fails.
-    void FindTheForm()
-    {
-        const auto start =
-            std::ranges::find_if(m_requests.begin() + m_commit, m_requests.end(), [](const db::Request& request) {
-                return request.Text.contains(GetParam().Afterwards);
-            });
-        ASSERT_NE(start, m_requests.end());
-        const auto commit = std::ranges::find(start, m_requests.end(), db::Request::Kind::Commit, &db::Request::What);
-        ASSERT_NE(commit, m_requests.end());
-        m_formStart = static_cast<int>(start - m_requests.begin()) + 1;
-        m_formCommit = static_cast<int>(commit - m_requests.begin()) + 1;
-        Unit unit(GetParam().SheetVersion);
-        Work(unit, [&](Driver& window) { unit.Attempt(window, GetParam().Button, m_formStart); });
-        m_withoutForm = unit.Db().Contents();
-        ASSERT_NE(Differences(m_withoutForm, m_saved, true), "");
-    }
-
-    // What a failure at the request leaves saved.
-    const Tables& SavedDespite(int request) const
-    {
-        return request >= m_formStart && request <= m_formCommit ? m_withoutForm : m_saved;
-    }
-
     static void Work(Unit& unit, const Answer& save)
     {
         GetParam().Open(unit, [&](Driver& window) {
@@ -564,9 +531,6 @@ protected:
     std::vector<db::Request> m_requests;
     int m_commit = 0;
     int m_first = 1;
-    int m_formStart = 0;
-    int m_formCommit = -1;
-    Tables m_withoutForm;
 };
 
 TEST_P(FailedSave, UpToTheCommitItChangesNothingAndTheRetryWritesOnce)
@@ -609,7 +573,7 @@ TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
         });
         EXPECT_THAT(unit.Messages(), Contains(TellsOfTheFailure()));
         EXPECT_THAT(unit.Messages(), Not(Contains(HasText("not successfully"))));
-        EXPECT_EQ(Differences(SavedDespite(request), unit.Db().Contents(), true), "");
+        EXPECT_EQ(Differences(m_saved, unit.Db().Contents(), true), "");
     }
 }
 

@@ -2,6 +2,11 @@
 #include "db/embedded/Sqlite.h"
 #include "support/Printers.h"
 #include "support/TestDatabase.h"
+#include "support/Workstation.h"
+
+#include <QLockFile>
+#include <QProcess>
+#include <QThread>
 
 namespace db {
 namespace {
@@ -173,6 +178,41 @@ TEST_F(Embedded, LogOfAFileThatWasMovedAwayIsNotPlayedIntoANewOne)
     Write(Path() + "-wal", "the last saves before a crash");
     EXPECT_THAT(ErrorOf([&] { Open(); }), HasText(Path() + "-wal belongs to"));
     EXPECT_FALSE(QFile::exists(Path()));
+}
+
+// A start killed while it makes the file leaves the folder it worked in, with half a database; the next start makes
+// the file whole and takes that folder away, but not the folder of a start that is still at work.
+TEST(EmbeddedStart, ClearsWhatAStartKilledWhileMakingTheFileLeft)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("unit.db");
+    const auto workshops = [&] {
+        return QDir(folder.path()).entryList({"unit.db.new-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const auto halfMade = [&] {
+        const QStringList found = workshops();
+        return !found.isEmpty() && QFile::exists(folder.filePath(found.first() + "/database-journal"));
+    };
+    // The file is made in a few milliseconds: a start that finished before the kill is undone, and tried again.
+    for (int attempt = 0; attempt < 20 && workshops().isEmpty(); ++attempt) {
+        for (const char* made : {"", "-wal", "-shm"})
+            QFile::remove(path + made);
+        QProcess start;
+        start.start(QCoreApplication::applicationFilePath(), {test::WorkstationOption, path});
+        ASSERT_TRUE(start.waitForStarted());
+        while (start.state() == QProcess::Running && !halfMade() && !QFile::exists(path))
+            QThread::yieldCurrentThread();
+        start.kill();
+        start.waitForFinished();
+    }
+    ASSERT_EQ(workshops().size(), 1) << "no start was killed while it made the file";
+
+    QDir().mkpath(folder.filePath("unit.db.new-AtWork"));
+    QLockFile atWork(folder.filePath("unit.db.new-AtWork/making.lock"));
+    ASSERT_TRUE(atWork.tryLock());
+    EmbeddedConnection db(path);
+    EXPECT_EQ(workshops(), QStringList{"unit.db.new-AtWork"});
+    EXPECT_GT(db.Query("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster").Cell(0, 0).toInt(), 0) << "the sample is whole";
 }
 
 TEST(Database, EveryRoutinePrepares)

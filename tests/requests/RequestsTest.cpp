@@ -472,7 +472,7 @@ TEST_F(RequestTab, SaveRefusesNothingToSendAndDropsATransferredPatientsOrders)
     EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile"), requests);
 }
 
-TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
+TEST_F(RequestTab, AFailureAnywhereInTheOrdersOrTheirFormSendsNothingAndKeepsTheOrders)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbKidneySettings SET AllowPrintRequestForm = 1");
     SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
@@ -482,9 +482,11 @@ TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
     AnswerRemarks(false, "");
     Tick(page, "lstListXray", "Kub plain");
     const auto before = Db().Contents();
-    for (const char* statement : {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
-                                  "spKidney_AppendKidneyLogBook", "spSaveUserLogs",
-                                  "WHERE CommunicationID = (SELECT MAX(CommunicationID)", "sp_Nurse_SaveStatRequest"}) {
+    for (const char* statement :
+         {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
+          "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "WHERE CommunicationID = (SELECT MAX(CommunicationID)",
+          "sp_Nurse_SaveStatRequest", "sp_Nurse__GetLabStatRequest_RequestNumber", "Lab_CleanUp_tbLabRequestForm",
+          "Lab_SaveRequestForm", "SET PrintGroup"}) {
         SCOPED_TRACE(statement);
         ExpectValidation(Nurse);
         Db().FailAt(QString(statement));
@@ -494,17 +496,6 @@ TEST_F(RequestTab, AFailureAnywhereBeforeTheCommitSendsNothingAndKeepsTheOrders)
         EXPECT_EQ(page.Orders().Rows().size(), 2u);
         EXPECT_EQ(Db().Contents(), before);
     }
-    // A failure of the form comes after the commit: what was sent stays sent, and the orders go.
-    ExpectValidation(Nurse);
-    Db().FailAt(QString("Lab_SaveRequestForm"));
-    ExpectMessage("Error While Saving Request  " + QString(PlannedFailure));
-    window.Click("cmdSave");
-    EXPECT_TRUE(page.Orders().IsEmpty());
-    EXPECT_EQ(Db().Count(
-                  "STATION..tbNurseCommunicationFile WHERE IdNum = '20003' AND RequestNum = ?",
-                  {"HD" + QString::number(Db().Value("SELECT RequestNum FROM HEMODIALYSIS..tbNurseHemoSlip").toInt())}),
-              2);
-    EXPECT_EQ(Db().Count("LABORATORY..tbLabRequestForm"), 0);
 }
 
 TEST_F(RequestTab, WardLinksPrintTheirReports)

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -41,14 +42,20 @@ void Fill(Engine& engine, Catalog& catalog, int version)
     engine.File().Run("PRAGMA journal_mode = WAL");
 }
 
+constexpr char WorkshopSuffix[] = ".new-";
+constexpr char WorkshopLock[] = "making.lock"; // held by the start that makes the file there
+
 // Built aside and renamed into place, so that a crash leaves no half-made database.
 void Create(const QString& path, Catalog& catalog, int version, const Clock& clock)
 {
     const Error refused(QString("The database file %1 can't be created.").arg(QDir::toNativeSeparators(path)));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QTemporaryDir workshop(path + ".new-XXXXXX");
+    const QTemporaryDir workshop(path + WorkshopSuffix + "XXXXXX");
+    QLockFile making(workshop.filePath(WorkshopLock));
+    making.setStaleLockTime(0); // only the death of this start frees it
     QFile file(workshop.filePath("database"));
-    if (!workshop.isValid() || !file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner))
+    if (!workshop.isValid() || !making.tryLock() ||
+        !file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner))
         throw Error(refused);
     file.close();
     {
@@ -58,6 +65,23 @@ void Create(const QString& path, Catalog& catalog, int version, const Clock& clo
     // The rename never replaces a file. When another start was quicker, its file is as good as ours.
     if (!file.rename(path) && !QFile::exists(path))
         throw Error(refused);
+}
+
+// A start that was killed while it made the file leaves its folder behind, with half a database in it. One whose
+// start is still at work is locked, and stays.
+void RemoveDeadWorkshops(const QString& path)
+{
+    const QFileInfo file(path);
+    const QFileInfoList workshops = file.absoluteDir().entryInfoList({file.fileName() + WorkshopSuffix + '*'},
+                                                                     QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& workshop : workshops) {
+        QLockFile making(workshop.filePath() + '/' + WorkshopLock);
+        making.setStaleLockTime(0);
+        if (!making.tryLock())
+            continue;
+        making.unlock(); // where a lock keeps its file open, the folder could not be removed
+        QDir(workshop.filePath()).removeRecursively();
+    }
 }
 
 // After a crash the latest saves lie in a log beside the file. SQLite would play them into whichever file took its
@@ -101,6 +125,7 @@ EmbeddedConnection::EmbeddedConnection(const QString& path, const EmbeddedOption
 {
     const int version = VersionOf(*m_catalog);
     RefuseStrayLog(path);
+    RemoveDeadWorkshops(path);
     if (!QFile::exists(path))
         Create(path, *m_catalog, version, options.Clock);
     m_engine = std::make_unique<Engine>(path, *m_catalog, options.Clock);
