@@ -218,6 +218,35 @@ TEST_F(ChartWork, SavesAReadingAtTheServersTimeAndShowsItAtOnce)
     });
 }
 
+// A refused reading sends the nurse to the first needed box that is empty; Refresh starts the entry afresh.
+TEST_F(ChartWork, RefusedReadingGoesToItsEmptyBoxAndRefreshEmptiesTheEntry)
+{
+    Work(Villarosa, [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        const QStringList boxes{"mskBloodP", "mskTemp", "txtRespiratoryrate", "txtPulserate"};
+        QStringList empty;
+        for (const QString& box : boxes)
+            empty << chart.Text(box);
+
+        chart.Type("12");
+        ExpectMessage("Can't Save Incomplete Vital Signs");
+        chart.Click("cmdSaveVitalSign");
+        EXPECT_EQ(chart.Focus(), "mskTemp");
+        chart.FocusOn("txtRespiratoryrate");
+        chart.Type("20\n88");
+        chart.Click("cmdVitalExit_1");
+        for (int i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(chart.Text(boxes[i]), empty[i]) << boxes[i];
+
+        chart.FocusOn("mskTemp");
+        chart.Type("3650");
+        ExpectMessage("Can't Save Incomplete Vital Signs");
+        chart.Click("cmdSaveVitalSign");
+        EXPECT_EQ(chart.Focus(), "mskBloodP");
+        EXPECT_TRUE(Db().CallsOf("Nurse_UpdateVitalSigns").isEmpty());
+    });
+}
+
 TEST_F(ChartWork, ShowsEveryStoredAllergyAndHoldsTheNursesTicksToTheLimits)
 {
     Work(Villarosa, [&](Driver& chart) {
