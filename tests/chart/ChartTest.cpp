@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -116,6 +117,33 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
         chart.Choose("tabSSTab1", "Patient &ProFile");
         chart.Press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "&Send Requests");
+    });
+}
+
+// While the chart reads its patient, the loading meter runs across each list of the request log in turn.
+TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
+{
+    Open("20001", [&](Driver& chart) {
+        auto& meter = chart.Find<QProgressBar>("ProgressBarMeter");
+        QList<int> shown;
+        QObject::connect(&meter, &QProgressBar::valueChanged, [&](int value) {
+            if (chart.IsVisible("pctMeter"))
+                shown << value;
+        });
+        chart.Press(Qt::Key_F5);
+        EXPECT_FALSE(chart.IsVisible("pctMeter"));
+
+        // Pending, processed, then with results: position over count, to 100 at each list's last row.
+        QList<int> expected;
+        for (const char* grid : {"mshflexProcessed1", "mshflexProcessed0", "mshflexProcessed2"}) {
+            const int count = chart.RowCount(grid);
+            for (int position = 1; position <= count; ++position) {
+                if (const int percent = qRound(position * 100.0 / count); expected.value(expected.size() - 1) != percent)
+                    expected << percent;
+            }
+        }
+        EXPECT_GE(expected.size(), 4) << "the sample's admission has many requests";
+        EXPECT_EQ(shown, expected);
     });
 }
 
