@@ -8,7 +8,7 @@ namespace {
 const QStringList ImagingHeaders{"Trans. No",     "Exam. Name",     "Trans. Date",    "Result Date", "DR. Lastname",
                                  "DR. Firstname", "DR. Middlename", "Interpretation", "Idnum"};
 const QStringList ResultHeaders = ImagingHeaders.mid(0, 8);
-constexpr std::array<int, 9> Widths{67, 200, 165, 165, 100, 100, 100, 100, 100};
+constexpr std::array<int, 9> Widths{67, 250, 165, 165, 100, 100, 100, 100, 100};
 
 QStringList ImagingFields(bool hasMiddleName)
 {

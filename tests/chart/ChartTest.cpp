@@ -4,9 +4,12 @@
 #include "support/Reports.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -144,6 +147,31 @@ TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
         }
         EXPECT_GE(expected.size(), 4) << "the sample's admission has many requests";
         EXPECT_EQ(shown, expected);
+    });
+}
+
+// At the chart's size the lists of readings show every column beside the interpretation, without scrolling: each
+// heading whole, and each cell but the stored reading itself.
+TEST_F(Chart, ReadingListsShowEveryColumnWhole)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "&View  Results");
+        for (const auto& [tab, grid] : {std::pair("&X-ray", "mshflexXray"), std::pair("&Ultrasound", "mshflexUltra"),
+                                        std::pair("CT-Scan", "mshflexCT"), std::pair("Nuclear", "mshflexNuclear"),
+                                        std::pair("Pulmonary", "mshflexPulmo")}) {
+            chart.Choose("tabSSTab2", tab);
+            const auto& list = chart.Find<QTableView>(grid);
+            EXPECT_GT(list.model()->rowCount(), 0) << grid;
+            EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << grid;
+            const QHeaderView& header = *list.horizontalHeader();
+            for (int column = 0; column < header.count(); ++column) {
+                const QString caption = list.model()->headerData(column, Qt::Horizontal).toString();
+                const int needed = caption == "Interpretation" ? 0 : static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column);
+                EXPECT_GE(header.sectionSize(column), std::max(needed, header.sectionSizeHint(column)))
+                    << grid << " " << caption.toStdString();
+            }
+        }
+        chart.Choose("tabSSTab1", "&Send Requests");
     });
 }
 
