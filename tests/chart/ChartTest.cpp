@@ -106,6 +106,11 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
         EXPECT_EQ(CurrentTab(chart), "&View  Results");
         const auto& results = chart.Find<QTabWidget>("tabSSTab2");
         EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
+        // The laboratory's "&View" views the current result.
+        ExpectReport(*this, "Laboratory Result");
+        ExpectMessage(base::Exclamation("The report was not printed: this computer has no default printer."));
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
         chart.Press(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "Patient &ProFile");
         chart.Press(Qt::Key_L, Qt::AltModifier);

@@ -306,6 +306,14 @@ TEST_F(ResultsPage, LaboratoryViewPrintsTheRequestOfTheCurrentRow)
                           HasSubstr("CARMELA RIVAS, RMT | DR. LEONORA BASA")));
     });
     page.Click("cmdLabView");
+
+    // Enter on a result views it, as View does.
+    page.FocusOn("mshflexLab");
+    page.Press(Qt::Key_Home);
+    ExpectPrinted("Laboratory Result", [](const QString& text) {
+        EXPECT_THAT(text.toStdString(), HasSubstr("Request No. | HD102 | Reference | L0412"));
+    });
+    page.Press(Qt::Key_Return);
     EXPECT_FALSE(page.IsVisible("mshflexLabTabular"));
     EXPECT_FALSE(page.IsVisible("cmdTabular"));
 }
