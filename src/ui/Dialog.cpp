@@ -29,8 +29,8 @@ void FitCaption(QDialog* dialog)
     constexpr int TitleBarRoom = 120;
     QFont font = dialog->font();
     font.setBold(true);
-    const int needed = std::min(
-        QFontMetrics(font).horizontalAdvance(dialog->windowTitle().trimmed()) * 4 / 3 + TitleBarRoom, Widest);
+    const int needed =
+        std::min(QFontMetrics(font).horizontalAdvance(dialog->windowTitle().trimmed()) * 4 / 3 + TitleBarRoom, Widest);
     QLayout* layout = dialog->layout();
     if (layout)
         layout->activate();

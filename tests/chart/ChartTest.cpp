@@ -146,7 +146,9 @@ TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
         for (const char* grid : {"mshflexProcessed1", "mshflexProcessed0", "mshflexProcessed2"}) {
             const int count = chart.RowCount(grid);
             for (int position = 1; position <= count; ++position) {
-                if (const int percent = qRound(position * 100.0 / count); expected.value(expected.size() - 1) != percent)
+                // The meter tells only a change.
+                const int percent = qRound(position * 100.0 / count);
+                if (expected.isEmpty() || expected.last() != percent)
                     expected << percent;
             }
         }
@@ -171,7 +173,9 @@ TEST_F(Chart, ReadingListsShowEveryColumnWhole)
             const QHeaderView& header = *list.horizontalHeader();
             for (int column = 0; column < header.count(); ++column) {
                 const QString caption = list.model()->headerData(column, Qt::Horizontal).toString();
-                const int needed = caption == "Interpretation" ? 0 : static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column);
+                const int needed = caption == "Interpretation"
+                                       ? 0
+                                       : static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column);
                 EXPECT_GE(header.sectionSize(column), std::max(needed, header.sectionSizeHint(column)))
                     << grid << " " << caption.toStdString();
             }
