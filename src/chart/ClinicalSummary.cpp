@@ -83,21 +83,21 @@ void AddIdentity(Composer& out, const Confinement& c)
 {
     using namespace look;
     out.Add("Lastname   :", Label);
-    out.Add(" " + PadLeft(c.LastName, 15), Value);
+    out.Add(" " + PadRight(c.LastName, 15), Value);
     out.Add(" Age         :", Label);
-    out.Add(" " + PadLeft(c.Age, 10), Value);
+    out.Add(" " + PadRight(c.Age, 10), Value);
     out.Add(" Admission Number :", Label);
     out.Line(" " + c.AdmissionNumber, Value);
     out.Add("Firstname  :", Label);
-    out.Add(" " + PadLeft(c.FirstName, 15), Value);
+    out.Add(" " + PadRight(c.FirstName, 15), Value);
     out.Add(" Sex         :", Label);
-    out.Add(" " + PadLeft(SexInWords(c.Sex), 10), Value);
+    out.Add(" " + PadRight(SexInWords(c.Sex), 10), Value);
     out.Add(" Hospital Number  :", Label);
     out.Line(" " + c.HospitalNumber, Value);
     out.Add("Middlename :", Label);
-    out.Add(" " + PadLeft(c.MiddleName, 15), Value);
+    out.Add(" " + PadRight(c.MiddleName, 15), Value);
     out.Add(" Civil Status:", Label);
-    out.Add(" " + PadLeft(c.CivilStatus, 10), Value);
+    out.Add(" " + PadRight(c.CivilStatus, 10), Value);
     out.Add(" Room/Ward Number :", Label);
     out.Line(" " + c.Room, Value);
     out.Add("Birthdate  :", Label);
@@ -133,15 +133,15 @@ void AddMedications(Composer& out, const db::Rows& rows)
     using namespace look;
     if (!rows.IsEmpty()) {
         out.Line("Medications :", Heading);
-        out.Line(Blanks(7) + PadLeft("Rx Date", 13) + PadLeft("Brand Name", 35) + PadLeft("Dosage", 25) +
-                     PadLeft("Qty", 5),
+        out.Line(Blanks(7) + PadRight("Rx Date", 13) + PadRight("Brand Name", 35) + PadRight("Dosage", 25) +
+                     PadRight("Qty", 5),
                  Table);
     }
     for (const db::Row& row : rows) {
         if (row.IsNull("TransDate"))
             continue;
-        out.Line(PadLeft(row.Text("TransDate"), 10) + Blanks(3) + PadLeft(row.Text("Drug Name"), 30) + Blanks(5) +
-                     PadLeft(row.Text("Dosage"), 20) + Blanks(5) + PadLeft(row.Text("Quantity"), 3) + Blanks(2),
+        out.Line(PadRight(row.Text("TransDate"), 10) + Blanks(3) + PadRight(row.Text("Drug Name"), 30) + Blanks(5) +
+                     PadRight(row.Text("Dosage"), 20) + Blanks(5) + PadRight(row.Text("Quantity"), 3) + Blanks(2),
                  Table);
     }
 }
@@ -197,7 +197,7 @@ Confinement FromVisit(const hospital::OutPatientVisit& visit, const hospital::Pe
 
 } // namespace
 
-QString PadLeft(const QString& text, int width)
+QString PadRight(const QString& text, int width)
 {
     return base::PadRight(text, width, 1);
 }

@@ -45,7 +45,7 @@ struct SummarySource
 };
 
 // The trimmed text followed by blanks up to the width; a text as long or longer is kept whole.
-QString PadLeft(const QString& text, int width);
+QString PadRight(const QString& text, int width);
 
 // Nothing for a row without an admission number.
 std::vector<ClinicalRun> ComposeSummary(const SummarySource& source);

@@ -46,7 +46,10 @@ void VitalSignsPanel::SetUp(core::Session& session, const core::ChartPatient& pa
     m_session = &session;
     m_patient = patient;
     ui::OnClick(m_ui->cmdSaveVitalSign, [this] { Save(); });
-    ui::OnClick(m_ui->cmdVitalExit_1, [this] { Refresh(); });
+    ui::OnClick(m_ui->cmdVitalExit_1, [this] {
+        EmptyEntry();
+        Refresh();
+    });
     ui::OnClick(m_ui->cmdVitalExit_0, [this] { emit ExitRequested(); });
 }
 
@@ -71,13 +74,25 @@ VitalSignReading VitalSignsPanel::Entered() const
 void VitalSignsPanel::Save()
 {
     const VitalSignReading reading = Entered();
-    if (const auto refusal = CheckReading(reading))
-        return ui::Show(this, *refusal);
+    if (const auto refusal = CheckReading(reading)) {
+        ui::Show(this, *refusal);
+        // The first of the needed boxes that is still empty.
+        QLineEdit* empty = reading.BloodPressure.isEmpty() ? m_ui->mskBloodP : m_ui->mskTemp;
+        empty->setFocus();
+        empty->setCursorPosition(0);
+        return;
+    }
     VitalSignsStore(m_session->Db()).Save(m_patient.IdNum, reading, m_session->User().EmployeeCode);
-    for (QLineEdit* box : {m_ui->mskBloodP, m_ui->mskTemp, m_ui->txtPulserate, m_ui->txtRespiratoryrate})
-        box->clear();
+    EmptyEntry();
     FocusBloodPressure();
     Refresh();
+}
+
+// The masked boxes keep their masks, with nothing typed in them.
+void VitalSignsPanel::EmptyEntry()
+{
+    for (QLineEdit* box : {m_ui->mskBloodP, m_ui->mskTemp, m_ui->txtPulserate, m_ui->txtRespiratoryrate})
+        box->clear();
 }
 
 } // namespace chart

@@ -39,6 +39,7 @@ signals:
 private:
     VitalSignReading Entered() const;
     void Save();
+    void EmptyEntry();
 
     std::unique_ptr<Ui::VitalSignsPanel> m_ui;
     core::Session* m_session = nullptr;

@@ -16,6 +16,7 @@
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QTabBar>
 
 #include <functional>
@@ -99,6 +100,7 @@ void frmFinal::MakePages()
         tab->layout()->addWidget(page);
         ui::Connect(page, &core::ChartPage::ExitRequested, this, [this] { Exit(); });
         ui::Connect(page, &core::ChartPage::RequestsSent, this, [this, page] { TellPagesOfRequests(page); });
+        connect(page, &core::ChartPage::LoadProgress, m_ui->ProgressBarMeter, &QProgressBar::setValue);
     }
 }
 
@@ -150,6 +152,7 @@ void frmFinal::TellPagesOfPatient()
     meter->setGeometry(QRect(m_ui->tabSSTab1->geometry().center() - QPoint(size.width() / 2, size.height() / 2), size));
     meter->raise();
     m_ui->lblMeter->setEnabled(true);
+    m_ui->ProgressBarMeter->setValue(0);
     meter->show();
     meter->repaint();
     for (core::ChartPage* page : m_pages) {

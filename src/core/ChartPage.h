@@ -27,6 +27,8 @@ signals:
     void ExitRequested();
     // The page sent or cancelled requests; the chart tells its other pages.
     void RequestsSent();
+    // How far the page has gone through the rows that it reads, 0 to 100, for the chart's loading meter.
+    void LoadProgress(int percent);
 };
 
 } // namespace core

@@ -127,7 +127,11 @@ void RequestLogPage::LoadRequestLog()
     for (const auto& [grid, kind] : kinds)
         grid->SetRows({});
     for (const auto& [grid, kind] : kinds) {
-        grid->SetRows(requests.GetRequests(m_patient.IdNum, kind));
+        const db::Rows rows = requests.GetRequests(m_patient.IdNum, kind);
+        // The chart's loading meter runs across the rows of each list.
+        for (int position = 1; position <= rows.Count(); ++position)
+            emit LoadProgress(qRound(position * 100.0 / rows.Count()));
+        grid->SetRows(rows);
         // A grid with rows can always be scrolled and chosen from.
         grid->setEnabled(grid->RowCount() > 0);
     }

@@ -86,6 +86,8 @@ LabPane::LabPane(QWidget* parent, Actions actions)
     ui::OnClick(m_ui->cmdExitResultL_1, std::move(actions.Refresh));
     ui::OnClick(m_ui->cmdExitResultL_0, std::move(actions.Exit));
     ui::OnClick(m_ui->cmdLabView, std::move(actions.View));
+    // Enter on a result, or a double click, views it as View does.
+    ui::Connect(m_ui->mshflexLab, &ui::ListGrid::Chosen, this, [this] { m_ui->cmdLabView->click(); });
 }
 
 LabPane::~LabPane() = default;

@@ -3,26 +3,30 @@
 #include <stdexcept>
 
 namespace results {
-namespace {
 
-const QStringList ImagingHeaders{"Trans. No",     "Exam. Name",     "Trans. Date",    "Result Date", "DR. Lastname",
-                                 "DR. Firstname", "DR. Middlename", "Interpretation", "Idnum"};
-const QStringList ResultHeaders = ImagingHeaders.mid(0, 8);
-constexpr std::array<int, 9> Widths{67, 200, 165, 165, 100, 100, 100, 100, 100};
-
-QStringList ImagingFields(bool hasMiddleName)
+QStringList ImagingHeaders()
 {
-    return {"TRANS. NO",
-            "EXAM. NAME",
-            "TRANS. DATE",
-            "RESULT DATE",
-            "DR. LASTNAME",
-            "DR. FIRSTNAME",
-            hasMiddleName ? "Dr. MiddleName" : "",
-            "INTERPRETATION",
-            "IdNum"};
+    return {"Trans. No",     "Exam. Name",     "Trans. Date",    "Result Date", "DR. Lastname",
+            "DR. Firstname", "DR. Middlename", "Interpretation", "Idnum"};
 }
 
+QStringList ImagingFields()
+{
+    return {"TRANS. NO",     "EXAM. NAME",     "TRANS. DATE",    "RESULT DATE", "DR. LASTNAME",
+            "DR. FIRSTNAME", "Dr. MiddleName", "INTERPRETATION", "IdNum"};
+}
+
+namespace {
+
+// The x-ray procedure gives no middle name: its column stays empty.
+QStringList XrayFields()
+{
+    QStringList fields = ImagingFields();
+    fields[6].clear();
+    return fields;
+}
+
+// Nuclear medicine and pulmonary: the imaging tabs' columns but the admission, by which they are read.
 const QStringList ResultFields{"TRANS. NO.",   "EXAM. NAME",    "TRANS. DATE",    "RESULT DATE",
                                "DR. LASTNAME", "DR. FIRSTNAME", "Dr. MiddleName", "INTERPRETATION"};
 
@@ -31,15 +35,9 @@ const std::array<ReadingProfile, 5>& Profiles()
     static const std::array<ReadingProfile, 5> profiles{{
         {.Tab = ResultTab::Xray,
          .Procedure = "HEMODIALYSIS..spkidney_getxray",
-         .ByHospNum = true,
-         .Fields = ImagingFields(false),
-         .Headers = ImagingHeaders,
-         .Widths = Widths,
+         .Fields = XrayFields(),
          .LoadEmptiesLabels = true,
          .LoadEmptiesImagingLabels = true,
-         .DisablesEmptyList = false,
-         .TransDateCaption = "Trans.Date",
-         .DoctorCaption = "Radiologist",
          .Grid = "mshflexXray",
          .Box = "txtXrayInterp",
          .Frame = "fraXray",
@@ -47,20 +45,10 @@ const std::array<ReadingProfile, 5>& Profiles()
          .ListHeading = "lblHead_1",
          .Refresh = "cmdResultX_0",
          .Exit = "cmdResultX_1",
-         .Print = "",
-         .LabelArray = "lblXrayInfo",
          .CaptionLabels = {0, 1, 2, 3, 4, 5},
          .ValueLabels = {6, 7, 8, 9, 10, 11}},
         {.Tab = ResultTab::Ultrasound,
          .Procedure = "HEMODIALYSIS..spkidney_getultra",
-         .ByHospNum = true,
-         .Fields = ImagingFields(true),
-         .Headers = ImagingHeaders,
-         .Widths = Widths,
-         .LoadEmptiesLabels = false,
-         .LoadEmptiesImagingLabels = false,
-         .DisablesEmptyList = false,
-         .TransDateCaption = "Trans.Date",
          .DoctorCaption = "Sonologist",
          .Grid = "mshflexUltra",
          .Box = "txtUltraInterp",
@@ -69,21 +57,10 @@ const std::array<ReadingProfile, 5>& Profiles()
          .ListHeading = "lblHead_3",
          .Refresh = "cmdResultU_0",
          .Exit = "cmdResultU_1",
-         .Print = "",
-         .LabelArray = "lblXrayInfo",
          .CaptionLabels = {23, 22, 21, 20, 19, 18},
          .ValueLabels = {17, 16, 15, 14, 13, 12}},
         {.Tab = ResultTab::CTScan,
          .Procedure = "HEMODIALYSIS..spKidney_GetCT",
-         .ByHospNum = true,
-         .Fields = ImagingFields(true),
-         .Headers = ImagingHeaders,
-         .Widths = Widths,
-         .LoadEmptiesLabels = false,
-         .LoadEmptiesImagingLabels = false,
-         .DisablesEmptyList = false,
-         .TransDateCaption = "Trans.Date",
-         .DoctorCaption = "Radiologist",
          .Grid = "mshflexCT",
          .Box = "txtCTInterp",
          .Frame = "fraCT",
@@ -92,17 +69,14 @@ const std::array<ReadingProfile, 5>& Profiles()
          .Refresh = "cmdCTexit_0",
          .Exit = "cmdCTexit_1",
          .Print = "cmdCTexit_2",
-         .LabelArray = "lblXrayInfo",
          .CaptionLabels = {35, 34, 33, 32, 31, 30},
          .ValueLabels = {29, 28, 27, 26, 25, 24}},
         {.Tab = ResultTab::Nuclear,
          .Procedure = "STATION..Nurse_GetNuclear",
          .ByHospNum = false,
          .Fields = ResultFields,
-         .Headers = ResultHeaders,
-         .Widths = Widths,
+         .Headers = ImagingHeaders().mid(0, 8),
          .LoadEmptiesLabels = true,
-         .LoadEmptiesImagingLabels = false,
          .DisablesEmptyList = true,
          .TransDateCaption = "Trans. Date",
          .DoctorCaption = "Attending Dr.",
@@ -113,7 +87,6 @@ const std::array<ReadingProfile, 5>& Profiles()
          .ListHeading = "lblHead_7",
          .Refresh = "cmdNuclear_0",
          .Exit = "cmdNuclear_1",
-         .Print = "",
          .LabelArray = "lblNuclearInfo",
          .CaptionLabels = {0, 1, 2, 3, -1, 4},
          .ValueLabels = {5, 6, 7, 8, -1, 9}},
@@ -121,10 +94,8 @@ const std::array<ReadingProfile, 5>& Profiles()
          .Procedure = "STATION..Nurse_GetPulmo",
          .ByHospNum = false,
          .Fields = ResultFields,
-         .Headers = ResultHeaders,
-         .Widths = Widths,
+         .Headers = ImagingHeaders().mid(0, 8),
          .LoadEmptiesLabels = true,
-         .LoadEmptiesImagingLabels = false,
          .DisablesEmptyList = true,
          .TransDateCaption = "Trans. Date",
          .DoctorCaption = "Doctor",
@@ -135,7 +106,6 @@ const std::array<ReadingProfile, 5>& Profiles()
          .ListHeading = "lblHead_10",
          .Refresh = "cmdPulmo_0",
          .Exit = "cmdPulmo_1",
-         .Print = "",
          .LabelArray = "lblPulmoInfo",
          .CaptionLabels = {0, 1, 2, 3, -1, 4},
          .ValueLabels = {5, 6, 7, 8, -1, 9}},

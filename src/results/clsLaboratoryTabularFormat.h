@@ -33,7 +33,6 @@ class clsLaboratoryTabularFormat
 public:
     explicit clsLaboratoryTabularFormat(db::Connection& db) : m_db(db) {}
 
-    QString LabExamID; // kept for the callers; the load doesn't use it
     QString AdmissionNumber;
 
     // Reads the admission's results afresh. The background, once set by a load with results, stays.

@@ -11,24 +11,6 @@
 #include "ui_frmResults.h"
 
 namespace results {
-namespace {
-
-// The imaging tabs leave their department for the printed result on their first view.
-QString DeptCodeOf(ResultTab tab)
-{
-    switch (tab) {
-    case ResultTab::Xray:
-        return "XR";
-    case ResultTab::Ultrasound:
-        return "UL";
-    case ResultTab::CTScan:
-        return "CT";
-    default:
-        return {};
-    }
-}
-
-} // namespace
 
 frmResults::frmResults(QWidget* parent, core::Session& session, const core::ChartPatient& patient)
     : ChartPage(parent), m_ui(std::make_unique<Ui::frmResults>()), m_session(session), m_patient(patient),
@@ -79,7 +61,6 @@ void frmResults::TabShown()
 {
     if (!IsPending(ResultTab::Xray))
         return;
-    m_resultDeptCode = DeptCodeOf(ResultTab::Xray);
     if (ui::Guard(this, [this] { Load(ResultTab::Xray); }))
         m_pending[static_cast<size_t>(ResultTab::Xray)] = false;
 }
@@ -91,8 +72,6 @@ void frmResults::ShowTab()
     const auto tab = static_cast<ResultTab>(m_ui->tabSSTab2->currentIndex());
     if (!IsPending(tab))
         return;
-    if (const QString code = DeptCodeOf(tab); !code.isEmpty())
-        m_resultDeptCode = code;
     Load(tab);
     m_pending[static_cast<size_t>(tab)] = false;
 }
@@ -130,7 +109,7 @@ void frmResults::PrintCTResult()
         return;
     const core::HospitalRecord& hospital = m_session.Hospital();
     core::ShowReport(this, m_session,
-                     RadiologyResultReport({.DeptCode = DeptCodeOf(ResultTab::CTScan),
+                     RadiologyResultReport({.DeptCode = "CT",
                                             .HospitalName = hospital.HospitalName,
                                             .HospitalAddress = hospital.HospitalAddress,
                                             .EmployeeCode = m_session.User().EmployeeCode,

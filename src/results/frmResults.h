@@ -39,8 +39,6 @@ public:
     // The chart's results page was shown: the x-ray tab is read if it still awaits its first view.
     void TabShown() override;
 
-    // The imaging department whose tab was last shown for the first time: "XR", "UL", "CT", or empty.
-    const QString& ResultDeptCode() const { return m_resultDeptCode; }
     bool IsPending(ResultTab tab) const { return m_pending[static_cast<size_t>(tab)]; }
 
 private:
@@ -59,7 +57,6 @@ private:
     hospital::clsCodeSearch m_codeSearch;
 
     std::array<bool, ResultTabCount> m_pending{};
-    QString m_resultDeptCode;
 
     std::map<ResultTab, ReadingPane*> m_readings;
     LabPane* m_lab = nullptr;

@@ -93,6 +93,8 @@ void frmHemoResultEntry::SetUpInquiry()
     m_ui->dtAdmDate->setEnabled(false);
     SetUpResultList({"HOSP. #", "IDNUM #", "ADMISSION DATE", "REQUESTNUM"});
     const auto search = [this] {
+        // What the results showed belongs to a patient of the list that goes.
+        EmptyResultList();
         Fill(m_ui->MSHKidneyPatient, m_lists.PatientsWithResults(m_ui->txtSearch->text()),
              "No patient of this name has a sheet.");
     };
@@ -118,13 +120,19 @@ void frmHemoResultEntry::SetUpResultList(const QStringList& captions)
 {
     ui::ListGrid* results = m_ui->MSHFlexKidneyList;
     m_ui->Label1->hide();
-    Fill(results, db::Rows(captions, {}), "Choose a patient above.");
+    m_resultCaptions = captions;
+    EmptyResultList();
     ui::Connect(m_ui->MSHKidneyPatient, &ui::ListGrid::CurrentRowChanged, this,
                 [this](const db::Row& row) { ListResults(row); });
     ui::OnEnter(m_ui->MSHKidneyPatient, [results] { results->TakeFocus(); });
     ui::Connect(results, &ui::ListGrid::CurrentRowChanged, this, [this] { m_ui->cmdExit_1->setEnabled(true); });
     ui::Connect(results, &ui::ListGrid::Chosen, this, [this] { ChooseResult(); });
     ui::OnClick(m_ui->cmdExit_1, [this] { ChooseResult(); });
+}
+
+void frmHemoResultEntry::EmptyResultList()
+{
+    Fill(m_ui->MSHFlexKidneyList, db::Rows(m_resultCaptions, {}), "Choose a patient above.");
 }
 
 // The search sees the box as it was before the key; Enter searches the whole text.

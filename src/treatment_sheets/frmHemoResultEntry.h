@@ -36,6 +36,7 @@ private:
     void SetUpInquiry();
     void SetUpOlderList();
     void SetUpResultList(const QStringList& captions);
+    void EmptyResultList();
     void OnSearchKey(std::function<void()> search);
 
     void SearchTreatments();
@@ -51,6 +52,7 @@ private:
     bool m_isEntry;
     ListProfile m_profile;
     int m_sheetVersion;
+    QStringList m_resultCaptions;
     EntrySearch m_lastSearch{};
     std::unique_ptr<QDialog> m_chosenSheet;
 };

@@ -52,6 +52,7 @@ public:
     void SetRowColours(std::function<QColor(const db::Row&)> colourOf);
     // What a list without rows says in their place.
     void SetEmptyText(const QString& text);
+    const QString& EmptyText() const { return m_emptyText; }
 
     int RowCount() const;
     // Positions count from 0, in the order shown.

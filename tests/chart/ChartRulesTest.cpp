@@ -49,8 +49,8 @@ TEST(ClinicalSummary, OpensWithItsTitleCentredAndIsEmptyWithoutANumber)
 
 TEST(ClinicalSummary, PadsItsValuesAndNamesTheSex)
 {
-    EXPECT_EQ(PadLeft(" ABAD ", 10), "ABAD      ");
-    EXPECT_EQ(PadLeft("VILLAROSA-DELACRUZ", 15), "VILLAROSA-DELACRUZ");
+    EXPECT_EQ(PadRight(" ABAD ", 10), "ABAD      ");
+    EXPECT_EQ(PadRight("VILLAROSA-DELACRUZ", 15), "VILLAROSA-DELACRUZ");
     const struct
     {
         const char* Stored;

@@ -4,8 +4,12 @@
 #include "support/Reports.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -102,6 +106,11 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
         EXPECT_EQ(CurrentTab(chart), "&View  Results");
         const auto& results = chart.Find<QTabWidget>("tabSSTab2");
         EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
+        // The laboratory's "&View" views the current result.
+        ExpectReport(*this, "Laboratory Result");
+        ExpectMessage(base::Exclamation("The report was not printed: this computer has no default printer."));
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
         chart.Press(Qt::Key_P, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "Patient &ProFile");
         chart.Press(Qt::Key_L, Qt::AltModifier);
@@ -116,6 +125,62 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
         chart.Choose("tabSSTab1", "Patient &ProFile");
         chart.Press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "&Send Requests");
+    });
+}
+
+// While the chart reads its patient, the loading meter runs across each list of the request log in turn.
+TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
+{
+    Open("20001", [&](Driver& chart) {
+        auto& meter = chart.Find<QProgressBar>("ProgressBarMeter");
+        QList<int> shown;
+        QObject::connect(&meter, &QProgressBar::valueChanged, [&](int value) {
+            if (chart.IsVisible("pctMeter"))
+                shown << value;
+        });
+        chart.Press(Qt::Key_F5);
+        EXPECT_FALSE(chart.IsVisible("pctMeter"));
+
+        // Pending, processed, then with results: position over count, to 100 at each list's last row.
+        QList<int> expected;
+        for (const char* grid : {"mshflexProcessed1", "mshflexProcessed0", "mshflexProcessed2"}) {
+            const int count = chart.RowCount(grid);
+            for (int position = 1; position <= count; ++position) {
+                // The meter tells only a change.
+                const int percent = qRound(position * 100.0 / count);
+                if (expected.isEmpty() || expected.last() != percent)
+                    expected << percent;
+            }
+        }
+        EXPECT_GE(expected.size(), 4) << "the sample's admission has many requests";
+        EXPECT_EQ(shown, expected);
+    });
+}
+
+// At the chart's size the lists of readings show every column beside the interpretation, without scrolling: each
+// heading whole, and each cell but the stored reading itself.
+TEST_F(Chart, ReadingListsShowEveryColumnWhole)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "&View  Results");
+        for (const auto& [tab, grid] : {std::pair("&X-ray", "mshflexXray"), std::pair("&Ultrasound", "mshflexUltra"),
+                                        std::pair("CT-Scan", "mshflexCT"), std::pair("Nuclear", "mshflexNuclear"),
+                                        std::pair("Pulmonary", "mshflexPulmo")}) {
+            chart.Choose("tabSSTab2", tab);
+            const auto& list = chart.Find<QTableView>(grid);
+            EXPECT_GT(list.model()->rowCount(), 0) << grid;
+            EXPECT_FALSE(list.horizontalScrollBar()->isVisible()) << grid;
+            const QHeaderView& header = *list.horizontalHeader();
+            for (int column = 0; column < header.count(); ++column) {
+                const QString caption = list.model()->headerData(column, Qt::Horizontal).toString();
+                const int needed = caption == "Interpretation"
+                                       ? 0
+                                       : static_cast<const QAbstractItemView&>(list).sizeHintForColumn(column);
+                EXPECT_GE(header.sectionSize(column), std::max(needed, header.sectionSizeHint(column)))
+                    << grid << " " << caption.toStdString();
+            }
+        }
+        chart.Choose("tabSSTab1", "&Send Requests");
     });
 }
 
@@ -215,6 +280,35 @@ TEST_F(ChartWork, SavesAReadingAtTheServersTimeAndShowsItAtOnce)
         chart.Click("cmdSaveVitalSign");
         EXPECT_EQ(Db().CallsOf("Nurse_UpdateVitalSigns").last(),
                   QStringList({"20001", "03/12/2025 02:30:00 PM", "120/80", "36.50", "", "", "1001"}));
+    });
+}
+
+// A refused reading sends the nurse to the first needed box that is empty; Refresh starts the entry afresh.
+TEST_F(ChartWork, RefusedReadingGoesToItsEmptyBoxAndRefreshEmptiesTheEntry)
+{
+    Work(Villarosa, [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        const QStringList boxes{"mskBloodP", "mskTemp", "txtRespiratoryrate", "txtPulserate"};
+        QStringList empty;
+        for (const QString& box : boxes)
+            empty << chart.Text(box);
+
+        chart.Type("12");
+        ExpectMessage("Can't Save Incomplete Vital Signs");
+        chart.Click("cmdSaveVitalSign");
+        EXPECT_EQ(chart.Focus(), "mskTemp");
+        chart.FocusOn("txtRespiratoryrate");
+        chart.Type("20\n88");
+        chart.Click("cmdVitalExit_1");
+        for (int i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(chart.Text(boxes[i]), empty[i]) << boxes[i];
+
+        chart.FocusOn("mskTemp");
+        chart.Type("3650");
+        ExpectMessage("Can't Save Incomplete Vital Signs");
+        chart.Click("cmdSaveVitalSign");
+        EXPECT_EQ(chart.Focus(), "mskBloodP");
+        EXPECT_TRUE(Db().CallsOf("Nurse_UpdateVitalSigns").isEmpty());
     });
 }
 

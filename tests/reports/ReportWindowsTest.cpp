@@ -33,6 +33,15 @@ QString Range(Driver& dialog)
     return dialog.Text("dtpStartDate") + " - " + dialog.Text("dtpEndDate");
 }
 
+// The caption fits a title bar that writes it a third wider, in bold, between room for its buttons on both sides.
+void ExpectWholeCaption(const QWidget& window)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance(window.windowTitle()) * 4 / 3 + 2 * 50)
+        << window.windowTitle().toStdString();
+}
+
 class ReportWindows : public test::ProgramTest
 {
 protected:
@@ -266,6 +275,7 @@ TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
 
     ExpectDialog("frmReportRange", [this](Driver& dialog) {
         EXPECT_EQ(dialog.Window().windowTitle(), "Hemo Patient Certificate");
+        ExpectWholeCaption(dialog.Window());
         // The notes are stored before anything prints.
         EXPECT_EQ(Notes("100006"), "Can't travel; \"stable\" -- 100%");
         SetRange(dialog, QDate(2025, 3, 1), QDate(2025, 3, 12));
@@ -299,6 +309,7 @@ TEST_F(Ledger, HemoLedgerIsPrintedByTheRangeDialogForTheHospitalNumber)
         ledger.Click("optMode_2");
         ExpectDialog("frmReportRange", [this](Driver& dialog) {
             EXPECT_EQ(dialog.Window().windowTitle(), "Hemo Patient Ledger");
+            ExpectWholeCaption(dialog.Window());
             SetRange(dialog, QDate(2025, 3, 1), QDate(2025, 3, 12));
             ExpectReport(*this, "Monthly Report", [](const QString& text) {
                 EXPECT_THAT(text, AllOf(HasText("HEMODIALYSIS PATIENT LEDGER"),

@@ -63,7 +63,6 @@ TEST_F(ResultsPage, EachTabIsReadOnItsFirstViewAndAgainOnlyByRefresh)
 {
     Driver& page = Open();
     EXPECT_EQ(Calls("spkidney_getxray"), 2) << "the chart's load, then its switch to the x-ray tab";
-    EXPECT_EQ(Page().ResultDeptCode(), "XR");
     Page().TabShown();
     EXPECT_EQ(Calls("spkidney_getxray"), 2) << "the results page finds the x-ray tab read";
     EXPECT_EQ(Db().CallsOf("spkidney_getxray").last(), QStringList({"100004"}));
@@ -72,10 +71,8 @@ TEST_F(ResultsPage, EachTabIsReadOnItsFirstViewAndAgainOnlyByRefresh)
     page.Choose("tabSSTab2", "Ultrasound");
     page.Choose("tabSSTab2", "CT-Scan");
     EXPECT_EQ(Calls("spKidney_GetCT"), 1);
-    EXPECT_EQ(Page().ResultDeptCode(), "UL") << "the code changes only on a tab's first view";
     page.Click("cmdCTexit_0");
     EXPECT_EQ(Calls("spKidney_GetCT"), 2);
-    EXPECT_EQ(Page().ResultDeptCode(), "UL") << "Refresh changes neither flag nor code";
 
     const std::vector<std::pair<QString, QString>> others{{"Laboratory", "Client_GetLabResults"},
                                                           {"Heart Station", "Nurse_GetHrt"},
@@ -90,7 +87,6 @@ TEST_F(ResultsPage, EachTabIsReadOnItsFirstViewAndAgainOnlyByRefresh)
         EXPECT_EQ(Calls(procedure), 1) << procedure;
         EXPECT_EQ(Db().CallsOf(procedure).last(), QStringList({"20001"})) << procedure;
     }
-    EXPECT_EQ(Page().ResultDeptCode(), "UL");
     EXPECT_EQ(Calls("sp_Nurse_GetPatient_LabResult_NormalValues"), 1) << "the table by day is filled with the list";
 
     struct Refresh
@@ -218,7 +214,6 @@ TEST_F(ResultsPage, CTScanPrintsTheCurrentRowsExaminationAsACTScanResult)
     Driver& page = Open();
     page.Choose("tabSSTab2", "Ultrasound");
     page.Choose("tabSSTab2", "CT-Scan");
-    ASSERT_EQ(Page().ResultDeptCode(), "CT");
     page.Choose("tabSSTab2", "Ultrasound");
     page.Choose("tabSSTab2", "X-ray");
     page.Choose("tabSSTab2", "CT-Scan");
@@ -306,6 +301,14 @@ TEST_F(ResultsPage, LaboratoryViewPrintsTheRequestOfTheCurrentRow)
                           HasSubstr("CARMELA RIVAS, RMT | DR. LEONORA BASA")));
     });
     page.Click("cmdLabView");
+
+    // Enter on a result views it, as View does.
+    page.FocusOn("mshflexLab");
+    page.Press(Qt::Key_Home);
+    ExpectPrinted("Laboratory Result", [](const QString& text) {
+        EXPECT_THAT(text.toStdString(), HasSubstr("Request No. | HD102 | Reference | L0412"));
+    });
+    page.Press(Qt::Key_Return);
     EXPECT_FALSE(page.IsVisible("mshflexLabTabular"));
     EXPECT_FALSE(page.IsVisible("cmdTabular"));
 }

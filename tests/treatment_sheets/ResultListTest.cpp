@@ -2,6 +2,7 @@
 #include "treatment_sheets/ResultLists.h"
 #include "treatment_sheets/frmBuildMachine.h"
 #include "treatment_sheets/frmHemoResultEntry.h"
+#include "ui/ListGrid.h"
 
 namespace treatment_sheets {
 namespace {
@@ -79,19 +80,41 @@ TEST_F(ResultList, InquiryOpensNothingWithoutAStoredSheet)
         EXPECT_EQ(Db().CallsOf("spSearchPatientsWithResult"), QList<QStringList>({{""}, {"d"}, {"de"}}));
         ExpectMessage(NoRecords);
         list.Click("cmdExit_1");
+        list.Fill("txtSearch", "\n");
         list.ClickRow("MSHKidneyPatient", "100001");
         EXPECT_FALSE(list.IsEnabled("cmdExit_1"));
-
-        Db().Execute("DELETE FROM HEMODIALYSIS..tbHemoTreatmentSheet");
-        ExpectMessage(NoRecords);
-        list.DoubleClickRow("MSHFlexKidneyList", "HD5");
-
-        list.Fill("txtSearch", "ga\n");
         EXPECT_EQ(list.Column("MSHFlexKidneyList", "REQUESTNUM"), QStringList({"HD5"}));
+
         Db().FailAt("spGetResults");
         ExpectMessage(PlannedFailure);
         list.ClickRow("MSHKidneyPatient", "100015");
         EXPECT_EQ(list.RowCount("MSHFlexKidneyList"), 0);
+
+        list.ClickRow("MSHKidneyPatient", "100001");
+        Db().Execute("DELETE FROM HEMODIALYSIS..tbHemoTreatmentSheet");
+        ExpectMessage(NoRecords);
+        list.DoubleClickRow("MSHFlexKidneyList", "HD5");
+        list.Click("cmdExit_0");
+    });
+}
+
+// A new search of patients takes away the sheets of the patient chosen before, and what was said of them.
+TEST_F(ResultList, NewSearchLeavesNothingOfThePatientBefore)
+{
+    UseVersion(2);
+    InInquiryList([&](Driver& list) {
+        const auto& results = list.Find<::ui::ListGrid>("MSHFlexKidneyList");
+        list.Type("ga\n");
+        list.ClickRow("MSHKidneyPatient", "100015");
+        EXPECT_EQ(results.EmptyText(), "This patient has no sheet of the version that the unit now uses.");
+        list.Fill("txtSearch", "de\n");
+        EXPECT_EQ(results.EmptyText(), "Choose a patient above.");
+
+        list.ClickRow("MSHKidneyPatient", "100001");
+        EXPECT_EQ(list.RowCount("MSHFlexKidneyList"), 1);
+        list.Fill("txtSearch", "ga\n");
+        EXPECT_EQ(list.RowCount("MSHFlexKidneyList"), 0);
+        EXPECT_EQ(results.EmptyText(), "Choose a patient above.");
         list.Click("cmdExit_0");
     });
 }
