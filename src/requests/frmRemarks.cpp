@@ -36,7 +36,15 @@ protected:
     }
 };
 
-// A box of at most so many characters, in which Enter moves on instead of breaking the line.
+// What the box holds, each line break as the carriage return and line feed that a pasted break brings. The box keeps
+// a break as one character, and the exam entry makes a blank of each of the two.
+QString Held(const QPlainTextEdit& box)
+{
+    return box.toPlainText().replace('\n', "\r\n");
+}
+
+// A box of at most so many characters, a line break counting as two, in which Enter moves on instead of breaking
+// the line.
 QPlainTextEdit* MakeBox(QWidget* parent, const QString& name)
 {
     auto* box = new QPlainTextEdit(parent);
@@ -44,10 +52,13 @@ QPlainTextEdit* MakeBox(QWidget* parent, const QString& name)
     box->setTabChangesFocus(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 12);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
-        if (box->toPlainText().length() > RemarksLength) {
-            box->setPlainText(box->toPlainText().left(RemarksLength));
-            box->moveCursor(QTextCursor::End);
-        }
+        QString text = box->toPlainText();
+        if (Held(*box).length() <= RemarksLength)
+            return;
+        while (QString(text).replace('\n', "\r\n").length() > RemarksLength)
+            text.chop(1);
+        box->setPlainText(text);
+        box->moveCursor(QTextCursor::End);
     });
     ui::OnEvent(box, QEvent::KeyPress, [box](QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -149,7 +160,7 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
     });
     ui::OnClick(enter, [&] {
         answer.Stat = stat->isChecked() ? "Y" : "N";
-        answer.Remarks = remarks->toPlainText();
+        answer.Remarks = Held(*remarks);
         dialog.accept();
     });
     routine->setFocus();

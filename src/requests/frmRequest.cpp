@@ -135,14 +135,17 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
 
     QObject::connect(grid, &ui::EntryGrid::LinesChanged, hint, [&] { hint->setText(rules.Help()); });
     ui::OnClick(remove, [&] {
+        // Whatever the answer, the typing goes on in the grid: a next Enter on the button would delete again.
         const int row = grid->CurrentCell().Row;
-        if (!rules.IsQualified(row))
-            return ui::Show(&dialog,
-                            base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
-        if (!ui::Confirm(&dialog, base::Question("Are you sure to delete the request?", "MESSAGE")))
-            return;
-        rules.DeleteRow(row);
-        grid->Reload({std::min(row, rules.RowCount() - 1), exam_column::Code});
+        if (!rules.IsQualified(row)) {
+            ui::Show(&dialog, base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
+            return grid->setFocus();
+        }
+        if (ui::Confirm(&dialog, base::Question("Are you sure to delete the request?", "MESSAGE"))) {
+            rules.DeleteRow(row);
+            grid->Reload({std::min(row, rules.RowCount() - 1), exam_column::Code});
+        }
+        grid->setFocus();
     });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), &dialog);
     ui::Connect(f3, &QShortcut::activated, &dialog, [&] {

@@ -269,7 +269,17 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
     Driver window(page);
     ExpectDialog("frmRequest", [&](Driver& dialog) {
         EXPECT_EQ(dialog.Window().windowTitle(), "Laboratory Request Entry");
-        AnswerRemarks(true, "line\r\nbreak");
+        // Delete on a row without entries is refused, and the typing goes on in the cell where it was, so that the
+        // next Enter does not press Delete again.
+        ExpectMessage(base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
+        dialog.Click("cmdOption2");
+        EXPECT_THAT(dialog.Focus(), testing::AnyOf("mshflexEntry", "txtEntry"));
+        // A pasted line break is two characters, and each becomes a blank.
+        ExpectDialog("frmRemarks", [](Driver& remarks) {
+            remarks.Click("Option1_1");
+            remarks.Paste("txtRemarks", "line\r\nbreak");
+            remarks.Click("Command1");
+        });
         dialog.Type("30501\n\n\n");
         // The same code again is refused and its row emptied; a code never looked up is not sent.
         AnswerRemarks(false, "");
@@ -289,6 +299,7 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
     const OrderRow& row = page.Orders().Rows()[0];
     EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Qty, row.Amount, row.Section, row.Stat}),
               (QStringList{"LB", "30501", "MAGNESIUM", "1", "430", "C", "Y"}));
+    EXPECT_EQ(row.Remarks, "line  break");
     EXPECT_TRUE(row.List.isEmpty());
 }
 
