@@ -86,7 +86,13 @@ TEST_F(RequestTab, ListsShowTheCommonActiveExams)
     for (int i = 0; i < laboratory.count(); ++i)
         names << laboratory.item(i)->text().left(20).trimmed();
     EXPECT_EQ(names, (QStringList{"albumin", "Complete blood count", "Creatinine", "Magnesium", "Potassium"}));
-    EXPECT_EQ(page.findChild<QListWidget*>("lstListOthers")->count(), 9);
+    // The other departments show their names alone; the codes that the entries end in would stand ragged.
+    const auto& others = *page.findChild<QListWidget*>("lstListOthers");
+    QStringList departments;
+    for (int i = 0; i < others.count(); ++i)
+        departments << others.item(i)->text();
+    EXPECT_EQ(departments, (QStringList{"AUDIOMETRY", "CENTER FOR WOMEN", "CT-SCAN", "DENTAL", "HEART STATION", "MRI",
+                                        "NUCLEAR MEDICINE", "PULMONARY", "REHABILITATION MEDICINE"}));
     window.Screenshot();
 }
 
