@@ -11,7 +11,7 @@
 #include "ui/ListGrid.h"
 #include "ui/Messages.h"
 
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -20,7 +20,7 @@
 namespace requests {
 namespace {
 
-ui::ListGrid* MakeGrid(QWidget* parent, const QString& name)
+ui::ListGrid* MakeGrid(QWidget* parent, const QString& name, int rows)
 {
     auto* grid = new ui::ListGrid(parent);
     grid->setObjectName(name);
@@ -35,6 +35,7 @@ ui::ListGrid* MakeGrid(QWidget* parent, const QString& name)
                       {"", "PROCESSED BY", 80},
                       {"", "RESULT DATE/TIME", 140},
                       {"", "RESULT BY", 80}});
+    grid->ShowRows(rows);
     return grid;
 }
 
@@ -51,20 +52,25 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     : core::ChartPage(parent), m_session(session), m_patient(patient)
 {
     setObjectName("RequestLogPage");
-    auto* layout = new QGridLayout(this);
-    m_processed = MakeGrid(this, "mshflexProcessed0");
-    m_pending = MakeGrid(this, "mshflexProcessed1");
-    m_resulted = MakeGrid(this, "mshflexProcessed2");
-    layout->addWidget(MakeTitle(this, "Processed Requests"), 0, 0);
-    layout->addWidget(m_processed, 1, 0);
-    layout->addWidget(MakeTitle(this, "Pending Requests"), 0, 1);
+    auto* layout = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    layout->addLayout(left, 1);
+    layout->addLayout(right, 1);
+    // Whole rows, as many as the chart's tab holds at 1366 x 768.
+    m_processed = MakeGrid(this, "mshflexProcessed0", 4);
+    m_pending = MakeGrid(this, "mshflexProcessed1", 4);
+    m_resulted = MakeGrid(this, "mshflexProcessed2", 6);
+    left->addWidget(MakeTitle(this, "Processed Requests"));
+    left->addWidget(m_processed);
+    right->addWidget(MakeTitle(this, "Pending Requests"));
     m_pending->setToolTip("Double-click a pending request, or press Enter on it, to cancel it.");
-    layout->addWidget(m_pending, 1, 1);
-    layout->addWidget(MakeTitle(this, "Exams with Results"), 2, 0);
-    layout->addWidget(m_resulted, 3, 0);
+    right->addWidget(m_pending);
+    left->addWidget(MakeTitle(this, "Exams with Results"));
+    left->addWidget(m_resulted);
+    left->addStretch();
 
-    auto* reports = new QVBoxLayout;
-    reports->addWidget(MakeTitle(this, "Reports"));
+    right->addWidget(MakeTitle(this, "Reports"));
     // Top to bottom as the ward reads them; the number is the link's own.
     const std::pair<int, const char*> links[] = {{1, "Ce&nsus Report"},
                                                  {2, "Discharges for the &Day"},
@@ -87,10 +93,10 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
                 other->setStyleSheet(other == button ? Lit : Unlit);
             return false;
         });
-        reports->addWidget(button, 0, Qt::AlignLeft);
+        right->addWidget(button, 0, Qt::AlignLeft);
     }
 
-    reports->addStretch();
+    right->addStretch();
     auto* buttons = new QHBoxLayout;
     auto* refresh = new QPushButton("&Refresh", this);
     refresh->setObjectName("cmdView0");
@@ -99,10 +105,7 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     buttons->addStretch();
     buttons->addWidget(refresh);
     buttons->addWidget(exit);
-    reports->addLayout(buttons);
-    layout->addLayout(reports, 3, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
+    right->addLayout(buttons);
 
     ui::OnClick(refresh, [this] { LoadRequestLog(); });
     ui::OnClick(exit, [this] { emit ExitRequested(); });

@@ -9,6 +9,7 @@
 #include "support/Reports.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -383,6 +384,18 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
                          "AND IdNum = '20003'"),
               "1002");
     EXPECT_THAT(AuditTrail().join('\n'), HasText("1002: Cancel Requested Exam for Patient : MAGSINO, TERESITA (  ) "));
+
+    // As large as the chart's tab at 1366 x 768, and larger, every list shows whole rows.
+    for (const QSize size : {QSize(1316, 476), QSize(1316, 640)}) {
+        page.resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"mshflexProcessed0", "mshflexProcessed1", "mshflexProcessed2"}) {
+            const auto& grid = window.Find<QTableView>(name);
+            EXPECT_EQ(grid.viewport()->height() % grid.verticalHeader()->defaultSectionSize(), 0)
+                << name << " at a height of " << size.height();
+            EXPECT_GE(grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize(), 3) << name;
+        }
+    }
     window.Screenshot();
 }
 
