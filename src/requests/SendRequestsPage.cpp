@@ -1,16 +1,15 @@
 #include "requests/SendRequestsPage.h"
 
-#include "core/Accounts.h"
 #include "core/ItemChecks.h"
 #include "core/Navigator.h"
 #include "core/Session.h"
 #include "core/UserLog.h"
 #include "core/frmUserValidation.h"
-#include "hospital/clsPatientSearch.h"
 #include "patients/frmHBPS.h"
 #include "requests/ExamList.h"
 #include "requests/ExamPicker.h"
 #include "requests/ExamStore.h"
+#include "requests/OrderChecks.h"
 #include "requests/RequestPoster.h"
 #include "requests/frmRemarks.h"
 #include "requests/frmRequest.h"
@@ -33,76 +32,16 @@ struct ExamFamily
     const char* List;
     const char* View;
     const char* Department;
-    const char* Column; // billing's flag in tbpatient2
-    bool hospital::Clearances::*Flag;
-    const char* Charges; // as the cash-basis refusal names them
 };
 
 namespace {
 
-const ExamFamily LaboratoryFamily{
-    "lstListLaboratory", view::Laboratory, Laboratory, "Okeylab", &hospital::Clearances::Okeylab, "Laboratory Charges"};
-const ExamFamily XrayFamily{"lstListXray", view::Xray, Xray, "Okeyxray", &hospital::Clearances::Okeyxray,
-                            "Xray Charges"};
-const ExamFamily UltrasoundFamily{
-    "lstListUltra", view::Ultrasound, Ultrasound, "Okeyultra", &hospital::Clearances::Okeyultra, "Ultrasound Charges"};
+const ExamFamily LaboratoryFamily{"lstListLaboratory", view::Laboratory, Laboratory};
+const ExamFamily XrayFamily{"lstListXray", view::Xray, Xray};
+const ExamFamily UltrasoundFamily{"lstListUltra", view::Ultrasound, Ultrasound};
 
 const char PendingExamText[] = "The same exam had been requested at...";
 const char PendingExamSuffix[] = "   and it is Pending...";
-
-base::Notice BillClosed()
-{
-    return base::Exclamation("The patient's account has already been closed . "
-                             "If you have charges to make, notify the Billing staff"
-                             " immediateley for further instructions.....",
-                             "Message");
-}
-
-base::Notice CashBasisNotice(const QString& middle)
-{
-    return base::Exclamation("The patient's account has been placed under cash basis " + middle +
-                                 "Please refer to Billing Department for further instructions.",
-                             "Message");
-}
-
-base::Notice CreditCashBasis(const QString& charges, const QString& title, const QString& breakLine)
-{
-    return base::Exclamation("The patient's account has been placed under cash basis " + breakLine + "for ( " +
-                                 charges + " ) by the Credit & Collection Officer. " + breakLine +
-                                 "Please refer to Credit & Collection Department for further instructions.",
-                             title);
-}
-
-const char* PickerCharges(const QString& department)
-{
-    static const QHash<QString, const char*> charges{{"PT", "PT Charges"},
-                                                     {"CT", "CT-Scan Charges"},
-                                                     {"PA", "Pulmonary Charges"},
-                                                     {"NU", "Nuclear Medicine Charges"},
-                                                     {"HS", "Heart Station Charges"}};
-    return charges.value(department, "");
-}
-
-bool hospital::Clearances::*PickerFlag(const QString& department)
-{
-    static const QHash<QString, bool hospital::Clearances::*> flags{
-        {"PT", &hospital::Clearances::OkeyPT},  {"CT", &hospital::Clearances::OkeyCT},
-        {"PA", &hospital::Clearances::OkeyRTS}, {"AU", &hospital::Clearances::OkeyAU},
-        {"NU", &hospital::Clearances::OkeyNU},  {"HS", &hospital::Clearances::OkeyHS}};
-    return flags.value(department, nullptr);
-}
-
-// The admission or visit as billing has it now.
-std::optional<hospital::Visit> ReadVisit(db::Connection& db, const core::ChartPatient& patient)
-{
-    const hospital::clsPatientSearch patients(db);
-    if (patient.IsInPatient()) {
-        if (auto admission = patients.ValidateAdmission(patient.IdNum))
-            return *admission;
-        return std::nullopt;
-    }
-    return patients.OpenOutPatient(patient.IdNum, patient.HospNum);
-}
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text)
 {
@@ -194,17 +133,16 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
 
     const std::pair<ExamList*, const ExamFamily*> families[] = {
         {m_laboratory, &LaboratoryFamily}, {m_xray, &XrayFamily}, {m_ultrasound, &UltrasoundFamily}};
-    for (const auto& [list, ofList] : families) {
-        const ExamFamily* family = ofList;
+    for (const auto& [ofList, ofFamily] : families) {
+        ExamList* list = ofList;
+        const ExamFamily* family = ofFamily;
         ui::Connect(list, &ExamList::Toggled, this,
-                    [this, family](const Exam& exam, const QString& text, int position, bool isChecked) {
-                        ExamToggled(*family, exam, text, position, isChecked);
+                    [this, list, family](const Exam& exam, const QString& text, int position, bool isChecked) {
+                        ExamToggled(*list, *family, exam, text, position, isChecked);
                     });
     }
     ui::Connect(m_others, &ExamList::Toggled, this,
-                [this](const Exam& department, const QString& text, int, bool isChecked) {
-                    DepartmentToggled(department, text, isChecked);
-                });
+                [this](const Exam&, const QString& text, int, bool isChecked) { DepartmentToggled(text, isChecked); });
     ui::Connect(m_grid, &QTableView::doubleClicked, this, [this] { RemoveCurrentOrder(); });
     ui::OnClick(remove, [this] { RemoveCurrentOrder(); });
     ui::OnClick(save, [this] { Save(); });
@@ -213,9 +151,10 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     ui::OnClick(xrayMore, [this] { OpenSearch(Xray, "Xray Request Entry"); });
     ui::OnClick(ultraMore, [this] { OpenSearch(Ultrasound, "Ultrasound Request Entry"); });
     ui::OnClick(processing, [this] {
-        const auto visit = ReadVisit(m_session.Db(), m_patient);
-        if (visit && visit->BillingDate.isValid())
-            return SayBillClosed();
+        const BillingAnswers billing{.IsInPatient = m_patient.IsInPatient(),
+                                     .Visit = ExamStore(m_session.Db()).ReadVisit(m_patient)};
+        if (const auto refusal = CheckOrder(billing, {}))
+            return Say(*refusal);
         patients::frmHBPS(this, m_session, m_patient.AsPatient()).exec();
     });
     ui::OnClick(status, [this] { m_navigator.OpenAssessmentStatus(); });
@@ -252,36 +191,21 @@ const db::Rows& SendRequestsPage::View(const char* view)
     return m_views.emplace(view, ExamStore(m_session.Db()).LoadView(view)).first->second;
 }
 
-bool SendRequestsPage::IsBillingClosed() const
+void SendRequestsPage::Say(const OrderRefusal& refusal)
 {
-    return core::Accounts(m_session.Db()).HasBillingDate(m_patient.AsPatient());
+    if (refusal.Notice)
+        ui::Show(this, *refusal.Notice);
 }
 
-void SendRequestsPage::SayBillClosed()
-{
-    ui::Show(this, BillClosed());
-}
-
-void SendRequestsPage::ExamToggled(const ExamFamily& family, const Exam& exam, const QString& text, int position,
-                                   bool isChecked)
+void SendRequestsPage::ExamToggled(ExamList& list, const ExamFamily& family, const Exam& exam, const QString& text,
+                                   int position, bool isChecked)
 {
     db::Connection& db = m_session.Db();
-    ExamList* list = findChild<ExamList*>(family.List);
-    if (IsBillingClosed())
-        return SayBillClosed();
-    const auto visit = ReadVisit(db, m_patient);
-    if (m_patient.IsInPatient()) {
-        // Without billing's row an admission is not cleared.
-        if (!core::Accounts(db).DepartmentClearance(family.Column, m_patient.IdNum).value_or(false))
-            return ui::Show(this, CashBasisNotice("by the Billing Officer. "));
-    }
-    if (visit && visit->BillingDate.isValid())
-        return SayBillClosed();
-    const bool isCleared = visit ? visit->Okey.*family.Flag : !m_patient.IsInPatient();
-    if (!isCleared) {
-        ui::Show(this, CashBasisNotice(QString("for ( %1 ) by the Billing Officer. ").arg(family.Charges)));
-        if (isChecked)
-            list->Uncheck(text);
+    if (const auto refusal = CheckOrder(ExamStore(db).ReadBilling(m_patient, family.Department, true),
+                                        family.Department)) {
+        Say(*refusal);
+        if (refusal->UnticksEntry && isChecked)
+            list.Uncheck(text);
         return;
     }
     if (!isChecked) {
@@ -293,7 +217,7 @@ void SendRequestsPage::ExamToggled(const ExamFamily& family, const Exam& exam, c
     if (const auto since =
             core::ItemChecks(db).PendingSince({m_patient.IdNum, exam.Code.trimmed(), family.Department})) {
         ui::Show(this, {PendingExamText + since->trimmed() + PendingExamSuffix, "Message "});
-        list->Uncheck(text);
+        list.Uncheck(text);
         return;
     }
     if (isOrdered)
@@ -316,32 +240,22 @@ void SendRequestsPage::ExamToggled(const ExamFamily& family, const Exam& exam, c
                      .Index = QString::number(position)});
 }
 
-void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QString& text, bool isChecked)
+void SendRequestsPage::DepartmentToggled(const QString& text, bool isChecked)
 {
-    db::Connection& db = m_session.Db();
-    if (IsBillingClosed())
-        return SayBillClosed();
-    const auto visit = ReadVisit(db, m_patient);
-    if (visit && visit->BillingDate.isValid())
-        return SayBillClosed();
+    // An unticked department asks after the account alone, and then does nothing.
+    const QString code = text.right(2);
+    const QString department = isChecked ? code : QString();
+    if (const auto refusal = CheckOrder(ExamStore(m_session.Db()).ReadBilling(m_patient, department, false),
+                                        department)) {
+        Say(*refusal);
+        if (refusal->UnticksEntry)
+            m_others->Uncheck(text);
+        return;
+    }
     if (!isChecked)
         return;
-    const QString code = text.right(2);
-    const auto uncheck = [&] { m_others->Uncheck(text); };
 
     if (const PickerProfile* picker = PickerOf(code)) {
-        const bool isCleared = visit ? visit->Okey.*PickerFlag(code) : !m_patient.IsInPatient();
-        if (!isCleared) {
-            ui::Show(this,
-                     code == "AU"
-                         ? base::Exclamation("The patient's account has been placed under cash basis "
-                                             "for ( Audiometry Charges ) by the Credit & Collection Officer. "
-                                             "Please refer to Credit & Collection Department for further "
-                                             "instructions.",
-                                             "Message")
-                         : CashBasisNotice(QString("for ( %1 ) by the Billing Officer. ").arg(PickerCharges(code))));
-            return uncheck();
-        }
         const PickerChange change =
             PickExams(this, m_session, *picker,
                       {&View(picker->View), m_patient.IdNum, m_patient.RoomClassID, &m_remarksExamID}, m_orders);
@@ -351,43 +265,20 @@ void SendRequestsPage::DepartmentToggled(const Exam& /*department*/, const QStri
         }
         for (const OrderRow& row : change.Added)
             m_orders.Append(row);
-        return uncheck();
-    }
-
-    const QString idNum = m_patient.IdNum.trimmed();
-    if (code == "MR" || code == "MI" || code == "WC") {
-        const bool isMri = code != "WC";
-        const auto isCleared = ExamStore(db).ImagingClearance(isMri, idNum);
-        if (!isCleared)
-            return;
-        if (!*isCleared)
-            ui::Show(this, CreditCashBasis(isMri ? "MRI Charges" : "Center For Women Charges", "Notification", "\r"));
-        else
-            OpenSearch(code, isMri ? "MRI Request Entry" : "Centre for Women Request Entry");
-        return uncheck();
-    }
-    const auto cash = ExamStore(db).OtherDepartmentCashBasis(idNum, code);
-    if (!cash)
-        return;
-    if (cash->IsOnCashBasis)
-        ui::Show(this, CreditCashBasis(cash->Department, "Notification", "\r"));
-    else
+    } else if (IsImagingDepartment(code)) {
+        OpenSearch(code, code != "WC" ? "MRI Request Entry" : "Centre for Women Request Entry");
+    } else {
         OpenSearch(code, text.trimmed().chopped(2));
-    uncheck();
+    }
+    m_others->Uncheck(text);
 }
 
 void SendRequestsPage::OpenSearch(const QString& code, const QString& caption)
 {
+    // The other departments were asked after before the search opens.
     if (code == Laboratory || code == Xray || code == Ultrasound) {
-        if (IsBillingClosed())
-            return SayBillClosed();
-        const auto visit = ReadVisit(m_session.Db(), m_patient);
-        if (visit && visit->BillingDate.isValid())
-            return SayBillClosed();
-        const ExamFamily& family =
-            code == Laboratory ? LaboratoryFamily : (code == Xray ? XrayFamily : UltrasoundFamily);
-        if (!(visit ? visit->Okey.*family.Flag : !m_patient.IsInPatient()))
-            return ui::Show(this, CashBasisNotice(QString("for ( %1 ) by the Billing Officer. ").arg(family.Charges)));
+        if (const auto refusal = CheckOrder(ExamStore(m_session.Db()).ReadBilling(m_patient, code, false), code))
+            return Say(*refusal);
     }
     for (const OrderRow& row : EnterRequests(this, m_session, {caption, code}, m_patient, m_orders))
         m_orders.Append(row);

@@ -22,6 +22,7 @@ namespace requests {
 class ExamList;
 struct Exam;
 struct ExamFamily;
+struct OrderRefusal;
 
 class SendRequestsPage : public core::ChartPage
 {
@@ -38,15 +39,14 @@ public:
 private:
     void SetUp();
     const db::Rows& View(const char* view);
-    void ExamToggled(const ExamFamily& family, const Exam& exam, const QString& text, int position, bool isChecked);
-    void DepartmentToggled(const Exam& department, const QString& text, bool isChecked);
+    void ExamToggled(ExamList& list, const ExamFamily& family, const Exam& exam, const QString& text, int position,
+                     bool isChecked);
+    void DepartmentToggled(const QString& text, bool isChecked);
     void RemoveCurrentOrder();
     void Save();
     void OpenSearch(const QString& department, const QString& caption);
 
-    // Billing's answers, read afresh for the chart's own admission or visit.
-    bool IsBillingClosed() const;
-    void SayBillClosed();
+    void Say(const OrderRefusal& refusal);
 
     core::Session& m_session;
     core::Navigator& m_navigator;
