@@ -28,7 +28,7 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!m_isFilling)
-            emit Toggled(ExamOf(*item), EntryOf(*item), row(item), item->checkState() == Qt::Checked);
+            emit Toggled(ExamOf(*item), EntryOf(*item), item->checkState() == Qt::Checked);
     });
 }
 

@@ -26,7 +26,7 @@ public:
 
 signals:
     // The user checked or unchecked an item; entryText is its entry, whatever the list shows of it.
-    void Toggled(const requests::Exam& exam, const QString& entryText, int position, bool isChecked);
+    void Toggled(const requests::Exam& exam, const QString& entryText, bool isChecked);
 
 protected:
     // A click anywhere on an item ticks or unticks it, not on its box alone.

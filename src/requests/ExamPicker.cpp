@@ -66,34 +66,31 @@ PickerChange PickExams(QWidget* parent, core::Session& session, const PickerProf
         }
     }
 
-    ui::Connect(
-        list, &ExamList::Toggled, &dialog, [&](const Exam& exam, const QString& text, int position, bool isChecked) {
-            if (!isChecked) {
-                std::erase_if(change.Added, [&](const OrderRow& row) { return row.String == text; });
-                change.Removed.push_back(text);
-                return;
-            }
-            const core::ExamRequest request{context.IdNum, exam.Code.trimmed(), profile.Department};
-            if (core::ConfirmPendingExam(&dialog, db, request) || core::ConfirmExamPostedToday(&dialog, db, request)) {
-                list->Uncheck(text);
-                return;
-            }
-            if (std::erase(change.Removed, text) > 0 || isOrdered(text))
-                return;
-            const RemarksAnswer answer = AskRemarks(
-                &dialog, db, {profile.AsksSpecimen ? *context.RemarksExamID : QString(), profile.AsksSpecimen});
-            const auto amount = ExamStore(db).GetExamAmount(profile.Department, context.RoomClassID, exam.Code);
-            change.Added.push_back({.Dept = profile.Department,
-                                    .Code = exam.Code.trimmed(),
-                                    .Description = ListName(exam.Name).trimmed(),
-                                    .Amount = AmountText(amount),
-                                    .Stat = answer.Stat,
-                                    .Remarks = answer.Remarks,
-                                    .List = profile.List,
-                                    .String = text,
-                                    .Index = QString::number(position),
-                                    .Specimen = answer.Specimen});
-        });
+    ui::Connect(list, &ExamList::Toggled, &dialog, [&](const Exam& exam, const QString& text, bool isChecked) {
+        if (!isChecked) {
+            std::erase_if(change.Added, [&](const OrderRow& row) { return row.String == text; });
+            change.Removed.push_back(text);
+            return;
+        }
+        const core::ExamRequest request{context.IdNum, exam.Code.trimmed(), profile.Department};
+        if (core::ConfirmPendingExam(&dialog, db, request) || core::ConfirmExamPostedToday(&dialog, db, request)) {
+            list->Uncheck(text);
+            return;
+        }
+        if (std::erase(change.Removed, text) > 0 || isOrdered(text))
+            return;
+        const RemarksAnswer answer =
+            AskRemarks(&dialog, db, {profile.AsksSpecimen ? *context.RemarksExamID : QString(), profile.AsksSpecimen});
+        const auto amount = ExamStore(db).GetExamAmount(profile.Department, context.RoomClassID, exam.Code);
+        change.Added.push_back({.Dept = profile.Department,
+                                .Code = exam.Code.trimmed(),
+                                .Description = ListName(exam.Name).trimmed(),
+                                .Amount = AmountText(amount),
+                                .Stat = answer.Stat,
+                                .Remarks = answer.Remarks,
+                                .List = profile.List,
+                                .String = text});
+    });
     list->setFocus();
     if (list->count() > 0)
         list->setCurrentRow(0);

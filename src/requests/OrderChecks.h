@@ -24,7 +24,7 @@ struct BillingAnswers
     std::optional<hospital::Visit> Visit = {}; // billing's row of the admission or visit, as it is now
     // An admission's clearance for a short list's department, false without billing's row; asked from the lists only.
     std::optional<bool> ListClearance = {};
-    std::optional<bool> ImagingClearance = {}; // MRI or the women's centre: nothing when billing has no row
+    std::optional<bool> ImagingClearance = {};    // MRI or the women's centre: nothing when billing has no row
     std::optional<CashBasis> OtherCashBasis = {}; // any other department: nothing when billing does not answer
 };
 

@@ -137,12 +137,12 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
         ExamList* list = ofList;
         const ExamFamily* family = ofFamily;
         ui::Connect(list, &ExamList::Toggled, this,
-                    [this, list, family](const Exam& exam, const QString& text, int position, bool isChecked) {
-                        ExamToggled(*list, *family, exam, text, position, isChecked);
+                    [this, list, family](const Exam& exam, const QString& text, bool isChecked) {
+                        ExamToggled(*list, *family, exam, text, isChecked);
                     });
     }
     ui::Connect(m_others, &ExamList::Toggled, this,
-                [this](const Exam&, const QString& text, int, bool isChecked) { DepartmentToggled(text, isChecked); });
+                [this](const Exam&, const QString& text, bool isChecked) { DepartmentToggled(text, isChecked); });
     ui::Connect(m_grid, &QTableView::doubleClicked, this, [this] { RemoveCurrentOrder(); });
     ui::OnClick(remove, [this] { RemoveCurrentOrder(); });
     ui::OnClick(save, [this] { Save(); });
@@ -198,11 +198,11 @@ void SendRequestsPage::Say(const OrderRefusal& refusal)
 }
 
 void SendRequestsPage::ExamToggled(ExamList& list, const ExamFamily& family, const Exam& exam, const QString& text,
-                                   int position, bool isChecked)
+                                   bool isChecked)
 {
     db::Connection& db = m_session.Db();
-    if (const auto refusal = CheckOrder(ExamStore(db).ReadBilling(m_patient, family.Department, true),
-                                        family.Department)) {
+    if (const auto refusal =
+            CheckOrder(ExamStore(db).ReadBilling(m_patient, family.Department, true), family.Department)) {
         Say(*refusal);
         if (refusal->UnticksEntry && isChecked)
             list.Uncheck(text);
@@ -236,8 +236,7 @@ void SendRequestsPage::ExamToggled(ExamList& list, const ExamFamily& family, con
                      .Stat = answer.Stat,
                      .Remarks = answer.Remarks,
                      .List = family.List,
-                     .String = text,
-                     .Index = QString::number(position)});
+                     .String = text});
 }
 
 void SendRequestsPage::DepartmentToggled(const QString& text, bool isChecked)
@@ -245,8 +244,8 @@ void SendRequestsPage::DepartmentToggled(const QString& text, bool isChecked)
     // An unticked department asks after the account alone, and then does nothing.
     const QString code = text.right(2);
     const QString department = isChecked ? code : QString();
-    if (const auto refusal = CheckOrder(ExamStore(m_session.Db()).ReadBilling(m_patient, department, false),
-                                        department)) {
+    if (const auto refusal =
+            CheckOrder(ExamStore(m_session.Db()).ReadBilling(m_patient, department, false), department)) {
         Say(*refusal);
         if (refusal->UnticksEntry)
             m_others->Uncheck(text);

@@ -39,8 +39,7 @@ public:
 private:
     void SetUp();
     const db::Rows& View(const char* view);
-    void ExamToggled(ExamList& list, const ExamFamily& family, const Exam& exam, const QString& text, int position,
-                     bool isChecked);
+    void ExamToggled(ExamList& list, const ExamFamily& family, const Exam& exam, const QString& text, bool isChecked);
     void DepartmentToggled(const QString& text, bool isChecked);
     void RemoveCurrentOrder();
     void Save();

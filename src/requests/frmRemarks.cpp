@@ -148,7 +148,6 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
     });
     // A click on a specimen picks it, as Enter does.
     const auto pick = [&](const db::Row& row) {
-        answer.Specimen = row.Text("Code");
         specimenName->setText(row.Text("Description"));
         panel->hide();
         remarks->setFocus();
