@@ -7,9 +7,8 @@
 #include "requests/frmRemarks.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
+#include "ui_ExamPicker.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace requests {
 
@@ -40,17 +39,14 @@ PickerChange PickExams(QWidget* parent, core::Session& session, const PickerProf
 {
     db::Connection& db = session.Db();
     ui::Dialog dialog(parent);
+    Ui::ExamPicker form;
+    form.setupUi(&dialog);
+    // One form for every department's picker, named as the department's.
     dialog.setObjectName(profile.Name);
     dialog.setWindowTitle(profile.Caption);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new ExamList(&dialog);
+    ExamList* list = form.lstExams;
     list->setObjectName(profile.List);
-    list->setMinimumSize(520, 420);
-    layout->addWidget(list);
-    auto* exit = new QPushButton("&Exit", &dialog);
-    exit->setObjectName("cmdExit");
-    layout->addWidget(exit, 0, Qt::AlignRight);
-    ui::OnClick(exit, [&] { dialog.accept(); });
+    ui::OnClick(form.cmdExit, [&] { dialog.accept(); });
 
     list->Fill(*context.Exams, profile.Department, false);
     PickerChange change;
