@@ -9,7 +9,6 @@
 #include "ui/Guard.h"
 #include "ui_ExamPicker.h"
 
-
 namespace requests {
 
 const std::vector<PickerProfile>& PickerProfiles()

@@ -65,7 +65,8 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
 
     ui::OnClick(m_ui->cmdView0, [this] { LoadRequestLog(); });
     ui::OnClick(m_ui->cmdView1, [this] { emit ExitRequested(); });
-    ui::Connect(m_ui->mshflexProcessed1, &ui::ListGrid::Chosen, this, [this](const db::Row& row) { CancelRequest(row); });
+    ui::Connect(m_ui->mshflexProcessed1, &ui::ListGrid::Chosen, this,
+                [this](const db::Row& row) { CancelRequest(row); });
     for (ui::ListGrid* grid : {m_ui->mshflexProcessed0, m_ui->mshflexProcessed2})
         ui::Connect(grid, &ui::ListGrid::Chosen, this, [this] { LoadRequestLog(); });
 }
@@ -81,9 +82,10 @@ void RequestLogPage::PatientLoaded(const core::ChartPatient& patient)
 void RequestLogPage::LoadRequestLog()
 {
     const hospital::clsRequest requests(m_session.Db());
-    const std::pair<ui::ListGrid*, const char*> kinds[] = {{m_ui->mshflexProcessed1, hospital::request_kind::Pending},
-                                                           {m_ui->mshflexProcessed0, hospital::request_kind::Processed},
-                                                           {m_ui->mshflexProcessed2, hospital::request_kind::WithResult}};
+    const std::pair<ui::ListGrid*, const char*> kinds[] = {
+        {m_ui->mshflexProcessed1, hospital::request_kind::Pending},
+        {m_ui->mshflexProcessed0, hospital::request_kind::Processed},
+        {m_ui->mshflexProcessed2, hospital::request_kind::WithResult}};
     // All three are emptied first, so that a failed read leaves no request that is gone or changed on the screen.
     for (const auto& [grid, kind] : kinds)
         grid->SetRows({});

@@ -16,12 +16,9 @@
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
 #include "ui/Messages.h"
+#include "ui_SendRequestsPage.h"
 
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 
 namespace requests {
@@ -43,96 +40,30 @@ const ExamFamily UltrasoundFamily{"lstListUltra", view::Ultrasound, Ultrasound};
 const char PendingExamText[] = "The same exam had been requested at...";
 const char PendingExamSuffix[] = "   and it is Pending...";
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-ExamList* MakeList(QWidget* parent, const QString& name)
-{
-    auto* list = new ExamList(parent);
-    list->setObjectName(name);
-    list->setMinimumWidth(200);
-    return list;
-}
-
 } // namespace
 
 SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core::Navigator& navigator,
                                    const core::ChartPatient& patient)
-    : core::ChartPage(parent), m_session(session), m_navigator(navigator), m_patient(patient), m_orders(this)
+    : core::ChartPage(parent), m_ui(std::make_unique<Ui::SendRequestsPage>()), m_session(session),
+      m_navigator(navigator), m_patient(patient), m_orders(this)
 {
-    setObjectName("SendRequestsPage");
-    auto* outer = new QVBoxLayout(this);
-    auto* frame = new QGroupBox("Common Diagnostic Exams", this);
-    frame->setObjectName("fraCommon");
-    outer->addWidget(frame);
-    auto* layout = new QGridLayout(frame);
-
-    m_laboratory = MakeList(frame, "lstListLaboratory");
-    m_xray = MakeList(frame, "lstListXray");
-    m_ultrasound = MakeList(frame, "lstListUltra");
-    m_others = MakeList(frame, "lstListOthers");
-    const std::pair<const char*, ExamList*> lists[] = {
-        {"Laboratory", m_laboratory}, {"Xray", m_xray}, {"Ultrasound", m_ultrasound}, {"Other Departments", m_others}};
-    int column = 0;
-    for (const auto& [caption, list] : lists) {
-        auto* label = new QLabel(caption, frame);
-        label->setBuddy(list);
-        label->setProperty("role", "value");
-        layout->addWidget(label, 0, column);
-        layout->addWidget(list, 1, column);
-        ++column;
-    }
-    auto* labMore = MakeButton(frame, "cmdLabMore", "Search La&boratory Exams");
-    auto* xrayMore = MakeButton(frame, "cmdXrayMore", "Search &Xray Exams");
-    auto* ultraMore = MakeButton(frame, "cmdUltraMore", "Search &Ultrasound Exams");
-    layout->addWidget(labMore, 2, 0);
-    layout->addWidget(xrayMore, 2, 1);
-    layout->addWidget(ultraMore, 2, 2);
-
-    auto* ordersLabel = new QLabel("Orders:            Examination's Name", frame);
-    ordersLabel->setProperty("role", "value");
-    layout->addWidget(ordersLabel, 3, 0, 1, 4);
-    m_grid = new QTableView(frame);
-    m_grid->setObjectName("mshflexOrders");
-    m_grid->setModel(&m_orders);
-    ui::StyleAsGrid(m_grid);
-    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_ui->setupUi(this);
+    QTableView* grid = m_ui->mshflexOrders;
+    grid->setModel(&m_orders);
+    ui::StyleAsGrid(grid);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     const std::pair<int, int> widths[] = {
         {OrdersModel::Dept, 50},    {OrdersModel::Code, 70}, {OrdersModel::Qty, 40},     {OrdersModel::Amount, 80},
         {OrdersModel::Section, 70}, {OrdersModel::Stat, 45}, {OrdersModel::Remarks, 240}};
     for (const auto& [column, width] : widths)
-        m_grid->setColumnWidth(column, width);
-    m_grid->horizontalHeader()->setStretchLastSection(false);
-    m_grid->horizontalHeader()->setSectionResizeMode(OrdersModel::Description, QHeaderView::Stretch);
-    m_grid->setMinimumHeight(150);
-    ordersLabel->setBuddy(m_grid);
-    layout->addWidget(m_grid, 4, 0, 1, 4);
-    layout->setRowStretch(1, 3);
-    layout->setRowStretch(4, 2);
+        grid->setColumnWidth(column, width);
+    grid->horizontalHeader()->setStretchLastSection(false);
+    grid->horizontalHeader()->setSectionResizeMode(OrdersModel::Description, QHeaderView::Stretch);
 
-    auto* buttons = new QHBoxLayout;
-    auto* save = MakeButton(frame, "cmdSave", "S&ave");
-    save->setProperty("role", "primary");
-    auto* remove = MakeButton(frame, "cmdDelete", "&Delete");
-    auto* processing = MakeButton(frame, "cmdNextPatient3", "P&rocessing Sheet");
-    auto* status = MakeButton(frame, "cmdNextPatient6", "Assessment S&tatus");
-    auto* pharmacy = MakeButton(frame, "cmdNextPatient7", "P&harmacy");
-    auto* supplies = MakeButton(frame, "cmdNextPatient8", "Ce&ntral Supplies");
-    auto* exit = MakeButton(frame, "cmdExit", "&Exit");
-    for (QPushButton* button : {processing, status, pharmacy, supplies})
-        buttons->addWidget(button);
-    buttons->addStretch();
-    for (QPushButton* button : {save, remove, exit})
-        buttons->addWidget(button);
-    layout->addLayout(buttons, 5, 0, 1, 4);
-
-    const std::pair<ExamList*, const ExamFamily*> families[] = {
-        {m_laboratory, &LaboratoryFamily}, {m_xray, &XrayFamily}, {m_ultrasound, &UltrasoundFamily}};
+    const std::pair<ExamList*, const ExamFamily*> families[] = {{m_ui->lstListLaboratory, &LaboratoryFamily},
+                                                                {m_ui->lstListXray, &XrayFamily},
+                                                                {m_ui->lstListUltra, &UltrasoundFamily}};
     for (const auto& [ofList, ofFamily] : families) {
         ExamList* list = ofList;
         const ExamFamily* family = ofFamily;
@@ -141,33 +72,36 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
                         ExamToggled(*list, *family, exam, text, isChecked);
                     });
     }
-    ui::Connect(m_others, &ExamList::Toggled, this,
+    ui::Connect(m_ui->lstListOthers, &ExamList::Toggled, this,
                 [this](const Exam&, const QString& text, bool isChecked) { DepartmentToggled(text, isChecked); });
-    ui::Connect(m_grid, &QTableView::doubleClicked, this, [this] { RemoveCurrentOrder(); });
-    ui::OnClick(remove, [this] { RemoveCurrentOrder(); });
-    ui::OnClick(save, [this] { Save(); });
-    ui::OnClick(exit, [this] { emit ExitRequested(); });
-    ui::OnClick(labMore, [this] { OpenSearch(Laboratory, "Laboratory Request Entry"); });
-    ui::OnClick(xrayMore, [this] { OpenSearch(Xray, "Xray Request Entry"); });
-    ui::OnClick(ultraMore, [this] { OpenSearch(Ultrasound, "Ultrasound Request Entry"); });
-    ui::OnClick(processing, [this] {
+    ui::Connect(m_ui->mshflexOrders, &QTableView::doubleClicked, this, [this] { RemoveCurrentOrder(); });
+    ui::OnClick(m_ui->cmdDelete, [this] { RemoveCurrentOrder(); });
+    ui::OnClick(m_ui->cmdSave, [this] { Save(); });
+    ui::OnClick(m_ui->cmdExit, [this] { emit ExitRequested(); });
+    ui::OnClick(m_ui->cmdLabMore, [this] { OpenSearch(Laboratory, "Laboratory Request Entry"); });
+    ui::OnClick(m_ui->cmdXrayMore, [this] { OpenSearch(Xray, "Xray Request Entry"); });
+    ui::OnClick(m_ui->cmdUltraMore, [this] { OpenSearch(Ultrasound, "Ultrasound Request Entry"); });
+    ui::OnClick(m_ui->cmdNextPatient3, [this] {
         const BillingAnswers billing{.IsInPatient = m_patient.IsInPatient(),
                                      .Visit = ExamStore(m_session.Db()).ReadVisit(m_patient)};
         if (const auto refusal = CheckOrder(billing, {}))
             return Say(*refusal);
         patients::frmHBPS(this, m_session, m_patient.AsPatient()).exec();
     });
-    ui::OnClick(status, [this] { m_navigator.OpenAssessmentStatus(); });
-    ui::OnClick(pharmacy, [this] {
+    ui::OnClick(m_ui->cmdNextPatient6, [this] { m_navigator.OpenAssessmentStatus(); });
+    ui::OnClick(m_ui->cmdNextPatient7, [this] {
         m_navigator.OpenRequestMenu(core::SupplySource::Pharmacy, this, m_patient);
         emit RequestsSent();
     });
-    ui::OnClick(supplies, [this] { m_navigator.OpenRequestMenu(core::SupplySource::CentralSupply, this, m_patient); });
+    ui::OnClick(m_ui->cmdNextPatient8,
+                [this] { m_navigator.OpenRequestMenu(core::SupplySource::CentralSupply, this, m_patient); });
 
     for (const PickerProfile& picker : PickerProfiles())
         View(picker.View);
     SetUp();
 }
+
+SendRequestsPage::~SendRequestsPage() = default;
 
 void SendRequestsPage::PatientLoaded(const core::ChartPatient& patient)
 {
@@ -177,10 +111,10 @@ void SendRequestsPage::PatientLoaded(const core::ChartPatient& patient)
 void SendRequestsPage::SetUp()
 {
     m_orders.Clear();
-    m_laboratory->Fill(View(view::Laboratory), Laboratory, true);
-    m_xray->Fill(View(view::Xray), Xray, true);
-    m_ultrasound->Fill(View(view::Ultrasound), Ultrasound, true);
-    m_others->FillDepartments(View(view::Others));
+    m_ui->lstListLaboratory->Fill(View(view::Laboratory), Laboratory, true);
+    m_ui->lstListXray->Fill(View(view::Xray), Xray, true);
+    m_ui->lstListUltra->Fill(View(view::Ultrasound), Ultrasound, true);
+    m_ui->lstListOthers->FillDepartments(View(view::Others));
 }
 
 const db::Rows& SendRequestsPage::View(const char* view)
@@ -248,7 +182,7 @@ void SendRequestsPage::DepartmentToggled(const QString& text, bool isChecked)
             CheckOrder(ExamStore(m_session.Db()).ReadBilling(m_patient, department, false), department)) {
         Say(*refusal);
         if (refusal->UnticksEntry)
-            m_others->Uncheck(text);
+            m_ui->lstListOthers->Uncheck(text);
         return;
     }
     if (!isChecked)
@@ -269,7 +203,7 @@ void SendRequestsPage::DepartmentToggled(const QString& text, bool isChecked)
     } else {
         OpenSearch(code, text.trimmed().chopped(2));
     }
-    m_others->Uncheck(text);
+    m_ui->lstListOthers->Uncheck(text);
 }
 
 void SendRequestsPage::OpenSearch(const QString& code, const QString& caption)
@@ -285,7 +219,7 @@ void SendRequestsPage::OpenSearch(const QString& code, const QString& caption)
 
 void SendRequestsPage::RemoveCurrentOrder()
 {
-    const int position = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
+    const int position = m_ui->mshflexOrders->currentIndex().isValid() ? m_ui->mshflexOrders->currentIndex().row() : -1;
     if (position < 0 || position >= m_orders.rowCount())
         return;
     const OrderRow row = m_orders.Rows()[static_cast<size_t>(position)];

@@ -7,10 +7,7 @@
 #include "requests/OrderRow.h"
 
 #include <map>
-
-class QLabel;
-class QPushButton;
-class QTableView;
+#include <memory>
 
 namespace core {
 class Navigator;
@@ -18,6 +15,10 @@ class Session;
 } // namespace core
 
 namespace requests {
+
+namespace Ui {
+class SendRequestsPage;
+}
 
 class ExamList;
 struct Exam;
@@ -31,6 +32,7 @@ class SendRequestsPage : public core::ChartPage
 public:
     SendRequestsPage(QWidget* parent, core::Session& session, core::Navigator& navigator,
                      const core::ChartPatient& patient);
+    ~SendRequestsPage() override;
 
     void PatientLoaded(const core::ChartPatient& patient) override;
 
@@ -47,6 +49,7 @@ private:
 
     void Say(const OrderRefusal& refusal);
 
+    std::unique_ptr<Ui::SendRequestsPage> m_ui;
     core::Session& m_session;
     core::Navigator& m_navigator;
     core::ChartPatient m_patient;
@@ -54,12 +57,6 @@ private:
     QString m_remarksExamID;
     // The exam views, read once for the chart: they are master files.
     std::map<QString, db::Rows> m_views;
-
-    ExamList* m_laboratory;
-    ExamList* m_xray;
-    ExamList* m_ultrasound;
-    ExamList* m_others;
-    QTableView* m_grid;
 };
 
 } // namespace requests
