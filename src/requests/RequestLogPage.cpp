@@ -43,7 +43,7 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     // Whole rows, as many as the chart's tab holds at 1366 x 768.
     SetUpGrid(*m_ui->mshflexProcessed0, 4);
     SetUpGrid(*m_ui->mshflexProcessed1, 4);
-    SetUpGrid(*m_ui->mshflexProcessed2, 6);
+    SetUpGrid(*m_ui->mshflexProcessed2, 7);
 
     // The ward's reports, each by its link's number.
     const std::pair<int, QPushButton*> links[] = {{1, m_ui->lblReports1}, {2, m_ui->lblReports2},
