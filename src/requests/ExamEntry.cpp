@@ -96,7 +96,6 @@ std::optional<base::Cell> ExamEntry::EnterCode(int row, const QString& typed)
         const RemarksAnswer answer = m_dialogs.AskRemarks(exam->Code.trimmed());
         entry.Cells[Stat] = answer.Stat;
         entry.Cells[Remarks] = QString(answer.Remarks).replace('\r', ' ').replace('\n', ' ');
-        entry.Specimen = answer.Specimen;
     }
     // The laboratory, x-ray and ultrasound price classes A to E; the other departments A to H.
     const QString letter = IsOwnSection(m_department) ? m_roomClass : m_dialogs.OtherRateLetter().trimmed();
@@ -183,8 +182,7 @@ std::vector<OrderRow> ExamEntry::Accepted() const
                           .Amount = entry.Cells[Amount],
                           .Section = entry.Cells[Section],
                           .Stat = entry.Cells[Stat],
-                          .Remarks = entry.Cells[Remarks],
-                          .Specimen = entry.Specimen});
+                          .Remarks = entry.Cells[Remarks]});
     }
     return orders;
 }

@@ -43,7 +43,6 @@ public:
 struct ExamEntryRow
 {
     std::array<QString, exam_column::Count> Cells{};
-    QString Specimen = {};
     bool IsLookedUp = false; // its code came from the search, not from typing
 };
 

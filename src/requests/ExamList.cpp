@@ -6,12 +6,17 @@
 namespace requests {
 namespace {
 
-enum Role { DepartmentRole = Qt::UserRole, CodeRole, SectionRole, NameRole };
+enum Role { DepartmentRole = Qt::UserRole, CodeRole, SectionRole, NameRole, EntryRole };
 
 Exam ExamOf(const QListWidgetItem& item)
 {
     return {item.data(DepartmentRole).toString(), item.data(CodeRole).toString(), item.data(SectionRole).toString(),
             item.data(NameRole).toString()};
+}
+
+QString EntryOf(const QListWidgetItem& item)
+{
+    return item.data(EntryRole).toString();
 }
 
 } // namespace
@@ -23,7 +28,7 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent)
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!m_isFilling)
-            emit Toggled(ExamOf(*item), item->text(), row(item), item->checkState() == Qt::Checked);
+            emit Toggled(ExamOf(*item), EntryOf(*item), item->checkState() == Qt::Checked);
     });
 }
 
@@ -46,9 +51,10 @@ void ExamList::mouseReleaseEvent(QMouseEvent* event)
         clicked->setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-void ExamList::AddEntry(const Exam& exam, const QString& text)
+void ExamList::AddEntry(const Exam& exam, const QString& text, const QString& shown)
 {
-    auto* item = new QListWidgetItem(text);
+    auto* item = new QListWidgetItem(shown);
+    item->setData(EntryRole, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     item->setData(DepartmentRole, exam.Department);
@@ -67,7 +73,8 @@ void ExamList::Fill(const db::Rows& rows, const QString& department, bool common
             continue;
         const Exam exam{department, row.Text("Code"), department == Laboratory ? row.Text("sectioncode") : QString(),
                         row.Text("Description", " ")};
-        AddEntry(exam, EntryText(exam));
+        const QString text = EntryText(exam);
+        AddEntry(exam, text, text);
     }
     m_isFilling = false;
 }
@@ -78,7 +85,8 @@ void ExamList::FillDepartments(const db::Rows& rows)
     clear();
     for (const db::Row& row : rows) {
         const Exam department{row.Text("RevenueID").trimmed(), {}, {}, row.Text("ItemName").trimmed()};
-        AddEntry(department, department.Name + QString(30, ' ') + department.Department);
+        // The code at the entry's end is for the handler; the list shows the name alone.
+        AddEntry(department, department.Name + QString(30, ' ') + department.Department, department.Name);
     }
     m_isFilling = false;
 }
@@ -86,8 +94,10 @@ void ExamList::FillDepartments(const db::Rows& rows)
 void ExamList::Uncheck(const QString& entryText)
 {
     m_isFilling = true;
-    for (QListWidgetItem* item : findItems(entryText, Qt::MatchExactly))
-        item->setCheckState(Qt::Unchecked);
+    for (int i = 0; i < count(); ++i) {
+        if (EntryOf(*item(i)) == entryText)
+            item(i)->setCheckState(Qt::Unchecked);
+    }
     m_isFilling = false;
 }
 

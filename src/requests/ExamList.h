@@ -17,15 +17,16 @@ public:
 
     // Shows the exams of the rows that pass: Status "A" and, for a short list, Common "Y".
     void Fill(const db::Rows& rows, const QString& department, bool commonOnly);
-    // The other departments' list: a department's name, 30 blanks and its code.
+    // The other departments' list. Each entry is a department's name, 30 blanks and its code; the list shows the
+    // name alone.
     void FillDepartments(const db::Rows& rows);
 
     void Uncheck(const QString& entryText);
     void UncheckAll();
 
 signals:
-    // The user checked or unchecked an item.
-    void Toggled(const requests::Exam& exam, const QString& entryText, int position, bool isChecked);
+    // The user checked or unchecked an item; entryText is its entry, whatever the list shows of it.
+    void Toggled(const requests::Exam& exam, const QString& entryText, bool isChecked);
 
 protected:
     // A click anywhere on an item ticks or unticks it, not on its box alone.
@@ -34,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void AddEntry(const Exam& exam, const QString& text);
+    void AddEntry(const Exam& exam, const QString& text, const QString& shown);
 
     bool m_isFilling = false;
 };

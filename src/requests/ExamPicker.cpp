@@ -7,9 +7,7 @@
 #include "requests/frmRemarks.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
-
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "ui_ExamPicker.h"
 
 namespace requests {
 
@@ -40,17 +38,14 @@ PickerChange PickExams(QWidget* parent, core::Session& session, const PickerProf
 {
     db::Connection& db = session.Db();
     ui::Dialog dialog(parent);
+    Ui::ExamPicker form;
+    form.setupUi(&dialog);
+    // One form for every department's picker, named as the department's.
     dialog.setObjectName(profile.Name);
     dialog.setWindowTitle(profile.Caption);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* list = new ExamList(&dialog);
+    ExamList* list = form.lstExams;
     list->setObjectName(profile.List);
-    list->setMinimumSize(520, 420);
-    layout->addWidget(list);
-    auto* exit = new QPushButton("&Exit", &dialog);
-    exit->setObjectName("cmdExit");
-    layout->addWidget(exit, 0, Qt::AlignRight);
-    ui::OnClick(exit, [&] { dialog.accept(); });
+    ui::OnClick(form.cmdExit, [&] { dialog.accept(); });
 
     list->Fill(*context.Exams, profile.Department, false);
     PickerChange change;
@@ -66,34 +61,31 @@ PickerChange PickExams(QWidget* parent, core::Session& session, const PickerProf
         }
     }
 
-    ui::Connect(
-        list, &ExamList::Toggled, &dialog, [&](const Exam& exam, const QString& text, int position, bool isChecked) {
-            if (!isChecked) {
-                std::erase_if(change.Added, [&](const OrderRow& row) { return row.String == text; });
-                change.Removed.push_back(text);
-                return;
-            }
-            const core::ExamRequest request{context.IdNum, exam.Code.trimmed(), profile.Department};
-            if (core::ConfirmPendingExam(&dialog, db, request) || core::ConfirmExamPostedToday(&dialog, db, request)) {
-                list->Uncheck(text);
-                return;
-            }
-            if (std::erase(change.Removed, text) > 0 || isOrdered(text))
-                return;
-            const RemarksAnswer answer = AskRemarks(
-                &dialog, db, {profile.AsksSpecimen ? *context.RemarksExamID : QString(), profile.AsksSpecimen});
-            const auto amount = ExamStore(db).GetExamAmount(profile.Department, context.RoomClassID, exam.Code);
-            change.Added.push_back({.Dept = profile.Department,
-                                    .Code = exam.Code.trimmed(),
-                                    .Description = ListName(exam.Name).trimmed(),
-                                    .Amount = AmountText(amount),
-                                    .Stat = answer.Stat,
-                                    .Remarks = answer.Remarks,
-                                    .List = profile.List,
-                                    .String = text,
-                                    .Index = QString::number(position),
-                                    .Specimen = answer.Specimen});
-        });
+    ui::Connect(list, &ExamList::Toggled, &dialog, [&](const Exam& exam, const QString& text, bool isChecked) {
+        if (!isChecked) {
+            std::erase_if(change.Added, [&](const OrderRow& row) { return row.String == text; });
+            change.Removed.push_back(text);
+            return;
+        }
+        const core::ExamRequest request{context.IdNum, exam.Code.trimmed(), profile.Department};
+        if (core::ConfirmPendingExam(&dialog, db, request) || core::ConfirmExamPostedToday(&dialog, db, request)) {
+            list->Uncheck(text);
+            return;
+        }
+        if (std::erase(change.Removed, text) > 0 || isOrdered(text))
+            return;
+        const RemarksAnswer answer =
+            AskRemarks(&dialog, db, {profile.AsksSpecimen ? *context.RemarksExamID : QString(), profile.AsksSpecimen});
+        const auto amount = ExamStore(db).GetExamAmount(profile.Department, context.RoomClassID, exam.Code);
+        change.Added.push_back({.Dept = profile.Department,
+                                .Code = exam.Code.trimmed(),
+                                .Description = ListName(exam.Name).trimmed(),
+                                .Amount = AmountText(amount),
+                                .Stat = answer.Stat,
+                                .Remarks = answer.Remarks,
+                                .List = profile.List,
+                                .String = text});
+    });
     list->setFocus();
     if (list->count() > 0)
         list->setCurrentRow(0);

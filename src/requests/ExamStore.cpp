@@ -1,10 +1,45 @@
 #include "requests/ExamStore.h"
 
+#include "core/Accounts.h"
+
 namespace requests {
 
 db::Rows ExamStore::LoadView(const char* view) const
 {
     return m_db.Query(QString("SELECT * FROM %1").arg(view));
+}
+
+std::optional<hospital::Visit> ExamStore::ReadVisit(const core::ChartPatient& patient) const
+{
+    const hospital::clsPatientSearch patients(m_db);
+    if (patient.IsInPatient()) {
+        if (auto admission = patients.ValidateAdmission(patient.IdNum))
+            return *admission;
+        return std::nullopt;
+    }
+    return patients.OpenOutPatient(patient.IdNum, patient.HospNum);
+}
+
+BillingAnswers ExamStore::ReadBilling(const core::ChartPatient& patient, const QString& department,
+                                      bool isFromList) const
+{
+    const core::Accounts accounts(m_db);
+    BillingAnswers billing{.IsInPatient = patient.IsInPatient(),
+                           .HasBillingDate = accounts.HasBillingDate(patient.AsPatient())};
+    if (billing.HasBillingDate)
+        return billing;
+    billing.Visit = ReadVisit(patient);
+    if (isFromList && patient.IsInPatient())
+        billing.ListClearance =
+            accounts.DepartmentClearance(ListClearanceColumn(department), patient.IdNum).value_or(false);
+    if (department.isEmpty() || (billing.Visit && billing.Visit->BillingDate.isValid()))
+        return billing;
+    const QString idNum = patient.IdNum.trimmed();
+    if (IsImagingDepartment(department))
+        billing.ImagingClearance = ImagingClearance(department != "WC", idNum);
+    else if (!IsClearedByFlag(department))
+        billing.OtherCashBasis = OtherDepartmentCashBasis(idNum, department);
+    return billing;
 }
 
 std::optional<double> ExamStore::GetExamAmount(const QString& department, const QString& roomClass,

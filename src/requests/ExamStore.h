@@ -1,7 +1,9 @@
-// What the request tab reads: the exam lists, prices, specimens, billing's clearances, the patient's room and type.
+// What the request tab reads: the exam lists, prices, specimens, billing's answers, the patient's room and type.
 #pragma once
 
+#include "core/ChartPatient.h"
 #include "db/Connection.h"
+#include "requests/OrderChecks.h"
 
 namespace requests {
 
@@ -25,18 +27,17 @@ struct RoomNow
     QString StationID;
 };
 
-struct CashBasis
-{
-    bool IsOnCashBasis = false;
-    QString Department;
-};
-
 class ExamStore
 {
 public:
     explicit ExamStore(db::Connection& db) : m_db(db) {}
 
     db::Rows LoadView(const char* view) const;
+    // The admission or visit as billing has it now.
+    std::optional<hospital::Visit> ReadVisit(const core::ChartPatient& patient) const;
+    // What an order of the department asks of billing (empty: the account alone); from a short list, an
+    // admission's clearance for the list is asked too.
+    BillingAnswers ReadBilling(const core::ChartPatient& patient, const QString& department, bool isFromList) const;
     // Nothing when the exam has no price for the letter.
     std::optional<double> GetExamAmount(const QString& department, const QString& roomClass, const QString& code) const;
     // Credit's clearance of the admission for MRI or, when not, the center for women; an empty flag is not

@@ -19,16 +19,6 @@ struct OrderRow
     QString Remarks = {};
     QString List = {};   // the pick list that the exam came from; empty for a typed one
     QString String = {}; // its line in that list
-    QString Index = {};  // and its place there when picked
-    QString Specimen = {};
-    QString Transplant = {};
-    QString Dialysis = {};
-    QString Column15 = {};
-    QString Column16 = {};
-    QString Column17 = {};
-    QString Column18 = {};
-    QString Column19 = {};
-    QString Column20 = {};
 };
 
 // The orders grid's rows. Nothing but the request tab changes them: the dialogs return rows and the tab appends them.

@@ -10,106 +10,68 @@
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
 #include "ui/Messages.h"
+#include "ui_RequestLogPage.h"
 
-#include <QGridLayout>
-#include <QLabel>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace requests {
 namespace {
 
-ui::ListGrid* MakeGrid(QWidget* parent, const QString& name)
+void SetUpGrid(ui::ListGrid& grid, int rows)
 {
-    auto* grid = new ui::ListGrid(parent);
-    grid->setObjectName(name);
-    grid->SetSorting(ui::ListGrid::Sorting::None);
-    grid->SetColumns({{"ITEM DESCRIPTION", "ITEM DESCRIPTION", 230},
-                      {"QTY", "QTY", 40, ui::ListColumn::Kind::Number},
-                      {"DEPT", "Dept", 45},
-                      {"DATE/TIME", "REQUEST DATE/TIME", 140},
-                      {"Code", "Code", 60},
-                      {"", "REQUESTED BY", 80},
-                      {"", "PROCESS DATE/TIME", 140},
-                      {"", "PROCESSED BY", 80},
-                      {"", "RESULT DATE/TIME", 140},
-                      {"", "RESULT BY", 80}});
-    return grid;
-}
-
-QLabel* MakeTitle(QWidget* parent, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setProperty("role", "band");
-    return label;
+    grid.SetSorting(ui::ListGrid::Sorting::None);
+    grid.SetColumns({{"ITEM DESCRIPTION", "ITEM DESCRIPTION", 230},
+                     {"QTY", "QTY", 40, ui::ListColumn::Kind::Number},
+                     {"DEPT", "Dept", 45},
+                     {"DATE/TIME", "REQUEST DATE/TIME", 140},
+                     {"Code", "Code", 60},
+                     {"", "REQUESTED BY", 80},
+                     {"", "PROCESS DATE/TIME", 140},
+                     {"", "PROCESSED BY", 80},
+                     {"", "RESULT DATE/TIME", 140},
+                     {"", "RESULT BY", 80}});
+    grid.ShowRows(rows);
 }
 
 } // namespace
 
 RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const core::ChartPatient& patient)
-    : core::ChartPage(parent), m_session(session), m_patient(patient)
+    : core::ChartPage(parent), m_ui(std::make_unique<Ui::RequestLogPage>()), m_session(session), m_patient(patient)
 {
-    setObjectName("RequestLogPage");
-    auto* layout = new QGridLayout(this);
-    m_processed = MakeGrid(this, "mshflexProcessed0");
-    m_pending = MakeGrid(this, "mshflexProcessed1");
-    m_resulted = MakeGrid(this, "mshflexProcessed2");
-    layout->addWidget(MakeTitle(this, "Processed Requests"), 0, 0);
-    layout->addWidget(m_processed, 1, 0);
-    layout->addWidget(MakeTitle(this, "Pending Requests"), 0, 1);
-    m_pending->setToolTip("Double-click a pending request, or press Enter on it, to cancel it.");
-    layout->addWidget(m_pending, 1, 1);
-    layout->addWidget(MakeTitle(this, "Exams with Results"), 2, 0);
-    layout->addWidget(m_resulted, 3, 0);
+    m_ui->setupUi(this);
+    // Whole rows, as many as the chart's tab holds at 1366 x 768.
+    SetUpGrid(*m_ui->mshflexProcessed0, 4);
+    SetUpGrid(*m_ui->mshflexProcessed1, 4);
+    SetUpGrid(*m_ui->mshflexProcessed2, 7);
 
-    auto* reports = new QVBoxLayout;
-    reports->addWidget(MakeTitle(this, "Reports"));
-    // Top to bottom as the ward reads them; the number is the link's own.
-    const std::pair<int, const char*> links[] = {{1, "Ce&nsus Report"},
-                                                 {2, "Discharges for the &Day"},
-                                                 {3, "List of Requests / &Orders"},
-                                                 {4, "List of &Medicines Posted"},
-                                                 {5, "List of S&upplies Posted"},
-                                                 {0, "Die&t List"}};
+    // The ward's reports, each by its link's number.
+    const std::pair<int, QPushButton*> links[] = {{1, m_ui->lblReports1}, {2, m_ui->lblReports2},
+                                                  {3, m_ui->lblReports3}, {4, m_ui->lblReports4},
+                                                  {5, m_ui->lblReports5}, {0, m_ui->lblReports0}};
     // The link under the mouse turns yellow and the others dark blue; the last one touched stays lit. The lit one
     // is laid on the dark blue, where yellow can be read.
     static constexpr char Unlit[] = "color: rgb(0, 0, 192);";
     static constexpr char Lit[] = "color: rgb(255, 255, 0); background-color: rgb(0, 0, 192);";
-    for (const auto& [link, caption] : links) {
-        auto* button = new QPushButton(caption, this);
-        button->setObjectName(QString("lblReports%1").arg(link));
-        button->setFlat(true);
+    for (const auto& [link, button] : links) {
         button->setStyleSheet(Unlit);
         ui::OnClick(button, [this, link = link] { PrintReport(link); });
-        ui::OnEvent(button, QEvent::Enter, [this, button](QEvent*) {
-            for (QPushButton* other : findChildren<QPushButton*>(QRegularExpression("^lblReports")))
-                other->setStyleSheet(other == button ? Lit : Unlit);
+        ui::OnEvent(button, QEvent::Enter, [links, button = button](QEvent*) {
+            for (const auto& each : links)
+                each.second->setStyleSheet(each.second == button ? Lit : Unlit);
             return false;
         });
-        reports->addWidget(button, 0, Qt::AlignLeft);
     }
 
-    reports->addStretch();
-    auto* buttons = new QHBoxLayout;
-    auto* refresh = new QPushButton("&Refresh", this);
-    refresh->setObjectName("cmdView0");
-    auto* exit = new QPushButton("E&xit", this);
-    exit->setObjectName("cmdView1");
-    buttons->addStretch();
-    buttons->addWidget(refresh);
-    buttons->addWidget(exit);
-    reports->addLayout(buttons);
-    layout->addLayout(reports, 3, 1);
-    layout->setColumnStretch(0, 1);
-    layout->setColumnStretch(1, 1);
-
-    ui::OnClick(refresh, [this] { LoadRequestLog(); });
-    ui::OnClick(exit, [this] { emit ExitRequested(); });
-    ui::Connect(m_pending, &ui::ListGrid::Chosen, this, [this](const db::Row& row) { CancelRequest(row); });
-    for (ui::ListGrid* grid : {m_processed, m_resulted})
+    ui::OnClick(m_ui->cmdView0, [this] { LoadRequestLog(); });
+    ui::OnClick(m_ui->cmdView1, [this] { emit ExitRequested(); });
+    ui::Connect(m_ui->mshflexProcessed1, &ui::ListGrid::Chosen, this,
+                [this](const db::Row& row) { CancelRequest(row); });
+    for (ui::ListGrid* grid : {m_ui->mshflexProcessed0, m_ui->mshflexProcessed2})
         ui::Connect(grid, &ui::ListGrid::Chosen, this, [this] { LoadRequestLog(); });
 }
+
+RequestLogPage::~RequestLogPage() = default;
 
 void RequestLogPage::PatientLoaded(const core::ChartPatient& patient)
 {
@@ -120,9 +82,10 @@ void RequestLogPage::PatientLoaded(const core::ChartPatient& patient)
 void RequestLogPage::LoadRequestLog()
 {
     const hospital::clsRequest requests(m_session.Db());
-    const std::pair<ui::ListGrid*, const char*> kinds[] = {{m_pending, hospital::request_kind::Pending},
-                                                           {m_processed, hospital::request_kind::Processed},
-                                                           {m_resulted, hospital::request_kind::WithResult}};
+    const std::pair<ui::ListGrid*, const char*> kinds[] = {
+        {m_ui->mshflexProcessed1, hospital::request_kind::Pending},
+        {m_ui->mshflexProcessed0, hospital::request_kind::Processed},
+        {m_ui->mshflexProcessed2, hospital::request_kind::WithResult}};
     // All three are emptied first, so that a failed read leaves no request that is gone or changed on the screen.
     for (const auto& [grid, kind] : kinds)
         grid->SetRows({});

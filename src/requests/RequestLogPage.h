@@ -5,15 +5,17 @@
 #include "core/ChartPage.h"
 #include "db/Rows.h"
 
+#include <memory>
+
 namespace core {
 class Session;
 }
 
-namespace ui {
-class ListGrid;
-}
-
 namespace requests {
+
+namespace Ui {
+class RequestLogPage;
+}
 
 class RequestLogPage : public core::ChartPage
 {
@@ -21,6 +23,7 @@ class RequestLogPage : public core::ChartPage
 
 public:
     RequestLogPage(QWidget* parent, core::Session& session, const core::ChartPatient& patient);
+    ~RequestLogPage() override;
 
     void PatientLoaded(const core::ChartPatient& patient) override;
     void RequestsChanged() override { LoadRequestLog(); }
@@ -31,11 +34,9 @@ private:
     void CancelRequest(const db::Row& row);
     void PrintReport(int link);
 
+    std::unique_ptr<Ui::RequestLogPage> m_ui;
     core::Session& m_session;
     core::ChartPatient m_patient;
-    ui::ListGrid* m_processed;
-    ui::ListGrid* m_pending;
-    ui::ListGrid* m_resulted;
 };
 
 } // namespace requests

@@ -7,10 +7,7 @@
 #include "requests/OrderRow.h"
 
 #include <map>
-
-class QLabel;
-class QPushButton;
-class QTableView;
+#include <memory>
 
 namespace core {
 class Navigator;
@@ -19,9 +16,14 @@ class Session;
 
 namespace requests {
 
+namespace Ui {
+class SendRequestsPage;
+}
+
 class ExamList;
 struct Exam;
 struct ExamFamily;
+struct OrderRefusal;
 
 class SendRequestsPage : public core::ChartPage
 {
@@ -30,6 +32,7 @@ class SendRequestsPage : public core::ChartPage
 public:
     SendRequestsPage(QWidget* parent, core::Session& session, core::Navigator& navigator,
                      const core::ChartPatient& patient);
+    ~SendRequestsPage() override;
 
     void PatientLoaded(const core::ChartPatient& patient) override;
 
@@ -38,16 +41,15 @@ public:
 private:
     void SetUp();
     const db::Rows& View(const char* view);
-    void ExamToggled(const ExamFamily& family, const Exam& exam, const QString& text, int position, bool isChecked);
-    void DepartmentToggled(const Exam& department, const QString& text, bool isChecked);
+    void ExamToggled(ExamList& list, const ExamFamily& family, const Exam& exam, const QString& text, bool isChecked);
+    void DepartmentToggled(const QString& text, bool isChecked);
     void RemoveCurrentOrder();
     void Save();
     void OpenSearch(const QString& department, const QString& caption);
 
-    // Billing's answers, read afresh for the chart's own admission or visit.
-    bool IsBillingClosed() const;
-    void SayBillClosed();
+    void Say(const OrderRefusal& refusal);
 
+    std::unique_ptr<Ui::SendRequestsPage> m_ui;
     core::Session& m_session;
     core::Navigator& m_navigator;
     core::ChartPatient m_patient;
@@ -55,12 +57,6 @@ private:
     QString m_remarksExamID;
     // The exam views, read once for the chart: they are master files.
     std::map<QString, db::Rows> m_views;
-
-    ExamList* m_laboratory;
-    ExamList* m_xray;
-    ExamList* m_ultrasound;
-    ExamList* m_others;
-    QTableView* m_grid;
 };
 
 } // namespace requests

@@ -4,14 +4,12 @@
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
 #include "ui/ListGrid.h"
+#include "ui_frmRemarks.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace requests {
 namespace {
@@ -36,18 +34,26 @@ protected:
     }
 };
 
-// A box of at most so many characters, in which Enter moves on instead of breaking the line.
-QPlainTextEdit* MakeBox(QWidget* parent, const QString& name)
+// What the box holds, each line break as the carriage return and line feed that a pasted break brings. The box keeps
+// a break as one character, and the exam entry makes a blank of each of the two.
+QString Held(const QPlainTextEdit& box)
 {
-    auto* box = new QPlainTextEdit(parent);
-    box->setObjectName(name);
-    box->setTabChangesFocus(true);
+    return box.toPlainText().replace('\n', "\r\n");
+}
+
+// A box of at most so many characters, a line break counting as two, in which Enter moves on instead of breaking
+// the line.
+void LimitBox(QPlainTextEdit* box)
+{
     box->setFixedHeight(box->fontMetrics().lineSpacing() * 3 + 12);
     QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
-        if (box->toPlainText().length() > RemarksLength) {
-            box->setPlainText(box->toPlainText().left(RemarksLength));
-            box->moveCursor(QTextCursor::End);
-        }
+        QString text = box->toPlainText();
+        if (Held(*box).length() <= RemarksLength)
+            return;
+        while (QString(text).replace('\n', "\r\n").length() > RemarksLength)
+            text.chop(1);
+        box->setPlainText(text);
+        box->moveCursor(QTextCursor::End);
     });
     ui::OnEvent(box, QEvent::KeyPress, [box](QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -56,7 +62,6 @@ QPlainTextEdit* MakeBox(QWidget* parent, const QString& name)
         box->nextInFocusChain()->setFocus(Qt::TabFocusReason);
         return true;
     });
-    return box;
 }
 
 } // namespace
@@ -64,67 +69,24 @@ QPlainTextEdit* MakeBox(QWidget* parent, const QString& name)
 RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuestion& question)
 {
     RemarksDialog dialog(parent);
-    dialog.setObjectName("frmRemarks");
-    dialog.setWindowTitle("Remarks Entry");
-    auto* layout = new QGridLayout(&dialog);
-
-    layout->addWidget(new QLabel("Examination Type", &dialog), 0, 0);
-    auto* routine = new QRadioButton("&Routine", &dialog);
-    routine->setObjectName("Option1_0");
-    routine->setChecked(true);
-    auto* stat = new QRadioButton("S&tat", &dialog);
-    stat->setObjectName("Option1_1");
-    layout->addWidget(routine, 0, 1);
-    layout->addWidget(stat, 0, 2);
-
-    layout->addWidget(new QLabel("Specimen", &dialog), 1, 0);
-    auto* specimenName = new QLabel(&dialog);
-    specimenName->setObjectName("lblSpecimen_1");
-    specimenName->setFrameShape(QFrame::StyledPanel);
-    specimenName->setMinimumWidth(260);
-    layout->addWidget(specimenName, 1, 1, 1, 2);
-    auto* pickSpecimen = new QPushButton("...", &dialog);
-    pickSpecimen->setObjectName("cmdSpecimen");
-    pickSpecimen->setToolTip("List the specimens");
-    layout->addWidget(pickSpecimen, 1, 3);
+    Ui::frmRemarks form;
+    form.setupUi(&dialog);
+    QLabel* specimenName = form.lblSpecimen_1;
+    QPushButton* pickSpecimen = form.cmdSpecimen;
+    QWidget* panel = form.picSpecimen;
+    ui::ListGrid* specimens = form.mshflexSpecimen;
+    QPlainTextEdit* remarks = form.txtRemarks;
     specimenName->setEnabled(question.AsksSpecimen);
     pickSpecimen->setEnabled(question.AsksSpecimen);
-
-    auto* panel = new QWidget(&dialog);
-    panel->setObjectName("picSpecimen");
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, 0, 0, 0);
-    auto* heading = new QLabel("Click on the list to select specimen", panel);
-    heading->setObjectName("lblHeading");
-    heading->setProperty("role", "value");
-    panelLayout->addWidget(heading);
-    auto* specimens = new ui::ListGrid(panel);
-    specimens->setObjectName("mshflexSpecimen");
     specimens->SetColumns({{"List of Specimens", "Description"}});
-    panelLayout->addWidget(specimens);
     panel->hide();
-    layout->addWidget(panel, 2, 0, 1, 4);
     // A click on the dialog itself, outside its controls, puts the list away without a pick.
     ui::OnEvent(&dialog, QEvent::MouseButtonPress, [panel](QEvent*) {
         panel->hide();
         return false;
     });
-
-    auto* remarksLabel = new QLabel("Remarks (PLS. CONFIRM TO NURSE ON DUTY)", &dialog);
-    remarksLabel->setProperty("role", "value");
-    layout->addWidget(remarksLabel, 3, 0, 1, 4);
-    QPlainTextEdit* remarks = MakeBox(&dialog, "txtRemarks");
-    layout->addWidget(remarks, 4, 0, 1, 4);
-    auto* reasonLabel = new QLabel("Reason of Procedure ( Excluding Additional Requests )", &dialog);
-    reasonLabel->setProperty("role", "value");
-    layout->addWidget(reasonLabel, 5, 0, 1, 4);
-    layout->addWidget(MakeBox(&dialog, "txtReason"), 6, 0, 1, 4);
-
-    auto* enter = new QPushButton("&Enter", &dialog);
-    enter->setObjectName("Command1");
-    enter->setProperty("role", "primary");
-    enter->setDefault(true);
-    layout->addWidget(enter, 7, 3);
+    LimitBox(remarks);
+    LimitBox(form.txtReason);
 
     RemarksAnswer answer;
     ui::OnClick(pickSpecimen, [&] {
@@ -137,7 +99,6 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
     });
     // A click on a specimen picks it, as Enter does.
     const auto pick = [&](const db::Row& row) {
-        answer.Specimen = row.Text("Code");
         specimenName->setText(row.Text("Description"));
         panel->hide();
         remarks->setFocus();
@@ -147,12 +108,12 @@ RemarksAnswer AskRemarks(QWidget* parent, db::Connection& db, const RemarksQuest
         if (index.isValid())
             pick(specimens->RowAt(index.row()));
     });
-    ui::OnClick(enter, [&] {
-        answer.Stat = stat->isChecked() ? "Y" : "N";
-        answer.Remarks = remarks->toPlainText();
+    ui::OnClick(form.Command1, [&] {
+        answer.Stat = form.Option1_1->isChecked() ? "Y" : "N";
+        answer.Remarks = Held(*remarks);
         dialog.accept();
     });
-    routine->setFocus();
+    form.Option1_0->setFocus();
     dialog.exec();
     return answer;
 }

@@ -1,4 +1,5 @@
-// The priority, remarks and specimen of an exam being ordered. "Enter" is the only way out.
+// The priority and remarks of an exam being ordered; the specimen list shows what the exam can be taken from, and
+// the picked one stays on the dialog. "Enter" is the only way out.
 #pragma once
 
 #include "db/Connection.h"
@@ -9,9 +10,8 @@ namespace requests {
 
 struct RemarksAnswer
 {
-    QString Stat;     // "Y" stat, "N" routine
-    QString Remarks;  // at most 100 characters, as typed
-    QString Specimen; // a specimen code, or empty when none was picked
+    QString Stat;    // "Y" stat, "N" routine
+    QString Remarks; // at most 100 characters, as typed
 };
 
 struct RemarksQuestion

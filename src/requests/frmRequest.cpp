@@ -10,13 +10,10 @@
 #include "ui/EntryGrid.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
+#include "ui_frmRequest.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QShortcut>
-#include <QVBoxLayout>
 
 namespace requests {
 namespace {
@@ -86,18 +83,14 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
                                     const core::ChartPatient& patient, const OrdersModel& orders)
 {
     ui::Dialog dialog(parent);
-    dialog.setObjectName("frmRequest");
+    Ui::frmRequest form;
+    form.setupUi(&dialog);
     dialog.setWindowTitle(entry.Caption);
     dialog.IgnoreEscape();
     Dialogs dialogs(&dialog, session, patient, entry.Department.trimmed());
     ExamEntry rules(dialogs, entry.Department, patient.RoomClassID, orders);
 
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* frame = new QGroupBox(&dialog);
-    frame->setObjectName("fraReq");
-    auto* frameLayout = new QVBoxLayout(frame);
-    auto* grid = new ui::EntryGrid(frame);
-    grid->setObjectName("mshflexEntry");
+    ui::EntryGrid* grid = form.mshflexEntry;
     grid->StepWithHomeAndEnd();
     grid->SetUp({{"CODE", 90, false, 10},
                  {"DESCRIPTION", 250, false, 45},
@@ -109,40 +102,22 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
                  // An unheaded column after the remarks, which nothing fills.
                  {"", 100}},
                 rules);
-    grid->setMinimumSize(940, 280);
-    frameLayout->addWidget(grid);
-    layout->addWidget(frame);
-
-    auto* bottom = new QHBoxLayout;
-    auto* messageFrame = new QGroupBox("Message", &dialog);
-    messageFrame->setObjectName("fraMessage");
-    auto* messageLayout = new QVBoxLayout(messageFrame);
-    auto* hint = new QLabel(rules.Help(), messageFrame);
-    hint->setObjectName("lblMessage");
-    hint->setProperty("role", "hint");
-    messageLayout->addWidget(hint);
-    bottom->addWidget(messageFrame, 1);
-    auto* remove = new QPushButton("&Delete", &dialog);
-    remove->setObjectName("cmdOption2");
-    auto* accept = new QPushButton("&Accept", &dialog);
-    accept->setObjectName("cmdOption0");
-    accept->setProperty("role", "primary");
-    auto* close = new QPushButton("&Close", &dialog);
-    close->setObjectName("cmdOption1");
-    for (QPushButton* button : {remove, accept, close})
-        bottom->addWidget(button);
-    layout->addLayout(bottom);
+    QLabel* hint = form.lblMessage;
+    hint->setText(rules.Help());
 
     QObject::connect(grid, &ui::EntryGrid::LinesChanged, hint, [&] { hint->setText(rules.Help()); });
-    ui::OnClick(remove, [&] {
+    ui::OnClick(form.cmdOption2, [&] {
+        // Whatever the answer, the typing goes on in the grid: a next Enter on the button would delete again.
         const int row = grid->CurrentCell().Row;
-        if (!rules.IsQualified(row))
-            return ui::Show(&dialog,
-                            base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
-        if (!ui::Confirm(&dialog, base::Question("Are you sure to delete the request?", "MESSAGE")))
-            return;
-        rules.DeleteRow(row);
-        grid->Reload({std::min(row, rules.RowCount() - 1), exam_column::Code});
+        if (!rules.IsQualified(row)) {
+            ui::Show(&dialog, base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
+            return grid->setFocus();
+        }
+        if (ui::Confirm(&dialog, base::Question("Are you sure to delete the request?", "MESSAGE"))) {
+            rules.DeleteRow(row);
+            grid->Reload({std::min(row, rules.RowCount() - 1), exam_column::Code});
+        }
+        grid->setFocus();
     });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), &dialog);
     ui::Connect(f3, &QShortcut::activated, &dialog, [&] {
@@ -152,13 +127,13 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
         grid->setFocus();
     });
     std::vector<OrderRow> accepted;
-    ui::OnClick(accept, [&] {
+    ui::OnClick(form.cmdOption0, [&] {
         // What is still in the editor counts, as if the nurse had pressed Enter on it.
         rules.Commit(grid->CurrentCell(), grid->TypedText());
         accepted = rules.Accepted();
         dialog.accept();
     });
-    ui::OnClick(close, [&] { dialog.reject(); });
+    ui::OnClick(form.cmdOption1, [&] { dialog.reject(); });
     grid->setFocus();
     dialog.exec();
     return accepted;

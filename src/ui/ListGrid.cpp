@@ -41,6 +41,14 @@ ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new RowsModel(
     connect(this, &QTableView::doubleClicked, this, &ListGrid::ChooseCurrent);
 }
 
+void ListGrid::ShowRows(int rows)
+{
+    ensurePolished();
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setFixedHeight(2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+                   rows * verticalHeader()->defaultSectionSize() + horizontalScrollBar()->sizeHint().height());
+}
+
 void ListGrid::SetColumns(std::vector<ListColumn> columns)
 {
     m_model->SetColumns(std::move(columns));

@@ -64,6 +64,9 @@ public:
     void Highlight(const std::function<bool(const db::Row&)>& matches);
     // Takes the focus, and makes the first row current if none is. An empty list does neither.
     void TakeFocus();
+    // Makes the list as high as its heading, so many whole rows and a horizontal scroll bar that is always there,
+    // so that no row is cut, however wide its columns. Call it once the columns are set.
+    void ShowRows(int rows);
 
 signals:
     // By key, mouse or SetCurrentPosition; not by new rows or sorting.

@@ -25,7 +25,7 @@ public:
             return std::nullopt;
         return ExamChoice{exam->ResultCode, exam->Name, exam->LabSectionID, exam->Rates};
     }
-    RemarksAnswer AskRemarks(const QString&) override { return {"Y", "LINE\r\nBREAK", "2"}; }
+    RemarksAnswer AskRemarks(const QString&) override { return {"Y", "LINE\r\nBREAK"}; }
     QString OtherRateLetter() override { return "A"; }
     bool IsPending(const QString& code) override
     {
@@ -108,8 +108,8 @@ TEST_F(ExamTyping, OnlyLookedUpRowsAreAcceptedAndDeletingKeepsTheFirstRow)
     m_entry.Commit({0, Remarks}, "AM"); // still in the box when Accept is pressed
     const auto accepted = m_entry.Accepted();
     ASSERT_EQ(accepted.size(), 1u);
-    EXPECT_EQ(QStringList({accepted[0].Dept, accepted[0].Code, accepted[0].Remarks, accepted[0].Specimen}),
-              (QStringList{"LB", "30501", "AM", "2"}));
+    EXPECT_EQ(QStringList({accepted[0].Dept, accepted[0].Code, accepted[0].Remarks}),
+              (QStringList{"LB", "30501", "AM"}));
 
     EXPECT_TRUE(m_entry.IsQualified(1));
     m_entry.DeleteRow(1);

@@ -9,6 +9,7 @@
 #include "support/Reports.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -86,7 +87,13 @@ TEST_F(RequestTab, ListsShowTheCommonActiveExams)
     for (int i = 0; i < laboratory.count(); ++i)
         names << laboratory.item(i)->text().left(20).trimmed();
     EXPECT_EQ(names, (QStringList{"albumin", "Complete blood count", "Creatinine", "Magnesium", "Potassium"}));
-    EXPECT_EQ(page.findChild<QListWidget*>("lstListOthers")->count(), 9);
+    // The other departments show their names alone; the codes that the entries end in would stand ragged.
+    const auto& others = *page.findChild<QListWidget*>("lstListOthers");
+    QStringList departments;
+    for (int i = 0; i < others.count(); ++i)
+        departments << others.item(i)->text();
+    EXPECT_EQ(departments, (QStringList{"AUDIOMETRY", "CENTER FOR WOMEN", "CT-SCAN", "DENTAL", "HEART STATION", "MRI",
+                                        "NUCLEAR MEDICINE", "PULMONARY", "REHABILITATION MEDICINE"}));
     window.Screenshot();
 }
 
@@ -269,7 +276,17 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
     Driver window(page);
     ExpectDialog("frmRequest", [&](Driver& dialog) {
         EXPECT_EQ(dialog.Window().windowTitle(), "Laboratory Request Entry");
-        AnswerRemarks(true, "line\r\nbreak");
+        // Delete on a row without entries is refused, and the typing goes on in the cell where it was, so that the
+        // next Enter does not press Delete again.
+        ExpectMessage(base::Information("Row cannot be deleted because there are no entries yet.", "MESSAGE"));
+        dialog.Click("cmdOption2");
+        EXPECT_THAT(dialog.Focus(), testing::AnyOf("mshflexEntry", "txtEntry"));
+        // A pasted line break is two characters, and each becomes a blank.
+        ExpectDialog("frmRemarks", [](Driver& remarks) {
+            remarks.Click("Option1_1");
+            remarks.Paste("txtRemarks", "line\r\nbreak");
+            remarks.Click("Command1");
+        });
         dialog.Type("30501\n\n\n");
         // The same code again is refused and its row emptied; a code never looked up is not sent.
         AnswerRemarks(false, "");
@@ -289,6 +306,7 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
     const OrderRow& row = page.Orders().Rows()[0];
     EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Qty, row.Amount, row.Section, row.Stat}),
               (QStringList{"LB", "30501", "MAGNESIUM", "1", "430", "C", "Y"}));
+    EXPECT_EQ(row.Remarks, "line  break");
     EXPECT_TRUE(row.List.isEmpty());
 }
 
@@ -366,6 +384,18 @@ TEST_F(RequestTab, LogListsEachStateAndCancelsAPendingRequest)
                          "AND IdNum = '20003'"),
               "1002");
     EXPECT_THAT(AuditTrail().join('\n'), HasText("1002: Cancel Requested Exam for Patient : MAGSINO, TERESITA (  ) "));
+
+    // As large as the chart's tab at 1366 x 768, and larger, every list shows whole rows.
+    for (const QSize size : {QSize(1316, 476), QSize(1316, 640)}) {
+        page.resize(size);
+        QApplication::processEvents();
+        for (const char* name : {"mshflexProcessed0", "mshflexProcessed1", "mshflexProcessed2"}) {
+            const auto& grid = window.Find<QTableView>(name);
+            EXPECT_EQ(grid.viewport()->height() % grid.verticalHeader()->defaultSectionSize(), 0)
+                << name << " at a height of " << size.height();
+            EXPECT_GE(grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize(), 3) << name;
+        }
+    }
     window.Screenshot();
 }
 
