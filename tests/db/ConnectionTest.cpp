@@ -39,7 +39,7 @@ protected:
 };
 
 INSTANTIATE_TEST_SUITE_P(Both, AnyConnection, testing::Values("Embedded", "Odbc"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& instance) { return instance.param; });
 
 TEST_P(AnyConnection, BoundValuesComeBackUnchanged)
 {
