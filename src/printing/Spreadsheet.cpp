@@ -7,8 +7,9 @@
 namespace printing {
 namespace {
 
-// The sheet's font is a point larger than the report's, and a digit of it is 7 dots wide.
-constexpr double DigitsPerDot = 10.0 / 9.0 / 7.0;
+// A digit of the sheet's font is 7 dots wide. The font is a point larger than the report's, and its bold headings
+// need a little more.
+constexpr double DigitsPerDot = 1.2 / 7.0;
 
 CellStyle StyleOf(const Cell& cell)
 {

@@ -4,7 +4,10 @@
 #include "printing/CompoundFile.h"
 #include "printing/LittleEndian.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
 
 #include <unordered_map>
 
@@ -27,6 +30,7 @@ enum class RecordType : quint16 {
     ExtSST = 0x00FF,
     ColInfo = 0x007D,
     Dimensions = 0x0200,
+    Row = 0x0208,
     LabelSst = 0x00FD,
     Number = 0x0203,
     Blank = 0x0201,
@@ -47,6 +51,7 @@ constexpr quint16 RegularFont = 0;
 constexpr quint16 BoldFont = 1;
 constexpr quint16 FirstCustomFormat = 164;
 constexpr int MergesInRecord = 1026;
+constexpr int LineHeight = 255; // in twentieths of a point, for the font of 10 points
 
 // A text is stored with one byte a letter when every letter fits in one (fHighByte clear), else in UTF-16.
 bool NeedsHighByte(QStringView text)
@@ -337,7 +342,82 @@ QByteArray Window2(bool isSelected)
     return data;
 }
 
-void WriteSheet(Stream& stream, const Sheet& sheet, bool isFirst, SharedStrings& strings)
+// Wraps texts as the spreadsheet does: in the sheet's font, within the cell's columns less their margins.
+class Wrapping
+{
+public:
+    Wrapping()
+    {
+        m_fonts[1].setBold(true);
+        for (QFont& font : m_fonts)
+            font.setPixelSize(13); // 10 points on a screen of 96 dots an inch
+        m_metrics = {QFontMetricsF(m_fonts[0]), QFontMetricsF(m_fonts[1])};
+    }
+
+    int LinesOf(const SheetCell& cell, const std::vector<double>& widths, bool isBold) const
+    {
+        double digits = 0;
+        for (int column = cell.Column; column < cell.Column + cell.Span; ++column)
+            digits += column < std::ssize(widths) ? widths[column] : DefaultColumnWidth;
+        const double room = digits * DigitWidth - 2 * CellMargin;
+        int lines = 0;
+        const QFont& font = m_fonts[isBold ? 1 : 0];
+        for (const QString& paragraph : cell.Text.left(LongestCellText).split('\n')) {
+            if (m_metrics[isBold ? 1 : 0].horizontalAdvance(paragraph) <= room) {
+                ++lines;
+                continue;
+            }
+            QTextLayout layout(paragraph, font);
+            QTextOption wrapping;
+            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            int paragraphLines = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(std::max(room, 1.0));
+                ++paragraphLines;
+            }
+            layout.endLayout();
+            lines += std::max(paragraphLines, 1);
+        }
+        return lines;
+    }
+
+private:
+    static constexpr double DigitWidth = 7;
+    static constexpr double CellMargin = 2;
+    static constexpr double DefaultColumnWidth = 8.43;
+    std::array<QFont, 2> m_fonts{QFont("Arial"), QFont("Arial")};
+    std::array<QFontMetricsF, 2> m_metrics{QFontMetricsF(QFont()), QFontMetricsF(QFont())};
+};
+
+// A row of the default height shows one line of text: one whose texts take more lines is made as tall as these.
+void WriteRowHeight(Stream& stream, int row, const Sheet& sheet, const std::vector<CellStyle>& styles,
+                    const Wrapping& wrapping)
+{
+    constexpr int TallestRow = 8180; // 409 points
+    const std::vector<SheetCell>& cells = sheet.Rows[row];
+    int lines = 1;
+    for (const SheetCell& cell : cells) {
+        if (!cell.Number && !cell.Text.isEmpty())
+            lines = std::max(lines, wrapping.LinesOf(cell, sheet.ColumnWidths, styles.at(cell.Style).IsBold));
+    }
+    if (lines == 1)
+        return;
+    QByteArray data;
+    Put16(data, static_cast<quint16>(row));
+    Put16(data, static_cast<quint16>(cells.front().Column));
+    Put16(data, static_cast<quint16>(cells.back().Column + cells.back().Span));
+    Put16(data, static_cast<quint16>(std::min(lines * LineHeight, TallestRow)));
+    Put16(data, 0);
+    Put16(data, 0);
+    Put16(data, 0x0100 | 0x0040); // the height is the row's own (fUnsynced)
+    Put16(data, StyleXfs);
+    stream.Add(RecordType::Row, data);
+}
+
+void WriteSheet(Stream& stream, const Sheet& sheet, bool isFirst, const std::vector<CellStyle>& styles,
+                SharedStrings& strings)
 {
     if (std::ssize(sheet.Rows) > RowsInSheet)
         throw base::Error(QString("A sheet holds %1 rows at most.").arg(RowsInSheet));
@@ -371,7 +451,9 @@ void WriteSheet(Stream& stream, const Sheet& sheet, bool isFirst, SharedStrings&
     stream.Add(RecordType::Dimensions, dimensions);
 
     std::vector<QByteArray> merges;
+    const Wrapping wrapping;
     for (int row = 0; row < std::ssize(sheet.Rows); ++row) {
+        WriteRowHeight(stream, row, sheet, styles, wrapping);
         for (const SheetCell& cell : sheet.Rows[row]) {
             QByteArray data = CellHeader(row, cell);
             if (cell.Number) {
@@ -422,7 +504,7 @@ QByteArray Workbook(const std::vector<CellStyle>& styles, const std::vector<Shee
     std::vector<qsizetype> sheetStarts;
     for (size_t i = 0; i < sheets.size(); ++i) {
         sheetStarts.push_back(cells.Size());
-        WriteSheet(cells, sheets[i], i == 0, strings);
+        WriteSheet(cells, sheets[i], i == 0, styles, strings);
     }
     strings.Write(stream);
     stream.Add(RecordType::EOF_, {});

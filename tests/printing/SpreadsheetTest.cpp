@@ -103,7 +103,7 @@ TEST_F(SpreadsheetTest, StockReportComesBackWithItsValuesTypesAndFormats)
 TEST(WorkbookTest, LongSheetsAndLongTextsComeBackWhole)
 {
     const std::vector<CellStyle> styles{{.NumberFormat = "@"}, {.NumberFormat = "#,##0.00", .IsBold = true}};
-    std::vector<Sheet> sheets{{"LEDGER", {12, 40}, {}}, {"LEDGER (2)", {12, 40}, {}}};
+    std::vector<Sheet> sheets{{"LEDGER", {150, 12}, {}}, {"LEDGER (2)", {150, 12}, {}}};
     QString expected;
     for (int line = 0; line < 70000; ++line) {
         const QString text = QString("LINE %1 ").arg(line) + QString(90, QChar('A' + line % 26));
@@ -119,6 +119,9 @@ TEST(WorkbookTest, LongSheetsAndLongTextsComeBackWhole)
     }
     sheets[1].Rows.push_back({{.Text = QString(LongestCellText + 10, 'y')}});
     expected += QString(LongestCellText, 'y') + '\n';
+    // A text of three lines is not hidden behind a row of one.
+    sheets[1].Rows.push_back({{.Text = "ONE\nTWO"}, {.Column = 1, .Text = "ONE\nTWO\nTHREE"}});
+    expected += "ONE\nTWO | ONE\nTWO\nTHREE\n";
 
     QTemporaryDir folder;
     QFile file(folder.filePath("long.xls"));
@@ -133,16 +136,18 @@ TEST(WorkbookTest, LongSheetsAndLongTextsComeBackWhole)
     EXPECT_EQ(read[0].Name, "LEDGER");
     EXPECT_EQ(read[1].Name, "LEDGER (2)");
     EXPECT_EQ(read[0].Rows.size(), size_t(RowsInSheet));
-    EXPECT_THAT(read[1].Widths, ElementsAre(12, 40));
+    EXPECT_THAT(read[1].Widths, ElementsAre(150, 12));
     const QStringList lines = test::SheetsText(read).split('\n');
     const QStringList expectedLines = expected.split('\n');
     ASSERT_EQ(lines.size(), expectedLines.size());
     const auto [wrong, _] = std::ranges::mismatch(lines, expectedLines);
     EXPECT_EQ(wrong, lines.end()) << "line " << wrong - lines.begin() << ": " << wrong->left(200);
-    EXPECT_EQ(read[1].Rows.back().front().Value.toString().size(), LongestCellText);
     const int firstLong = 70000 - RowsInSheet;
+    EXPECT_EQ(read[1].Rows[firstLong + 3].front().Value.toString().size(), LongestCellText);
     EXPECT_THAT(Described(read[1].Rows[firstLong]), ElementsAre("text " + longTexts[0] + " #,##0.00 bold"));
     EXPECT_THAT(read[1].Merged, testing::Contains(ElementsAre(firstLong, firstLong + 1, 0, 2)));
+    EXPECT_THAT(read[1].Heights, testing::Contains(std::pair(static_cast<int>(read[1].Rows.size()) - 1, 3 * 12.75)));
+    EXPECT_THAT(read[1].Heights, testing::Contains(std::pair(firstLong, 409.0)));
 }
 
 } // namespace

@@ -36,6 +36,8 @@ std::vector<ReadSheet> ReadWorkbook(const QString& path)
         sheet.Name = sheetValue["name"].toString();
         for (const QJsonValue width : sheetValue["widths"].toArray())
             sheet.Widths.push_back(width.toDouble());
+        for (const QJsonValue height : sheetValue["heights"].toArray())
+            sheet.Heights.emplace_back(height[0].toInt(), height[1].toDouble());
         for (const QJsonValue range : sheetValue["merged"].toArray()) {
             std::vector<int>& merged = sheet.Merged.emplace_back();
             for (const QJsonValue edge : range.toArray())

@@ -20,8 +20,9 @@ struct ReadCell
 struct ReadSheet
 {
     QString Name;
-    std::vector<double> Widths;           // in digits
-    std::vector<std::vector<int>> Merged; // first row, row after the last, first column, column after the last
+    std::vector<double> Widths;                  // in digits
+    std::vector<std::pair<int, double>> Heights; // of the rows that have a height of their own, in points
+    std::vector<std::vector<int>> Merged;        // first row, row after the last, first column, column after the last
     std::vector<std::vector<ReadCell>> Rows;
 };
 
