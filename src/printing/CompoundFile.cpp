@@ -8,7 +8,6 @@ namespace {
 
 constexpr qsizetype SectorSize = 512;
 constexpr qsizetype EntriesInSector = SectorSize / 4;
-constexpr qsizetype DirectoryEntrySize = 128;
 constexpr qsizetype DifatInHeader = 109;
 // A stream shorter than this would belong in the mini stream, which this writer does without.
 constexpr qsizetype MiniStreamCutoff = 4096;

@@ -1,5 +1,5 @@
-// The container that a workbook of the Excel 97-2003 kind travels in: a compound file, a little file system of
-// 512-byte sectors chained by a sector allocation table (the FAT), with one stream in it.
+// The container that a workbook of the Excel 97-2003 kind travels in: a compound file ([MS-CFB]), a little file system
+// of 512-byte sectors chained by a sector allocation table (the FAT), with one stream in it.
 #pragma once
 
 #include <QByteArray>

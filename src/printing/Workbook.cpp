@@ -14,7 +14,7 @@
 namespace printing {
 namespace {
 
-// The records, by the names that the format's description gives them.
+// The records, by their names in [MS-XLS].
 enum class RecordType : quint16 {
     BOF = 0x0809,
     EOF_ = 0x000A, // EOF is the C library's
@@ -300,6 +300,7 @@ void WriteGlobals(Stream& stream, const std::vector<CellStyle>& styles)
 
     std::vector<QString> customFormats;
     std::vector<quint16> formats;
+    formats.reserve(styles.size());
     for (const CellStyle& style : styles)
         formats.push_back(FormatIndex(style.NumberFormat, customFormats));
     for (size_t i = 0; i < customFormats.size(); ++i) {
@@ -346,49 +347,54 @@ QByteArray Window2(bool isSelected)
 class Wrapping
 {
 public:
-    Wrapping()
-    {
-        m_fonts[1].setBold(true);
-        for (QFont& font : m_fonts)
-            font.setPixelSize(13); // 10 points on a screen of 96 dots an inch
-        m_metrics = {QFontMetricsF(m_fonts[0]), QFontMetricsF(m_fonts[1])};
-    }
-
     int LinesOf(const SheetCell& cell, const std::vector<double>& widths, bool isBold) const
     {
         double digits = 0;
         for (int column = cell.Column; column < cell.Column + cell.Span; ++column)
             digits += column < std::ssize(widths) ? widths[column] : DefaultColumnWidth;
-        const double room = digits * DigitWidth - 2 * CellMargin;
+        const double room = std::max(digits * DigitWidth - 2 * CellMargin, 1.0);
+        const SheetFont& font = isBold ? m_bold : m_regular;
         int lines = 0;
-        const QFont& font = m_fonts[isBold ? 1 : 0];
         for (const QString& paragraph : cell.Text.left(LongestCellText).split('\n')) {
-            if (m_metrics[isBold ? 1 : 0].horizontalAdvance(paragraph) <= room) {
+            if (font.Metrics.horizontalAdvance(paragraph) <= room) {
                 ++lines;
                 continue;
             }
-            QTextLayout layout(paragraph, font);
-            QTextOption wrapping;
-            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(wrapping);
+            QTextLayout layout(paragraph, font.Font);
+            QTextOption option;
+            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            layout.setTextOption(option);
             layout.beginLayout();
-            int paragraphLines = 0;
             for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-                line.setLineWidth(std::max(room, 1.0));
-                ++paragraphLines;
+                line.setLineWidth(room);
+                ++lines;
             }
             layout.endLayout();
-            lines += std::max(paragraphLines, 1);
         }
-        return lines;
+        return std::max(lines, 1);
     }
 
 private:
     static constexpr double DigitWidth = 7;
     static constexpr double CellMargin = 2;
     static constexpr double DefaultColumnWidth = 8.43;
-    std::array<QFont, 2> m_fonts{QFont("Arial"), QFont("Arial")};
-    std::array<QFontMetricsF, 2> m_metrics{QFontMetricsF(QFont()), QFontMetricsF(QFont())};
+
+    struct SheetFont
+    {
+        QFont Font;
+        QFontMetricsF Metrics;
+    };
+
+    static SheetFont FontOf(bool isBold)
+    {
+        QFont font("Arial");
+        font.setPixelSize(13); // 10 points on a screen of 96 dots an inch
+        font.setBold(isBold);
+        return {font, QFontMetricsF(font)};
+    }
+
+    const SheetFont m_regular = FontOf(false);
+    const SheetFont m_bold = FontOf(true);
 };
 
 // A row of the default height shows one line of text: one whose texts take more lines is made as tall as these.
@@ -494,6 +500,7 @@ QByteArray Workbook(const std::vector<CellStyle>& styles, const std::vector<Shee
     Stream stream;
     WriteGlobals(stream, styles);
     std::vector<qsizetype> sheetPositions;
+    sheetPositions.reserve(sheets.size());
     for (const Sheet& sheet : sheets)
         sheetPositions.push_back(stream.Add(RecordType::BoundSheet8, BoundSheet8(sheet.Name)));
 

@@ -1,5 +1,5 @@
-// A workbook of the Excel 97-2003 kind (BIFF8 records in a compound file): sheets of cells, each a text or a number
-// with its font, alignment and number format.
+// A workbook of the Excel 97-2003 kind (BIFF8 records, as Microsoft's [MS-XLS] describes them, in a compound file):
+// sheets of cells, each a text or a number with its font, alignment and number format.
 #pragma once
 
 #include <QByteArray>

@@ -16,7 +16,6 @@ namespace {
 using test::ErrorOf;
 using test::HasText;
 using testing::AllOf;
-using testing::Not;
 
 constexpr char Ledger[] = R"(
 title Ledger

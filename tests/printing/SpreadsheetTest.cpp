@@ -98,6 +98,23 @@ TEST_F(SpreadsheetTest, StockReportComesBackWithItsValuesTypesAndFormats)
     EXPECT_NEAR(sheet.Widths[5] / sheet.Widths[0], 15.0 / 9, 0.2);
 }
 
+TEST_F(SpreadsheetTest, SheetIsNamedAfterTheTitleAsFarAsANameMayHoldIt)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"STOCKS: ON/HAND [MAIN] * 'A'?", "STOCKS ONHAND MAIN A"},
+        {R"(CENSUS OF IN-PATIENTS BY STATION\ROOM AND BED)", "CENSUS OF IN-PATIENTS BY STATIO"},
+        {"?*:", "Report"},
+    };
+    for (const auto& [title, name] : cases) {
+        const Report report(
+            {.Title = title, .Page = {QPageSize(QPageSize::Letter), QPageLayout::Portrait, {}}, .Html = "<p>ONE</p>"});
+        const std::vector<test::ReadSheet> sheets = Exported(report);
+        ASSERT_EQ(sheets.size(), 1U);
+        EXPECT_EQ(sheets[0].Name, name);
+        EXPECT_EQ(test::SheetsText(sheets), "ONE\n");
+    }
+}
+
 // A workbook past 7 MB needs more of the compound file's sector table than its header lists (a DIFAT sector), and
 // texts longer than a record go on in the next.
 TEST(WorkbookTest, LongSheetsAndLongTextsComeBackWhole)
@@ -128,7 +145,7 @@ TEST(WorkbookTest, LongSheetsAndLongTextsComeBackWhole)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(Workbook(styles, sheets));
     file.close();
-    constexpr qint64 ListedInHeader = 109 * 128 * 512;
+    constexpr qint64 ListedInHeader = 109LL * 128 * 512;
     EXPECT_GT(file.size(), ListedInHeader);
 
     const std::vector<test::ReadSheet> read = test::ReadWorkbook(file.fileName());
