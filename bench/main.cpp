@@ -2,7 +2,9 @@
 #include "Plans.h"
 #include "Reports.h"
 #include "Workstation.h"
+#include "printing/Output.h"
 #include "printing/Report.h"
+#include "support/Workbooks.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -147,6 +149,26 @@ Cost DrawRowsBare(const FilledReport& filled)
     });
 }
 
+// The whole report written to a file, from its laying out on.
+Cost ExportReport(const FilledReport& filled, printing::FileFormat format, const QString& path)
+{
+    return Time([&] { printing::Export(printing::Report(filled.Markup), format, path); });
+}
+
+// A workbook longer than a sheet, read back by another program: two sheets, and every value with its type and
+// number format.
+void CheckLongWorkbook(const FilledReport& filled, const QString& path)
+{
+    const printing::Report report(filled.Markup);
+    printing::Export(report, printing::FileFormat::Spreadsheet, path);
+    const std::vector<test::ReadSheet> sheets = test::ReadWorkbook(path);
+    const std::vector<printing::Line> lines = report.Lines();
+    Require(lines.size() > 70000 && sheets.size() == 2, "a report of 70,000 lines fills two sheets");
+    Require(test::SheetsText(sheets) == test::LinesText(lines), "the workbook holds every line of the report");
+    std::printf("A report of %zu lines comes back from its workbook whole, in %zu sheets of %zu and %zu rows.\n\n",
+                lines.size(), sheets.size(), sheets[0].Rows.size(), sheets[1].Rows.size());
+}
+
 void Run()
 {
     const QTemporaryDir scratch(BenchFolder().filePath("run-XXXXXX"));
@@ -159,6 +181,10 @@ void Run()
     StockUp(shortStock, 1000);
     const FilledReport longReport = FillStockReport(longStock);
     const FilledReport shortReport = FillStockReport(shortStock);
+    Database hugeStock(scratch.filePath("huge.db"));
+    StockUp(hugeStock, 70000);
+    const FilledReport hugeReport = FillStockReport(hugeStock);
+    CheckLongWorkbook(hugeReport, scratch.filePath("huge.xls"));
 
     using Action = Cost (Workstation::*)();
     const auto on = [](Workstation& workstation, Action action) { return std::bind_front(action, &workstation); };
@@ -269,6 +295,9 @@ void Run()
          [&] { return ShowFirstPage(shortReport); }},
         {"viewer: lay out 10,000 rows whole", "texts drawn bare", 3, Seldom, [&] { return LayOutWhole(longReport); },
          [&] { return DrawRowsBare(longReport); }},
+        {"export 70,000 rows as a workbook", "as PDF", 1, 3,
+         [&] { return ExportReport(hugeReport, printing::FileFormat::Spreadsheet, scratch.filePath("huge.xls")); },
+         [&] { return ExportReport(hugeReport, printing::FileFormat::Pdf, scratch.filePath("huge.pdf")); }},
     };
     const std::pair<const char*, results::ResultTab> resultTabs[] = {
         {"show results: x-ray, as the chart opens", results::ResultTab::Xray},

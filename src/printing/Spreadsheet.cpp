@@ -1,56 +1,25 @@
 #include "printing/Spreadsheet.h"
 
-#include "base/Numbers.h"
+#include "printing/Workbook.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamWriter>
 
 namespace printing {
 namespace {
 
-constexpr char Namespace[] = "urn:schemas-microsoft-com:office:spreadsheet";
-constexpr qsizetype LongestCell = 32767;
-constexpr double ColumnWidthPerDot = 0.85; // in points, with room for the spreadsheet's larger font
+// A digit of the sheet's font is 7 dots wide. The font is a point larger than the report's, and its bold headings
+// need a little more.
+constexpr double DigitsPerDot = 1.2 / 7.0;
 
-struct Style
-{
-    QString NumberFormat;
-    bool IsBold;
-    QString Alignment;
-
-    bool operator==(const Style&) const = default;
-};
-
-Style StyleOf(const Cell& cell)
+CellStyle StyleOf(const Cell& cell)
 {
     const bool isMoney = cell.Text.lastIndexOf('.') == cell.Text.size() - 3 && cell.Text.contains('.');
     const QString numberFormat = isMoney ? "#,##0.00" : "General";
-    const QString alignment = cell.Alignment.testFlag(Qt::AlignHCenter) ? "Center" : "Left";
-    return {cell.Number ? numberFormat : "@", cell.IsBold,
-            cell.Alignment.testFlag(Qt::AlignRight) ? "Right" : alignment};
-}
-
-void WriteStyles(QXmlStreamWriter& xml, const QList<Style>& styles)
-{
-    xml.writeStartElement("Styles");
-    for (qsizetype i = 0; i < styles.size(); ++i) {
-        xml.writeStartElement("Style");
-        xml.writeAttribute("ss:ID", QString("s%1").arg(i));
-        xml.writeEmptyElement("Alignment");
-        xml.writeAttribute("ss:Horizontal", styles[i].Alignment);
-        xml.writeAttribute("ss:Vertical", "Top");
-        xml.writeAttribute("ss:WrapText", "1");
-        xml.writeEmptyElement("Font");
-        xml.writeAttribute("ss:Bold", styles[i].IsBold ? "1" : "0");
-        xml.writeEmptyElement("NumberFormat");
-        xml.writeAttribute("ss:Format", styles[i].NumberFormat);
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
+    return {cell.Number ? numberFormat : "@", cell.IsBold, cell.Alignment & Qt::AlignHorizontal_Mask};
 }
 
 // The sheet's columns are those of the row with the most cells. Returns their right edges.
-std::vector<double> WriteColumns(QXmlStreamWriter& xml, const std::vector<Line>& lines)
+std::vector<double> ColumnEdges(const std::vector<Line>& lines)
 {
     std::vector<double> edges;
     if (lines.empty())
@@ -61,14 +30,18 @@ std::vector<double> WriteColumns(QXmlStreamWriter& xml, const std::vector<Line>&
         edges.push_back(widest.Cells.front().Left);
     for (const Cell& cell : widest.Cells)
         edges.push_back(cell.Right);
+    return edges;
+}
+
+std::vector<double> ColumnWidths(const std::vector<double>& edges)
+{
+    std::vector<double> widths;
     double left = 0;
     for (const double edge : edges) {
-        xml.writeEmptyElement("Column");
-        xml.writeAttribute("ss:Width",
-                           QString::number(qRound(std::max(edge - left, double(DotsPerInch)) * ColumnWidthPerDot)));
+        widths.push_back((edge - left) * DigitsPerDot);
         left = edge;
     }
-    return edges;
+    return widths;
 }
 
 // Where a line's cells lie among the sheet's columns.
@@ -104,30 +77,13 @@ Placement PlacementOf(const Line& line, const std::vector<double>& edges)
     return placement;
 }
 
-void WriteCell(QXmlStreamWriter& xml, const Cell& cell, int column, int span, qsizetype style)
+// The first sheet has the report's title; the others count on from it.
+QString SheetName(const QString& title, int sheet)
 {
-    xml.writeStartElement("Cell");
-    if (column > 0)
-        xml.writeAttribute("ss:Index", QString::number(column + 1));
-    xml.writeAttribute("ss:StyleID", QString("s%1").arg(style));
-    if (span > 1)
-        xml.writeAttribute("ss:MergeAcross", QString::number(span - 1));
-    if (!cell.Text.isEmpty()) {
-        xml.writeStartElement("Data");
-        xml.writeAttribute("ss:Type", cell.Number ? "Number" : "String");
-        xml.writeCharacters(cell.Number ? base::NumberText(*cell.Number) : cell.Text.left(LongestCell));
-        xml.writeEndElement();
-    }
-    xml.writeEndElement();
-}
-
-// A sheet's name is short and has none of the characters that a spreadsheet keeps for its references.
-QString SheetName(const QString& title)
-{
-    constexpr qsizetype LongestSheetName = 31;
     static const QRegularExpression reserved(R"([\[\]:*?/\\'])");
-    const QString name = QString(title).remove(reserved).simplified().left(LongestSheetName).trimmed();
-    return name.isEmpty() ? "Report" : name;
+    const QString suffix = sheet > 0 ? QString(" (%1)").arg(sheet + 1) : QString();
+    QString name = QString(title).remove(reserved).simplified().left(LongestSheetName - suffix.size()).trimmed();
+    return (name.isEmpty() ? "Report" : name) + suffix;
 }
 
 } // namespace
@@ -135,38 +91,37 @@ QString SheetName(const QString& title)
 QByteArray Spreadsheet(const Report& report)
 {
     const std::vector<Line> lines = report.Lines();
-    QList<Style> styles;
-    for (const Line& line : lines) {
-        for (const Cell& cell : line.Cells) {
-            if (const Style style = StyleOf(cell); !styles.contains(style))
-                styles << style;
-        }
-    }
+    const std::vector<double> edges = ColumnEdges(lines);
+    std::vector<CellStyle> styles;
+    const auto styleIndex = [&](const Cell& cell) {
+        const CellStyle style = StyleOf(cell);
+        auto found = std::ranges::find(styles, style);
+        if (found == styles.end())
+            found = styles.insert(found, style);
+        return static_cast<int>(found - styles.begin());
+    };
 
-    QByteArray content;
-    QXmlStreamWriter xml(&content);
-    xml.setAutoFormatting(true);
-    xml.writeStartDocument();
-    xml.writeProcessingInstruction("mso-application", R"(progid="Excel.Sheet")");
-    xml.writeStartElement("Workbook");
-    xml.writeAttribute("xmlns", Namespace);
-    xml.writeAttribute("xmlns:ss", Namespace);
-    WriteStyles(xml, styles);
-    xml.writeStartElement("Worksheet");
-    xml.writeAttribute("ss:Name", SheetName(report.Title()));
-    xml.writeStartElement("Table");
-    const std::vector<double> edges = WriteColumns(xml, lines);
+    std::vector<Sheet> sheets;
+    const auto addRow = [&]() -> std::vector<SheetCell>& {
+        if (sheets.empty() || std::ssize(sheets.back().Rows) == RowsInSheet)
+            sheets.push_back({SheetName(report.Title(), static_cast<int>(sheets.size())), ColumnWidths(edges), {}});
+        return sheets.back().Rows.emplace_back();
+    };
     for (const Line& line : lines) {
         if (line.HasGapAbove)
-            xml.writeEmptyElement("Row");
-        xml.writeStartElement("Row");
+            addRow();
+        std::vector<SheetCell>& row = addRow();
         const auto& [firstColumn, spans] = PlacementOf(line, edges);
-        for (size_t i = 0; i < spans.size(); ++i)
-            WriteCell(xml, line.Cells[i], i == 0 ? firstColumn : 0, spans[i], styles.indexOf(StyleOf(line.Cells[i])));
-        xml.writeEndElement();
+        int column = firstColumn;
+        for (size_t i = 0; i < std::min(spans.size(), line.Cells.size()); ++i) {
+            const Cell& cell = line.Cells[i];
+            row.push_back({column, spans[i], cell.Number ? QString() : cell.Text, cell.Number, styleIndex(cell)});
+            column += spans[i];
+        }
     }
-    xml.writeEndDocument();
-    return content;
+    if (sheets.empty())
+        sheets.push_back({SheetName(report.Title(), 0), {}, {}});
+    return Workbook(styles, sheets);
 }
 
 } // namespace printing

@@ -1,5 +1,6 @@
 #include "printing/Output.h"
 #include "support/Printers.h"
+#include "support/Workbooks.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -8,7 +9,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QThreadPool>
-#include <QXmlStreamReader>
 
 namespace printing {
 namespace {
@@ -16,7 +16,6 @@ namespace {
 using test::ErrorOf;
 using test::HasText;
 using testing::AllOf;
-using testing::Not;
 
 constexpr char Ledger[] = R"(
 title Ledger
@@ -81,6 +80,12 @@ protected:
         QFile file(m_folder.filePath("export"));
         Export(report, format, file.fileName());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+    }
+
+    std::vector<test::ReadSheet> ExportedWorkbook(const Report& report)
+    {
+        Export(report, FileFormat::Spreadsheet, m_folder.filePath("report.xls"));
+        return test::ReadWorkbook(m_folder.filePath("report.xls"));
     }
 
     // What is really on each page of a PDF file.
@@ -347,13 +352,10 @@ TEST_F(ReportTest, ExportsKeepNumbersCodesAndLetters)
     AddRow("PEÑA {\\}", "00123", "=1+1\x01", 1200.5);
     const Report report = Open(Ledger);
 
-    const QString sheet = Exported(report, FileFormat::Spreadsheet);
-    EXPECT_THAT(sheet, AllOf(HasText(R"("String">00123<)"), HasText(R"("String">=1+1<)"), HasText("PEÑA"),
-                             HasText(R"("Number">1200.5<)"), Not(HasText("Formula")), HasText(R"(ss:Name="Ledger")")));
-    QXmlStreamReader reader(sheet);
-    while (!reader.atEnd())
-        reader.readNext();
-    EXPECT_FALSE(reader.hasError());
+    const std::vector<test::ReadSheet> sheets = ExportedWorkbook(report);
+    ASSERT_EQ(sheets.size(), 1U);
+    EXPECT_EQ(sheets[0].Name, "Ledger");
+    EXPECT_EQ(test::SheetsText(sheets), test::LinesText(report.Lines()));
 
     const QString richText = Exported(report, FileFormat::RichText);
     EXPECT_THAT(richText, AllOf(HasText(R"(PE\u209?A \{\\\})"), HasText(R"(1,200.50}\cell\row)"),
@@ -364,10 +366,13 @@ TEST_F(ReportTest, ExportsKeepNumbersCodesAndLetters)
     const Report sideBySide = Open(R"(---
         <table><tr><td width="50%"><table><tr><td>LEFT</td></tr></table></td>
         <td width="50%"><table><tr><td width="50%">RIGHT</td><td width="50%">MORE</td></tr></table></td></tr></table>)");
-    EXPECT_THAT(Exported(sideBySide, FileFormat::Spreadsheet), AllOf(HasText(R"(<Cell ss:StyleID="s0">
-                    <Data ss:Type="String">LEFT<)"),
-                                                                     HasText(R"(<Cell ss:Index="2" ss:StyleID="s0">
-                    <Data ss:Type="String">RIGHT<)")));
+    const std::vector<test::ReadSheet> sideBySideSheets = ExportedWorkbook(sideBySide);
+    ASSERT_EQ(sideBySideSheets.size(), 1U);
+    ASSERT_EQ(sideBySideSheets[0].Rows.size(), 2U);
+    EXPECT_EQ(sideBySideSheets[0].Rows[0][0].Column, 0);
+    EXPECT_EQ(sideBySideSheets[0].Rows[0][0].Value, "LEFT");
+    EXPECT_EQ(sideBySideSheets[0].Rows[1][0].Column, 1);
+    EXPECT_EQ(sideBySideSheets[0].Rows[1][0].Value, "RIGHT");
     EXPECT_THAT(Exported(sideBySide, FileFormat::RichText),
                 HasText("\\pard\\intbl\\cell\n\\pard\\intbl\\ql{\\b0\\fs18 RIGHT}"));
 }
