@@ -105,7 +105,7 @@ std::optional<core::ReportCall> RequestPoster::WriteLabRequestForm(const core::C
     }
     transaction.Commit();
 
-    const bool isOut = patient.IdNum.trimmed().endsWith('B');
+    const bool isOut = core::IsVisitNumber(patient.IdNum);
     const QString accommodation =
         isOut ? QString("OPD/HEMODIALYSIS") : ExamStore(db).Accommodation(patient.RoomClassID);
     return core::ReportCall{.How = core::Opener::OpenReport,

@@ -321,7 +321,7 @@ void RequestLines::FillItem(RequestLine& line, const hospital::Drug& item) const
 
 double RequestLines::PriceOf(const hospital::Drug& item) const
 {
-    return m_patient.IdNum.trimmed().endsWith('B') ? item.SellingPriceOut : item.SellingPriceIn;
+    return core::IsVisitNumber(m_patient.IdNum) ? item.SellingPriceOut : item.SellingPriceIn;
 }
 
 void RequestLines::RecomputeAmount(RequestLine& line) const

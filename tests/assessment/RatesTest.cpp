@@ -65,6 +65,18 @@ TEST(AssessmentRates, StatTakesTheFirstRateOnHolidaysAndWeekendEvenings)
 
 using SpecialRates = AssessmentWindow;
 
+// A CHAR column of the server gives the visit number padded with blanks: it is still a visit, priced by the emergency
+// room's rate (RateI) rather than by a room class.
+TEST_F(SpecialRates, AVisitNumberPaddedWithBlanksIsPricedAsAVisit)
+{
+    for (const char* idNum : {"307B", "307B   "}) {
+        Driver& window = OpenWithDoctor(
+            {.HospNum = "100010", .IdNum = idNum, .Name = "QUIAMBAO, LORNA DIAZ", .Type = core::PatientType::Out});
+        window.Type("ks\n202\n");
+        EXPECT_EQ(Line(0), "KS|202|OXYGEN, PER HOUR|187.50|1||") << '"' << idNum << '"';
+    }
+}
+
 TEST_F(SpecialRates, AFixedHolidayTicksStatAndMarksUpFromTheFirstRate)
 {
     Db().SetClock({QDate(2025, 12, 25), QTime(10, 0)}); // a Thursday
