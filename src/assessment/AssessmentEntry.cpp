@@ -70,11 +70,12 @@ void AssessmentEntry::Start(const core::Patient& patient)
     m_skip.fill(true);
     m_skip[column::Department] = m_skip[column::Code] = m_skip[column::Quantity] = false;
     m_heldOpen.reset();
-    m_isStat = false;
     m_stockItemFilled = false;
     m_drugSearchByIdNum = m_checks.IsInventorySwitch89On();
     m_settings = core::LoadHemoSettings(m_session.Db());
     m_flags = core::LoadHemoFlags(m_session.Db());
+    m_isStat = m_profile.HasStat && m_settings.IsAllowNewHemoStatRate &&
+               IsStatDay(m_session.Now().date(), m_store.FixedHolidays(), m_session.Hospital().ClientName);
 }
 
 int AssessmentEntry::GridColumn(int lineColumn) const

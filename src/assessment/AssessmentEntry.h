@@ -37,7 +37,8 @@ public:
     AssessmentEntry(const core::Session& session, AssessmentDialogs& dialogs,
                     EntryProfile profile = AssessmentProfile());
 
-    // One empty line, the stops as at first, and the settings as they are now.
+    // One empty line, the stops as at first, and the settings as they are now. A holiday or a weekend starts it at
+    // the stat rate.
     void Start(const core::Patient& patient);
 
     const std::vector<AssessmentLine>& Lines() const { return m_lines; }

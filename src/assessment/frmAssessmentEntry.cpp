@@ -185,10 +185,6 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     m_ui->grdRevenue->SetRows(AssessmentStore(session.Db()).LoadRevenueCodes());
     m_ui->grdTable->SetUp(EntryColumns(), *m_entry);
     m_ui->grdTable->Reload(m_entry->FirstCell());
-    if (m_settings.IsAllowNewHemoStatRate) {
-        CheckHolidayRate();
-        CheckWeekendRate();
-    }
     m_ui->chkStat->setChecked(m_entry->IsStat());
     ShowLines();
 
@@ -232,26 +228,6 @@ void frmAssessmentEntry::OpenGrid()
 {
     m_ui->fraExams->setEnabled(true);
     m_ui->grdTable->setFocus();
-}
-
-void frmAssessmentEntry::CheckHolidayRate()
-{
-    const QDate today = m_session.Now().date();
-    for (const QDate& holiday : AssessmentStore(m_session.Db()).FixedHolidays()) {
-        if (holiday.month() == today.month() && holiday.day() == today.day())
-            return m_entry->SetStat(true);
-    }
-}
-
-void frmAssessmentEntry::CheckWeekendRate()
-{
-    const int day = m_session.Now().date().dayOfWeek();
-    const QString& site = m_session.Hospital().ClientName;
-    const bool isWeekend = site == "JVB"   ? day == Qt::Sunday
-                           : site == "TQW" ? day == Qt::Saturday
-                                           : day == Qt::Saturday || day == Qt::Sunday;
-    if (isWeekend)
-        m_entry->SetStat(true);
 }
 
 void frmAssessmentEntry::ViewPackages()

@@ -29,8 +29,6 @@ private:
 
     void FindDoctor();
     void OpenGrid();
-    void CheckHolidayRate();
-    void CheckWeekendRate();
     void ViewPackages();
     void DeleteLine();
     void Save(Finish finish);
