@@ -71,6 +71,7 @@ void AssessmentEntry::Start(const core::Patient& patient)
     m_skip[column::Department] = m_skip[column::Code] = m_skip[column::Quantity] = false;
     m_heldOpen.reset();
     m_stockItemFilled = false;
+    m_packageCode.clear();
     m_drugSearchByIdNum = m_checks.IsInventorySwitch89On();
     m_settings = core::LoadHemoSettings(m_session.Db());
     m_flags = core::LoadHemoFlags(m_session.Db());
@@ -146,34 +147,50 @@ void AssessmentEntry::DeleteRow(int row)
     m_heldOpen.reset();
 }
 
-packages::HeldLines AssessmentEntry::HeldLines() const
+void AssessmentEntry::TakePackage(const packages::PickedPackage& picked)
 {
-    packages::HeldLines held;
-    for (const AssessmentLine& line : m_lines)
-        held.push_back({.PackageCode = line.IsFromPackage ? line.Location : QString(), .LocationID = line.Location});
-    return held;
-}
-
-void AssessmentEntry::AddPackage(const packages::PackageLines& lines)
-{
-    for (const packages::PackageLine& item : lines) {
-        AssessmentLine line{.Department = item.RevenueID,
-                            .Code = item.ItemID,
-                            .Particular = item.Description,
-                            .Price = item.UnitPrice,
-                            .Quantity = item.Quantity,
-                            .Amount = item.Amount,
-                            .Location = item.PackageCode,
-                            .Specimen = item.SpecimenID,
-                            .IsFromPackage = true};
+    if (picked.Lines.empty())
+        return;
+    m_packageCode = picked.PackageCode;
+    for (const packages::PackageLine& item : picked.Lines) {
+        const AssessmentLine line = PackageLineOf(item);
         // The empty line that the editor waits on takes the first item, rather than staying as a gap between lines.
-        if (m_lines.front().Department.isEmpty())
+        if (m_lines.front().Department.trimmed().isEmpty())
             m_lines.front() = line;
         else if (!m_lines.back().HasText())
             m_lines.back() = line;
         else
             m_lines.push_back(line);
     }
+}
+
+QString AssessmentEntry::PackageCode() const
+{
+    return std::ranges::any_of(m_lines, &AssessmentLine::IsFromPackage) ? m_packageCode : QString();
+}
+
+packages::HeldLines AssessmentEntry::HeldLines() const
+{
+    packages::HeldLines held;
+    for (const AssessmentLine& line : m_lines) {
+        const QString code = line.IsFromPackage ? m_packageCode : QString();
+        held.push_back({.PackageCode = code, .LocationID = code});
+    }
+    return held;
+}
+
+// The package's code stands in the line's location, and its lab items carry their specimens.
+AssessmentLine AssessmentEntry::PackageLineOf(const packages::PackageLine& item) const
+{
+    return {.Department = item.RevenueID,
+            .Code = item.ItemID,
+            .Particular = item.Description,
+            .Price = item.UnitPrice,
+            .Quantity = item.Quantity,
+            .Amount = item.Amount,
+            .Location = item.PackageCode,
+            .Specimen = item.SpecimenID,
+            .IsFromPackage = true};
 }
 
 QString AssessmentEntry::Text(base::Cell cell) const

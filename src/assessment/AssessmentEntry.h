@@ -54,8 +54,14 @@ public:
 
     // The grid always keeps one line.
     void DeleteRow(int row);
+
+    // The picked package's items after the lines that stand, the first of them in the empty line that the editor
+    // waits on.
+    void TakePackage(const packages::PickedPackage& picked);
+    // The package in this grid, and empty once none of its lines is left.
+    QString PackageCode() const;
+    // What the package pickers check the grid's lines against.
     packages::HeldLines HeldLines() const;
-    void AddPackage(const packages::PackageLines& lines);
 
     int RowCount() const override { return static_cast<int>(m_lines.size()); }
     QString Text(base::Cell cell) const override;
@@ -68,9 +74,10 @@ protected:
 
     // Enter in the Code column. Another profile's single look-up takes this one's place.
     virtual Outcome EnterCode(int row, const QString& typed);
+    // A package's item as a line of this grid.
+    virtual AssessmentLine PackageLineOf(const packages::PackageLine& item) const;
 
     AssessmentLine& Line(int row) { return m_lines.at(row); }
-    void AppendLine(const AssessmentLine& line) { m_lines.push_back(line); }
     // The amount again, where the line had one: the price times the quantity.
     static void Recompute(AssessmentLine& line);
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
@@ -118,6 +125,7 @@ private:
     bool m_isStat = false;
     bool m_stockItemFilled = false;
     bool m_drugSearchByIdNum = false;
+    QString m_packageCode;
     core::HemoSettings m_settings;
     core::HemoFlags m_flags;
 };

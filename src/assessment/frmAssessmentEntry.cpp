@@ -232,10 +232,8 @@ void frmAssessmentEntry::OpenGrid()
 
 void frmAssessmentEntry::ViewPackages()
 {
-    if (const auto picked = packages::PickGenericPackage(this, m_session, m_entry->HeldLines())) {
-        m_entry->AddPackage(picked->Lines);
-        m_packageCode = picked->PackageCode;
-    }
+    if (const auto picked = packages::PickGenericPackage(this, m_session, m_entry->HeldLines()))
+        m_entry->TakePackage(*picked);
     m_ui->fraExams->setEnabled(true);
     m_ui->grdTable->setFocus();
     m_ui->grdTable->Reload();
@@ -256,13 +254,11 @@ void frmAssessmentEntry::DeleteLine()
 
 Assessment frmAssessmentEntry::Current() const
 {
-    // Only the package accepted into this grid is the assessment's, and only while its lines are there.
-    const bool hasPackage = std::ranges::any_of(m_entry->Lines(), &AssessmentLine::IsFromPackage);
     return {.Patient = m_patient,
             .RequestingDoctor = {m_doctor.Code(), m_doctor.Description()},
             .Lines = m_entry->Lines(),
             .Remarks = m_ui->txtRemarks->text(),
-            .PackageCode = hasPackage ? m_packageCode : QString()};
+            .PackageCode = m_entry->PackageCode()};
 }
 
 void frmAssessmentEntry::Save(Finish finish)

@@ -43,7 +43,6 @@ private:
     std::unique_ptr<AssessmentEntry> m_entry;
     ui::CodeField m_doctor;
     core::HemoSettings m_settings;
-    QString m_packageCode;
     bool m_isActivated = false;
     QTimer m_banner;
     QElapsedTimer m_surchargeRead;
