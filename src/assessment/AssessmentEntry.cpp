@@ -321,25 +321,36 @@ AssessmentEntry::Outcome AssessmentEntry::EnterDoctor(int row, const QString& ty
 AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString& typed)
 {
     AssessmentLine changed = Line(row);
+    const ExamCharge charge = FindExamCharge(changed, typed);
+    bool isStockFilled = false;
+    if (const auto location = m_stock.GetStockLocation(changed.Department)) {
+        const Found stock = StockStep(changed, typed, *location, row);
+        if (stock == Found::Refused)
+            return Found::Refused;
+        isStockFilled = stock == Found::ByStockStep;
+    }
+    return TakeExamCharge(row, std::move(changed), charge, isStockFilled);
+}
+
+// The exam's or the service's master by the line's department. A laboratory exam's specimen and section are taken for
+// the typed code, found or not.
+AssessmentEntry::ExamCharge AssessmentEntry::FindExamCharge(AssessmentLine& changed, const QString& typed)
+{
     const QString& department = changed.Department;
-    bool found = false;
-    QString code;
-    QString name;
-    double price = 0;
-    bool isZeroPrice = false;
+    ExamCharge charge;
     const auto surcharged = [&](bool isMarkedUp) {
-        isZeroPrice = price == 0;
+        charge.IsZeroPrice = charge.Price == 0;
         m_stockItemFilled = false;
         if (isMarkedUp)
-            price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(price);
+            charge.Price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(charge.Price);
     };
 
     if (const auto kind = ExamKindOf(department)) {
         if (const auto exam = m_dialogs.FindExam(*kind, typed)) {
-            found = true;
-            code = exam->ResultCode;
-            name = exam->Exam;
-            price = ExamPrice(*exam, m_flags.IsAllowAssessmentRateG);
+            charge = {.IsFound = true,
+                      .Code = exam->ResultCode,
+                      .Name = exam->Exam,
+                      .Price = ExamPrice(*exam, m_flags.IsAllowAssessmentRateG)};
             surcharged(m_settings.IsAllowNewHemoStatRate);
         }
         if (*kind == ExamKind::Laboratory && m_settings.AllowOPDShowLabSpecimen) {
@@ -349,25 +360,21 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     } else if (UnsearchedDepartments.contains(department)) {
         m_stockItemFilled = false;
     } else if (const auto service = m_dialogs.FindService(department, typed)) {
-        found = true;
-        code = service->ResultCode;
-        name = service->OtherRevenue;
-        price = ServicePrice(*service);
+        charge = {.IsFound = true,
+                  .Code = service->ResultCode,
+                  .Name = service->OtherRevenue,
+                  .Price = ServicePrice(*service)};
         surcharged(m_settings.IsAssesmentMarkUp);
     }
+    return charge;
+}
 
-    bool isStockFilled = false;
-    if (const auto location = m_stock.GetStockLocation(department)) {
-        switch (StockStep(changed, typed, *location, row)) {
-        case Found::Refused:
-            return Found::Refused;
-        case Found::ByStockStep:
-            isStockFilled = true;
-            break;
-        default:
-            break;
-        }
-    }
+// What the master found goes on the line, unless another line has it; with nothing found, what the stock step filled.
+AssessmentEntry::Found AssessmentEntry::TakeExamCharge(int row, AssessmentLine changed, const ExamCharge& charge,
+                                                       bool isStockFilled)
+{
+    const QString& department = changed.Department;
+    const auto& [found, code, name, price, isZeroPrice] = charge;
     if (!found) {
         if (isStockFilled) {
             Recompute(changed);

@@ -93,6 +93,15 @@ protected:
 private:
     // What the look-up of an exam or a service ended in.
     enum class Found { Nothing, Item, ByStockStep, Refused };
+    // What the master of exams or services has for a typed code.
+    struct ExamCharge
+    {
+        bool IsFound = false;
+        QString Code = {};
+        QString Name = {};
+        double Price = 0;
+        bool IsZeroPrice = false; // taken before the surcharge
+    };
 
     Outcome Step(int row, int lineColumn, const QString& typed);
     Outcome EnterDepartment(int row, const QString& typed);
@@ -102,7 +111,10 @@ private:
     Outcome EnterAmount(int row, const QString& typed);
     Outcome EnterStat(int row, const QString& typed);
 
+    // The look-up, the stock step of a department that keeps stock, and taking what they found.
     Found LookupExamCharge(int row, const QString& typed);
+    ExamCharge FindExamCharge(AssessmentLine& changed, const QString& typed);
+    Found TakeExamCharge(int row, AssessmentLine changed, const ExamCharge& charge, bool isStockFilled);
     Found StockStep(AssessmentLine& line, const QString& typed, const QString& location, int row);
     bool LookupDrugSupply(int row, const QString& typed);
     double ServicePrice(const hospital::OtherRevenueRecord& service) const;
