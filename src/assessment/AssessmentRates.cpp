@@ -82,6 +82,26 @@ StatMarkup StatMarkupOf(QChar surchargeCode, const StatRates& rates)
     return {rates.MaxMarkupRate, true}; // a holiday, or a weekend evening
 }
 
+QString RatesInForce(QChar surchargeCode)
+{
+    switch (surchargeCode.unicode()) {
+    case '6':
+        return "Holiday Rate and After 5PM Rate are activated.";
+    case '5':
+        return "Holiday Rate And Weekend Rate are activated.";
+    case '4':
+        return "Weekend Rate and After 5PM Rate are activated.";
+    case '3':
+        return "Weekend Rate is activated.";
+    case '2':
+        return "After 5PM Rate is activated.";
+    case '1':
+        return "Holiday Rate is activated.";
+    default:
+        return {};
+    }
+}
+
 bool IsStatDay(QDate today, const std::vector<QDate>& fixedHolidays, const QString& site)
 {
     const auto isToday = [today](QDate holiday) {

@@ -48,6 +48,9 @@ struct StatMarkup
 };
 StatMarkup StatMarkupOf(QChar surchargeCode, const StatRates& rates);
 
+// What the window's banner says of a surcharge code: empty where none is in force.
+QString RatesInForce(QChar surchargeCode);
+
 // An assessment opened on a fixed holiday (its month and day, in any year) or on the site's weekend starts at the
 // stat rate.
 bool IsStatDay(QDate today, const std::vector<QDate>& fixedHolidays, const QString& site);

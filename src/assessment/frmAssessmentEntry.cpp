@@ -1,6 +1,7 @@
 #include "assessment/frmAssessmentEntry.h"
 
 #include "assessment/AssessmentChecks.h"
+#include "assessment/AssessmentRates.h"
 #include "assessment/SlipPrint.h"
 #include "charging/frmChargeSlipNo.h"
 #include "core/frmUserValidation.h"
@@ -47,27 +48,6 @@ std::vector<ui::EntryColumn> EntryColumns()
              .Filter = ui::AnyKeyButApostrophe,
              .ShowsCents = true},
             {.Caption = "Stat", .Width = 50, .MaxLength = 1, .Filter = ui::AnyKeyButApostrophe}};
-}
-
-// What the banner says of each surcharge.
-QString RatesText(QChar code)
-{
-    switch (code.unicode()) {
-    case '6':
-        return "Holiday Rate and After 5PM Rate are activated.";
-    case '5':
-        return "Holiday Rate And Weekend Rate are activated.";
-    case '4':
-        return "Weekend Rate and After 5PM Rate are activated.";
-    case '3':
-        return "Weekend Rate is activated.";
-    case '2':
-        return "After 5PM Rate is activated.";
-    case '1':
-        return "Holiday Rate is activated.";
-    default:
-        return {};
-    }
 }
 
 } // namespace
@@ -308,7 +288,7 @@ void frmAssessmentEntry::TickBanner()
         m_surchargeRead.start();
     }
     QLabel* banner = m_ui->lblMessageRates;
-    const QString text = RatesText(m_surchargeCode);
+    const QString text = RatesInForce(m_surchargeCode);
     const QString shown = banner->text();
     if (text != shown) {
         banner->setText(text.left(static_cast<int>(shown.size()) + 1));
