@@ -98,13 +98,6 @@ QString AssessmentEntry::Total() const
     return FormatAmount(total);
 }
 
-void AssessmentEntry::SetStat(bool isStat)
-{
-    m_isStat = isStat;
-    if (!m_lines.front().Code.isEmpty())
-        ApplyStatRates();
-}
-
 void AssessmentEntry::ApplyStatRates()
 {
     const StatRates rates = m_store.LoadStatRates();

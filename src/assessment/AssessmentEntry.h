@@ -47,9 +47,8 @@ public:
     // The sum of the amounts, "0.00".
     QString Total() const;
 
+    // Whether the whole assessment is at the stat rate; only the day it was started on decides it.
     bool IsStat() const { return m_isStat; }
-    // Prices every line again when the first has a code.
-    void SetStat(bool isStat);
     void ApplyStatRates();
 
     // The grid always keeps one line.
