@@ -70,11 +70,13 @@ void AssessmentEntry::Start(const core::Patient& patient)
     m_skip.fill(true);
     m_skip[column::Department] = m_skip[column::Code] = m_skip[column::Quantity] = false;
     m_heldOpen.reset();
-    m_isStat = false;
     m_stockItemFilled = false;
+    m_packageCode.clear();
     m_drugSearchByIdNum = m_checks.IsInventorySwitch89On();
     m_settings = core::LoadHemoSettings(m_session.Db());
     m_flags = core::LoadHemoFlags(m_session.Db());
+    m_isStat = m_profile.HasStat && m_settings.IsAllowNewHemoStatRate &&
+               IsStatDay(m_session.Now().date(), m_store.FixedHolidays(), m_session.Hospital().ClientName);
 }
 
 int AssessmentEntry::GridColumn(int lineColumn) const
@@ -94,13 +96,6 @@ QString AssessmentEntry::Total() const
     for (const AssessmentLine& line : m_lines)
         total += LeadingNumber(line.Amount);
     return FormatAmount(total);
-}
-
-void AssessmentEntry::SetStat(bool isStat)
-{
-    m_isStat = isStat;
-    if (!m_lines.front().Code.isEmpty())
-        ApplyStatRates();
 }
 
 void AssessmentEntry::ApplyStatRates()
@@ -145,34 +140,50 @@ void AssessmentEntry::DeleteRow(int row)
     m_heldOpen.reset();
 }
 
-packages::HeldLines AssessmentEntry::HeldLines() const
+void AssessmentEntry::TakePackage(const packages::PickedPackage& picked)
 {
-    packages::HeldLines held;
-    for (const AssessmentLine& line : m_lines)
-        held.push_back({.PackageCode = line.IsFromPackage ? line.Location : QString(), .LocationID = line.Location});
-    return held;
-}
-
-void AssessmentEntry::AddPackage(const packages::PackageLines& lines)
-{
-    for (const packages::PackageLine& item : lines) {
-        AssessmentLine line{.Department = item.RevenueID,
-                            .Code = item.ItemID,
-                            .Particular = item.Description,
-                            .Price = item.UnitPrice,
-                            .Quantity = item.Quantity,
-                            .Amount = item.Amount,
-                            .Location = item.PackageCode,
-                            .Specimen = item.SpecimenID,
-                            .IsFromPackage = true};
+    if (picked.Lines.empty())
+        return;
+    m_packageCode = picked.PackageCode;
+    for (const packages::PackageLine& item : picked.Lines) {
+        const AssessmentLine line = PackageLineOf(item);
         // The empty line that the editor waits on takes the first item, rather than staying as a gap between lines.
-        if (m_lines.front().Department.isEmpty())
+        if (m_lines.front().Department.trimmed().isEmpty())
             m_lines.front() = line;
         else if (!m_lines.back().HasText())
             m_lines.back() = line;
         else
             m_lines.push_back(line);
     }
+}
+
+QString AssessmentEntry::PackageCode() const
+{
+    return std::ranges::any_of(m_lines, &AssessmentLine::IsFromPackage) ? m_packageCode : QString();
+}
+
+packages::HeldLines AssessmentEntry::HeldLines() const
+{
+    packages::HeldLines held;
+    for (const AssessmentLine& line : m_lines) {
+        const QString code = line.IsFromPackage ? m_packageCode : QString();
+        held.push_back({.PackageCode = code, .LocationID = code});
+    }
+    return held;
+}
+
+// The package's code stands in the line's location, and its lab items carry their specimens.
+AssessmentLine AssessmentEntry::PackageLineOf(const packages::PackageLine& item) const
+{
+    return {.Department = item.RevenueID,
+            .Code = item.ItemID,
+            .Particular = item.Description,
+            .Price = item.UnitPrice,
+            .Quantity = item.Quantity,
+            .Amount = item.Amount,
+            .Location = item.PackageCode,
+            .Specimen = item.SpecimenID,
+            .IsFromPackage = true};
 }
 
 QString AssessmentEntry::Text(base::Cell cell) const
@@ -303,25 +314,36 @@ AssessmentEntry::Outcome AssessmentEntry::EnterDoctor(int row, const QString& ty
 AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString& typed)
 {
     AssessmentLine changed = Line(row);
+    const ExamCharge charge = FindExamCharge(changed, typed);
+    bool isStockFilled = false;
+    if (const auto location = m_stock.GetStockLocation(changed.Department)) {
+        const Found stock = StockStep(changed, typed, *location, row);
+        if (stock == Found::Refused)
+            return Found::Refused;
+        isStockFilled = stock == Found::ByStockStep;
+    }
+    return TakeExamCharge(row, std::move(changed), charge, isStockFilled);
+}
+
+// The exam's or the service's master by the line's department. A laboratory exam's specimen and section are taken for
+// the typed code, found or not.
+AssessmentEntry::ExamCharge AssessmentEntry::FindExamCharge(AssessmentLine& changed, const QString& typed)
+{
     const QString& department = changed.Department;
-    bool found = false;
-    QString code;
-    QString name;
-    double price = 0;
-    bool isZeroPrice = false;
+    ExamCharge charge;
     const auto surcharged = [&](bool isMarkedUp) {
-        isZeroPrice = price == 0;
+        charge.IsZeroPrice = charge.Price == 0;
         m_stockItemFilled = false;
         if (isMarkedUp)
-            price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(price);
+            charge.Price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(charge.Price);
     };
 
     if (const auto kind = ExamKindOf(department)) {
         if (const auto exam = m_dialogs.FindExam(*kind, typed)) {
-            found = true;
-            code = exam->ResultCode;
-            name = exam->Exam;
-            price = ExamPrice(*exam, m_flags.IsAllowAssessmentRateG);
+            charge = {.IsFound = true,
+                      .Code = exam->ResultCode,
+                      .Name = exam->Exam,
+                      .Price = ExamPrice(*exam, m_flags.IsAllowAssessmentRateG)};
             surcharged(m_settings.IsAllowNewHemoStatRate);
         }
         if (*kind == ExamKind::Laboratory && m_settings.AllowOPDShowLabSpecimen) {
@@ -331,25 +353,21 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     } else if (UnsearchedDepartments.contains(department)) {
         m_stockItemFilled = false;
     } else if (const auto service = m_dialogs.FindService(department, typed)) {
-        found = true;
-        code = service->ResultCode;
-        name = service->OtherRevenue;
-        price = ServicePrice(*service);
+        charge = {.IsFound = true,
+                  .Code = service->ResultCode,
+                  .Name = service->OtherRevenue,
+                  .Price = ServicePrice(*service)};
         surcharged(m_settings.IsAssesmentMarkUp);
     }
+    return charge;
+}
 
-    bool isStockFilled = false;
-    if (const auto location = m_stock.GetStockLocation(department)) {
-        switch (StockStep(changed, typed, *location, row)) {
-        case Found::Refused:
-            return Found::Refused;
-        case Found::ByStockStep:
-            isStockFilled = true;
-            break;
-        default:
-            break;
-        }
-    }
+// What the master found goes on the line, unless another line has it; with nothing found, what the stock step filled.
+AssessmentEntry::Found AssessmentEntry::TakeExamCharge(int row, AssessmentLine changed, const ExamCharge& charge,
+                                                       bool isStockFilled)
+{
+    const QString& department = changed.Department;
+    const auto& [found, code, name, price, isZeroPrice] = charge;
     if (!found) {
         if (isStockFilled) {
             Recompute(changed);

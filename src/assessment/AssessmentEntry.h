@@ -37,7 +37,8 @@ public:
     AssessmentEntry(const core::Session& session, AssessmentDialogs& dialogs,
                     EntryProfile profile = AssessmentProfile());
 
-    // One empty line, the stops as at first, and the settings as they are now.
+    // One empty line, the stops as at first, and the settings as they are now. A holiday or a weekend starts it at
+    // the stat rate.
     void Start(const core::Patient& patient);
 
     const std::vector<AssessmentLine>& Lines() const { return m_lines; }
@@ -46,15 +47,20 @@ public:
     // The sum of the amounts, "0.00".
     QString Total() const;
 
+    // Whether the whole assessment is at the stat rate; only the day it was started on decides it.
     bool IsStat() const { return m_isStat; }
-    // Prices every line again when the first has a code.
-    void SetStat(bool isStat);
     void ApplyStatRates();
 
     // The grid always keeps one line.
     void DeleteRow(int row);
+
+    // The picked package's items after the lines that stand, the first of them in the empty line that the editor
+    // waits on.
+    void TakePackage(const packages::PickedPackage& picked);
+    // The package in this grid, and empty once none of its lines is left.
+    QString PackageCode() const;
+    // What the package pickers check the grid's lines against.
     packages::HeldLines HeldLines() const;
-    void AddPackage(const packages::PackageLines& lines);
 
     int RowCount() const override { return static_cast<int>(m_lines.size()); }
     QString Text(base::Cell cell) const override;
@@ -67,9 +73,10 @@ protected:
 
     // Enter in the Code column. Another profile's single look-up takes this one's place.
     virtual Outcome EnterCode(int row, const QString& typed);
+    // A package's item as a line of this grid.
+    virtual AssessmentLine PackageLineOf(const packages::PackageLine& item) const;
 
     AssessmentLine& Line(int row) { return m_lines.at(row); }
-    void AppendLine(const AssessmentLine& line) { m_lines.push_back(line); }
     // The amount again, where the line had one: the price times the quantity.
     static void Recompute(AssessmentLine& line);
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
@@ -85,6 +92,15 @@ protected:
 private:
     // What the look-up of an exam or a service ended in.
     enum class Found { Nothing, Item, ByStockStep, Refused };
+    // What the master of exams or services has for a typed code.
+    struct ExamCharge
+    {
+        bool IsFound = false;
+        QString Code = {};
+        QString Name = {};
+        double Price = 0;
+        bool IsZeroPrice = false; // taken before the surcharge
+    };
 
     Outcome Step(int row, int lineColumn, const QString& typed);
     Outcome EnterDepartment(int row, const QString& typed);
@@ -94,7 +110,10 @@ private:
     Outcome EnterAmount(int row, const QString& typed);
     Outcome EnterStat(int row, const QString& typed);
 
+    // The look-up, the stock step of a department that keeps stock, and taking what they found.
     Found LookupExamCharge(int row, const QString& typed);
+    ExamCharge FindExamCharge(AssessmentLine& changed, const QString& typed);
+    Found TakeExamCharge(int row, AssessmentLine changed, const ExamCharge& charge, bool isStockFilled);
     Found StockStep(AssessmentLine& line, const QString& typed, const QString& location, int row);
     bool LookupDrugSupply(int row, const QString& typed);
     double ServicePrice(const hospital::OtherRevenueRecord& service) const;
@@ -117,6 +136,7 @@ private:
     bool m_isStat = false;
     bool m_stockItemFilled = false;
     bool m_drugSearchByIdNum = false;
+    QString m_packageCode;
     core::HemoSettings m_settings;
     core::HemoFlags m_flags;
 };

@@ -22,6 +22,23 @@ constexpr ClassRate PlainRates[] = {
 };
 // clang-format on
 
+// The sites whose weekend is one day; every other site's is Saturday and Sunday.
+struct SiteWeekend
+{
+    const char* Site;
+    Qt::DayOfWeek Day;
+};
+constexpr SiteWeekend OneDayWeekends[] = {{"JVB", Qt::Sunday}, {"TQW", Qt::Saturday}};
+
+bool IsWeekend(QDate today, const QString& site)
+{
+    for (const SiteWeekend& weekend : OneDayWeekends) {
+        if (site == weekend.Site)
+            return today.dayOfWeek() == weekend.Day;
+    }
+    return today.dayOfWeek() == Qt::Saturday || today.dayOfWeek() == Qt::Sunday;
+}
+
 template <size_t N>
 double ByRoomClass(const hospital::OtherRevenueRecord& service, const ClassRate (&table)[N], const QString& roomClass)
 {
@@ -63,6 +80,34 @@ StatMarkup StatMarkupOf(QChar surchargeCode, const StatRates& rates)
     if (surchargeCode == u'3') // weekend
         return {rates.StatAndWeekendRate, false};
     return {rates.MaxMarkupRate, true}; // a holiday, or a weekend evening
+}
+
+QString RatesInForce(QChar surchargeCode)
+{
+    switch (surchargeCode.unicode()) {
+    case '6':
+        return "Holiday Rate and After 5PM Rate are activated.";
+    case '5':
+        return "Holiday Rate And Weekend Rate are activated.";
+    case '4':
+        return "Weekend Rate and After 5PM Rate are activated.";
+    case '3':
+        return "Weekend Rate is activated.";
+    case '2':
+        return "After 5PM Rate is activated.";
+    case '1':
+        return "Holiday Rate is activated.";
+    default:
+        return {};
+    }
+}
+
+bool IsStatDay(QDate today, const std::vector<QDate>& fixedHolidays, const QString& site)
+{
+    const auto isToday = [today](QDate holiday) {
+        return holiday.month() == today.month() && holiday.day() == today.day();
+    };
+    return std::ranges::any_of(fixedHolidays, isToday) || IsWeekend(today, site);
 }
 
 } // namespace assessment

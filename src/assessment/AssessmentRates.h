@@ -5,6 +5,7 @@
 #include "hospital/clsCodeSearch.h"
 
 #include <QChar>
+#include <QDate>
 
 namespace assessment {
 
@@ -46,5 +47,12 @@ struct StatMarkup
     bool UsesFirstRate = false;
 };
 StatMarkup StatMarkupOf(QChar surchargeCode, const StatRates& rates);
+
+// What the window's banner says of a surcharge code: empty where none is in force.
+QString RatesInForce(QChar surchargeCode);
+
+// An assessment opened on a fixed holiday (its month and day, in any year) or on the site's weekend starts at the
+// stat rate.
+bool IsStatDay(QDate today, const std::vector<QDate>& fixedHolidays, const QString& site);
 
 } // namespace assessment

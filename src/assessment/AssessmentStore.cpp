@@ -2,6 +2,7 @@
 
 #include "assessment/AssessmentLine.h"
 #include "base/Numbers.h"
+#include "core/Patient.h"
 #include "hospital/clsPatientSearch.h"
 
 namespace assessment {
@@ -28,7 +29,7 @@ bool AssessmentStore::Check_IfICURate(const QString& idNum) const
 QString AssessmentStore::Validate_RoomClassID(const QString& idNum, const QString& hospNum) const
 {
     const QString number = idNum.trimmed();
-    if (number.isEmpty() || number.endsWith('B') || !base::IsDigits(hospNum))
+    if (number.isEmpty() || core::IsVisitNumber(number) || !base::IsDigits(hospNum))
         return "A";
     const auto admission = hospital::clsPatientSearch(m_db).ValidateAdmission(idNum);
     return admission ? admission->RoomClassID : QString();
@@ -37,7 +38,7 @@ QString AssessmentStore::Validate_RoomClassID(const QString& idNum, const QStrin
 PatientClass AssessmentStore::ClassOf(const QString& idNum, const QString& hospNum) const
 {
     const QString number = idNum.trimmed();
-    PatientClass patient{.IsOutPatient = idNum.endsWith('B'),
+    PatientClass patient{.IsOutPatient = core::IsVisitNumber(number),
                          .RoomClass = Validate_RoomClassID(idNum, hospNum).trimmed()};
     if (patient.IsOutPatient)
         patient.IsEmergency = Check_IfERRate(number);

@@ -33,6 +33,8 @@ frmAssessStatus::frmAssessStatus(QWidget* parent, core::Session& session)
     m_ui->grdTable->SetEmptyText("No assessment for this name.");
 
     ui::OnEnter(m_ui->txtEntry, [this] { LoadAssessmentStatus(); });
+    // Down leads from the name into the list, as in the main window's search.
+    ui::OnKey(m_ui->txtEntry, Qt::Key_Down, [this] { m_ui->grdTable->TakeFocus(); });
     ui::OnClick(m_ui->chkShowPrevious, [this] {
         if (m_ui->txtEntry->text().trimmed().isEmpty())
             ui::Show(this, base::Information("Please enter a search text."));

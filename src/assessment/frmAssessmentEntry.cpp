@@ -1,6 +1,7 @@
 #include "assessment/frmAssessmentEntry.h"
 
 #include "assessment/AssessmentChecks.h"
+#include "assessment/AssessmentRates.h"
 #include "assessment/SlipPrint.h"
 #include "charging/frmChargeSlipNo.h"
 #include "core/frmUserValidation.h"
@@ -47,27 +48,6 @@ std::vector<ui::EntryColumn> EntryColumns()
              .Filter = ui::AnyKeyButApostrophe,
              .ShowsCents = true},
             {.Caption = "Stat", .Width = 50, .MaxLength = 1, .Filter = ui::AnyKeyButApostrophe}};
-}
-
-// What the banner says of each surcharge.
-QString RatesText(QChar code)
-{
-    switch (code.unicode()) {
-    case '6':
-        return "Holiday Rate and After 5PM Rate are activated.";
-    case '5':
-        return "Holiday Rate And Weekend Rate are activated.";
-    case '4':
-        return "Weekend Rate and After 5PM Rate are activated.";
-    case '3':
-        return "Weekend Rate is activated.";
-    case '2':
-        return "After 5PM Rate is activated.";
-    case '1':
-        return "Holiday Rate is activated.";
-    default:
-        return {};
-    }
 }
 
 } // namespace
@@ -185,10 +165,6 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     m_ui->grdRevenue->SetRows(AssessmentStore(session.Db()).LoadRevenueCodes());
     m_ui->grdTable->SetUp(EntryColumns(), *m_entry);
     m_ui->grdTable->Reload(m_entry->FirstCell());
-    if (m_settings.IsAllowNewHemoStatRate) {
-        CheckHolidayRate();
-        CheckWeekendRate();
-    }
     m_ui->chkStat->setChecked(m_entry->IsStat());
     ShowLines();
 
@@ -234,32 +210,10 @@ void frmAssessmentEntry::OpenGrid()
     m_ui->grdTable->setFocus();
 }
 
-void frmAssessmentEntry::CheckHolidayRate()
-{
-    const QDate today = m_session.Now().date();
-    for (const QDate& holiday : AssessmentStore(m_session.Db()).FixedHolidays()) {
-        if (holiday.month() == today.month() && holiday.day() == today.day())
-            return m_entry->SetStat(true);
-    }
-}
-
-void frmAssessmentEntry::CheckWeekendRate()
-{
-    const int day = m_session.Now().date().dayOfWeek();
-    const QString& site = m_session.Hospital().ClientName;
-    const bool isWeekend = site == "JVB"   ? day == Qt::Sunday
-                           : site == "TQW" ? day == Qt::Saturday
-                                           : day == Qt::Saturday || day == Qt::Sunday;
-    if (isWeekend)
-        m_entry->SetStat(true);
-}
-
 void frmAssessmentEntry::ViewPackages()
 {
-    if (const auto picked = packages::PickGenericPackage(this, m_session, m_entry->HeldLines())) {
-        m_entry->AddPackage(picked->Lines);
-        m_packageCode = picked->PackageCode;
-    }
+    if (const auto picked = packages::PickGenericPackage(this, m_session, m_entry->HeldLines()))
+        m_entry->TakePackage(*picked);
     m_ui->fraExams->setEnabled(true);
     m_ui->grdTable->setFocus();
     m_ui->grdTable->Reload();
@@ -280,13 +234,11 @@ void frmAssessmentEntry::DeleteLine()
 
 Assessment frmAssessmentEntry::Current() const
 {
-    // Only the package accepted into this grid is the assessment's, and only while its lines are there.
-    const bool hasPackage = std::ranges::any_of(m_entry->Lines(), &AssessmentLine::IsFromPackage);
     return {.Patient = m_patient,
             .RequestingDoctor = {m_doctor.Code(), m_doctor.Description()},
             .Lines = m_entry->Lines(),
             .Remarks = m_ui->txtRemarks->text(),
-            .PackageCode = hasPackage ? m_packageCode : QString()};
+            .PackageCode = m_entry->PackageCode()};
 }
 
 void frmAssessmentEntry::Save(Finish finish)
@@ -336,7 +288,7 @@ void frmAssessmentEntry::TickBanner()
         m_surchargeRead.start();
     }
     QLabel* banner = m_ui->lblMessageRates;
-    const QString text = RatesText(m_surchargeCode);
+    const QString text = RatesInForce(m_surchargeCode);
     const QString shown = banner->text();
     if (text != shown) {
         banner->setText(text.left(static_cast<int>(shown.size()) + 1));

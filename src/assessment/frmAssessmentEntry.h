@@ -29,8 +29,6 @@ private:
 
     void FindDoctor();
     void OpenGrid();
-    void CheckHolidayRate();
-    void CheckWeekendRate();
     void ViewPackages();
     void DeleteLine();
     void Save(Finish finish);
@@ -45,7 +43,6 @@ private:
     std::unique_ptr<AssessmentEntry> m_entry;
     ui::CodeField m_doctor;
     core::HemoSettings m_settings;
-    QString m_packageCode;
     bool m_isActivated = false;
     QTimer m_banner;
     QElapsedTimer m_surchargeRead;

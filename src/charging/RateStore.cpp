@@ -7,7 +7,7 @@ PriceFacts RateStore::FactsOf(const core::Patient& patient) const
     const QString idNum = patient.IdNum.trimmed();
     const db::Row account = Check_AccountNum(idNum);
     return {.IsInPatient = patient.IsInPatient(),
-            .IsVisit = idNum.endsWith('B'),
+            .IsVisit = core::IsVisitNumber(idNum),
             .IsHMO = Check_IfPatientHMO(idNum),
             .IsICU = Check_IfICURate(idNum),
             .IsEmergency = Check_IfERRate(idNum),

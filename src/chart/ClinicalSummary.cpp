@@ -2,6 +2,7 @@
 
 #include "base/Dates.h"
 #include "base/Text.h"
+#include "core/Patient.h"
 #include "hospital/NurseActivity.h"
 #include "hospital/clsPatientSearch.h"
 #include "printing/Rtf.h"
@@ -237,7 +238,7 @@ SummarySource ReadSummarySource(db::Connection& db, const QString& admissionNumb
         return source;
 
     const hospital::clsPatientSearch search(db);
-    if (number.endsWith('B')) {
+    if (core::IsVisitNumber(number)) {
         if (const auto visit = search.OpenOutPatient(number, chartHospNum))
             source.Loaded =
                 FromVisit(*visit, search.ValidatePatient(visit->HospitalNumber).value_or(hospital::Person()));

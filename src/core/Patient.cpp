@@ -32,4 +32,9 @@ bool IsInPatientNumber(const QString& idNum)
     return base::IsDigits(idNum);
 }
 
+bool IsVisitNumber(const QString& idNum)
+{
+    return idNum.trimmed().endsWith('B');
+}
+
 } // namespace core

@@ -11,8 +11,10 @@ enum class PatientType { Unknown, In, Out, Cash };
 QString LetterOf(PatientType type);
 PatientType TypeOfLetter(const QString& letter);
 
-// All digits is an in-patient admission; an out-patient visit ends in "B".
+// All digits is an in-patient admission; an out-patient visit ends in "B". Both read the number without its blanks,
+// as a CHAR column of the server pads it.
 bool IsInPatientNumber(const QString& idNum);
+bool IsVisitNumber(const QString& idNum);
 
 inline constexpr char OutPatientRoom[] = "OPD";
 inline constexpr char OutPatientRoomClass[] = "A";

@@ -72,7 +72,8 @@ void OlderReceivableStore::CancelCharge(const core::Patient& patient, core::Pati
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
                   {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(charge.Amount),
                    base::NumberText(charge.Quantity), now, charge.Department, userId,
-                   patient.IdNum.endsWith('B') ? "O" : "I", charging::charge_type::Cancellation, "", charge.Slip, ""});
+                   core::IsVisitNumber(patient.IdNum) ? "O" : "I", charging::charge_type::Cancellation, "", charge.Slip,
+                   ""});
     }
     transaction.Commit();
 }

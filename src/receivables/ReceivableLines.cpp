@@ -59,48 +59,19 @@ void ReceivableLines::ChangePatient(const core::Patient& patient, bool isSeniorC
     m_isSeniorCitizen = isSeniorCitizen;
 }
 
-void ReceivableLines::TakePackage(const packages::PickedPackage& picked)
+AssessmentLine ReceivableLines::PackageLineOf(const packages::PackageLine& item) const
 {
-    std::vector<AssessmentLine> lines;
-    for (const packages::PackageLine& item : picked.Lines) {
-        const double quantity = LeadingNumber(item.Quantity);
-        lines.push_back({.Department = item.RevenueID,
-                         .Code = item.ItemID,
-                         .Particular = item.Description,
-                         .Price = FormatAmount(quantity == 0 ? 0 : LeadingNumber(item.Amount) / quantity),
-                         .Quantity = item.Quantity,
-                         .Amount = FormatAmount(LeadingNumber(item.Amount)),
-                         .ZeroPrice = No,
-                         .SearchInventory = item.LocationID.isEmpty() ? No : Yes,
-                         .Location = item.LocationID,
-                         .IsFromPackage = true});
-    }
-    if (lines.empty())
-        return;
-    m_packageCode = picked.PackageCode;
-    for (AssessmentLine& line : lines) {
-        if (Lines().front().Department.trimmed().isEmpty())
-            Line(0) = line;
-        else if (!Lines().back().HasText())
-            Line(RowCount() - 1) = line;
-        else
-            AppendLine(line);
-    }
-}
-
-QString ReceivableLines::PackageCode() const
-{
-    return std::ranges::any_of(Lines(), &AssessmentLine::IsFromPackage) ? m_packageCode : QString();
-}
-
-packages::HeldLines ReceivableLines::HeldPackageLines() const
-{
-    packages::HeldLines held;
-    for (const AssessmentLine& line : Lines()) {
-        const QString code = line.IsFromPackage ? m_packageCode : QString();
-        held.push_back({.PackageCode = code, .LocationID = code});
-    }
-    return held;
+    const double quantity = LeadingNumber(item.Quantity);
+    return {.Department = item.RevenueID,
+            .Code = item.ItemID,
+            .Particular = item.Description,
+            .Price = FormatAmount(quantity == 0 ? 0 : LeadingNumber(item.Amount) / quantity),
+            .Quantity = item.Quantity,
+            .Amount = FormatAmount(LeadingNumber(item.Amount)),
+            .ZeroPrice = No,
+            .SearchInventory = item.LocationID.isEmpty() ? No : Yes,
+            .Location = item.LocationID,
+            .IsFromPackage = true};
 }
 
 // A quantity or an amount typed and left without Enter still counts, and the amount follows the quantity. A cell

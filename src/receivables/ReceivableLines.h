@@ -25,17 +25,13 @@ public:
     // Another patient for the lines that stand: prices already found stay.
     void ChangePatient(const core::Patient& patient, bool isSeniorCitizen);
 
-    // Each item goes into this grid's own cells, with its stock location, so that it is posted where a typed line of
-    // its department would be.
-    void TakePackage(const packages::PickedPackage& picked);
-    // The package in this grid, and empty once none of its lines is left.
-    QString PackageCode() const;
-    packages::HeldLines HeldPackageLines() const;
-
     void Leave(base::Cell cell, const QString& typed) override;
 
 protected:
     Outcome EnterCode(int row, const QString& typed) override;
+    // Each item goes into this grid's own cells, with its stock location, so that it is posted where a typed line of
+    // its department would be.
+    assessment::AssessmentLine PackageLineOf(const packages::PackageLine& item) const override;
 
 private:
     Outcome SelectDoctorFee(int row, const QString& typed);
@@ -45,7 +41,6 @@ private:
 
     ReceivableDialogs& m_supplyDialogs;
     bool m_isSeniorCitizen = false;
-    QString m_packageCode;
 };
 
 } // namespace receivables

@@ -25,7 +25,7 @@ bool HasDepartment(const AssessmentLine& line)
 // The charge record's type: "O" for a visit, which ends in "B", and "I" for anything else.
 QString ChargePatientType(const QString& idNum)
 {
-    return idNum.endsWith('B') ? "O" : "I";
+    return core::IsVisitNumber(idNum) ? "O" : "I";
 }
 
 } // namespace

@@ -29,7 +29,7 @@ LateCharges ReceivableStore::CheckOk_LateCharges(const QString& idNum) const
     QString table;
     if (core::IsInPatientNumber(idNum))
         table = "PATIENT_DATA..tbPatient";
-    else if (idNum.endsWith('B'))
+    else if (core::IsVisitNumber(idNum))
         table = "PATIENT_DATA..tbOutPatient";
     else
         return LateCharges::Open;

@@ -193,8 +193,8 @@ void frmReceivable::EnableSaving()
 
 void frmReceivable::PickPackage()
 {
-    if (const auto picked = packages::PickAdmissionPackage(this, m_session, m_entry->HeldPackageLines(),
-                                                           packages::EntryMode::Receivable))
+    if (const auto picked =
+            packages::PickAdmissionPackage(this, m_session, m_entry->HeldLines(), packages::EntryMode::Receivable))
         m_entry->TakePackage(*picked);
     m_ui->grdTable->Reload();
     m_ui->grdTable->setFocus();

@@ -112,7 +112,7 @@ std::optional<core::ReportCall> RequestPoster::LabRequestForm(const core::ChartP
     if (!sent.Form)
         return std::nullopt;
     db::Connection& db = m_session.Db();
-    const bool isOut = patient.IdNum.trimmed().endsWith('B');
+    const bool isOut = core::IsVisitNumber(patient.IdNum);
     const QString accommodation =
         isOut ? QString("OPD/HEMODIALYSIS") : ExamStore(db).Accommodation(patient.RoomClassID);
     return core::ReportCall{.How = core::Opener::OpenReport,

@@ -321,7 +321,7 @@ void RequestLines::FillItem(RequestLine& line, const hospital::Drug& item) const
 
 hospital::DrugPrices PricesFor(const core::ChartPatient& patient)
 {
-    return patient.IdNum.trimmed().endsWith('B') ? hospital::DrugPrices::OutPatient : hospital::DrugPrices::InPatient;
+    return core::IsVisitNumber(patient.IdNum) ? hospital::DrugPrices::OutPatient : hospital::DrugPrices::InPatient;
 }
 
 double RequestLines::PriceOf(const hospital::Drug& item) const

@@ -130,7 +130,7 @@ void clsHemoMain::GetPatientIdnum(const QString& refNum, const std::function<boo
         return;
     db::Transaction transaction(m_db);
     m_db.Call("HEMODIALYSIS..spKidney_SaveCashCancel",
-              {refNum, idNum.startsWith('T') || idNum.endsWith('B') ? "B" : "I"});
+              {refNum, idNum.startsWith('T') || core::IsVisitNumber(idNum) ? "B" : "I"});
     transaction.Commit();
 }
 

@@ -63,7 +63,35 @@ TEST(AssessmentRates, StatTakesTheFirstRateOnHolidaysAndWeekendEvenings)
     }
 }
 
+TEST(AssessmentRates, AFixedHolidayOfAnyYearAndTheSitesWeekendAreStatDays)
+{
+    const std::vector<QDate> holidays{QDate(1999, 12, 25), QDate(2001, 6, 12)};
+    const QDate friday(2025, 3, 14), saturday(2025, 3, 15), sunday(2025, 3, 16), christmas(2025, 12, 25);
+    const struct
+    {
+        QDate Day;
+        const char* Site;
+        bool IsStat;
+    } cases[] = {{friday, "BVM", false},   {saturday, "BVM", true},  {sunday, "BVM", true},
+                 {saturday, "JVB", false}, {sunday, "JVB", true},    {saturday, "TQW", true},
+                 {sunday, "TQW", false},   {christmas, "TQW", true}, {QDate(2025, 12, 24), "BVM", false}};
+    for (const auto& row : cases)
+        EXPECT_EQ(IsStatDay(row.Day, holidays, row.Site), row.IsStat) << row.Site << row.Day.toString().toStdString();
+}
+
 using SpecialRates = AssessmentWindow;
+
+// A CHAR column of the server gives the visit number padded with blanks: it is still a visit, priced by the emergency
+// room's rate (RateI) rather than by a room class.
+TEST_F(SpecialRates, AVisitNumberPaddedWithBlanksIsPricedAsAVisit)
+{
+    for (const char* idNum : {"307B", "307B   "}) {
+        Driver& window = OpenWithDoctor(
+            {.HospNum = "100010", .IdNum = idNum, .Name = "QUIAMBAO, LORNA DIAZ", .Type = core::PatientType::Out});
+        window.Type("ks\n202\n");
+        EXPECT_EQ(Line(0), "KS|202|OXYGEN, PER HOUR|187.50|1||") << '"' << idNum << '"';
+    }
+}
 
 TEST_F(SpecialRates, AFixedHolidayTicksStatAndMarksUpFromTheFirstRate)
 {

@@ -98,6 +98,21 @@ TEST_F(AssessmentStatus, AReprintNamesTheReceiptOfAPaidOneAndRefusesARevokedOne)
     Close();
 }
 
+TEST_F(AssessmentStatus, DownLeadsFromTheNameToTheListAndAltPReprintsTheRowReached)
+{
+    Driver& window = Open();
+    ShowPrevious();
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    window.Press(Qt::Key_Down);
+    EXPECT_EQ(window.Focus(), "grdTable");
+    window.Press(Qt::Key_Down); // from the revoked one to the unpaid one
+    ExpectReport(*this, "Print ChargeSlip",
+                 [](const QString& text) { EXPECT_THAT(text, HasText("Assessment Slip :KS1204")); });
+    window.Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(AuditTrail(), QStringList({"1001: Re-Print Assessment Slip : KS1204"}));
+    Close();
+}
+
 TEST_F(AssessmentStatus, ARevokeAsksValidatesAndLosesToAPaymentMadeMeanwhile)
 {
     Driver& window = Open();

@@ -1,6 +1,7 @@
 #include "core/Accounts.h"
 #include "core/ClinicalText.h"
 #include "core/CreditMemos.h"
+#include "core/Patient.h"
 #include "core/Prompts.h"
 #include "core/RequestNumbers.h"
 #include "core/SlipFormat.h"
@@ -189,6 +190,21 @@ TEST_F(SharedChecks, RequestNumbersRunOnFromAnEmptyCounterAndARolledBackOneIsGiv
     }
     EXPECT_EQ(DrawRequestNumber(Db(), "HD"), "HD3") << "a request that was not saved uses up no number";
     EXPECT_EQ(Db().Value("SELECT COUNT(*) FROM HEMODIALYSIS..tbNurseHemoSlip").toInt(), 1);
+}
+
+TEST(PatientNumbers, AnAdmissionIsAllDigitsAndAVisitEndsInBWhateverItsBlanks)
+{
+    const struct
+    {
+        const char* IdNum;
+        bool IsInPatient;
+        bool IsVisit;
+    } cases[] = {{"20001", true, false}, {" 20001  ", true, false}, {"301B", false, true}, {"301B   ", false, true},
+                 {"301b", false, false}, {"T301", false, false},    {"", false, false},    {"   ", false, false}};
+    for (const auto& row : cases) {
+        EXPECT_EQ(IsInPatientNumber(row.IdNum), row.IsInPatient) << '"' << row.IdNum << '"';
+        EXPECT_EQ(IsVisitNumber(row.IdNum), row.IsVisit) << '"' << row.IdNum << '"';
+    }
 }
 
 TEST(ClinicalText, EachPieceKeepsItsOwnFormat)
