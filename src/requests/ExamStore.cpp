@@ -32,7 +32,7 @@ BillingAnswers ExamStore::ReadBilling(const core::ChartPatient& patient, const Q
     if (isFromList && patient.IsInPatient())
         billing.ListClearance =
             accounts.DepartmentClearance(ListClearanceColumn(department), patient.IdNum).value_or(false);
-    if (department.isEmpty() || (billing.Visit && billing.Visit->BillingDate.isValid()))
+    if (department.isEmpty())
         return billing;
     const QString idNum = patient.IdNum.trimmed();
     if (IsImagingDepartment(department))

@@ -73,8 +73,6 @@ std::optional<OrderRefusal> CheckOrder(const BillingAnswers& billing, const QStr
     // Without billing's row an admission is not cleared.
     if (billing.ListClearance && !*billing.ListClearance)
         return OrderRefusal{CashBasisNotice("by the Billing Officer. ")};
-    if (billing.Visit && billing.Visit->BillingDate.isValid())
-        return OrderRefusal{BillClosed()};
     if (department.isEmpty())
         return std::nullopt;
 

@@ -5,9 +5,9 @@
 namespace requests {
 namespace {
 
-hospital::Visit OnFile(bool isCleared, QDateTime billed = {})
+hospital::Visit OnFile(bool isCleared)
 {
-    hospital::Visit visit{.IDNumber = "20003", .HospitalNumber = "100006", .BillingDate = billed};
+    hospital::Visit visit{.IDNumber = "20003", .HospitalNumber = "100006"};
     visit.Okey.IsOnFile = true;
     visit.Okey.Okeyxray = visit.Okey.OkeyAU = visit.Okey.OkeyHS = isCleared;
     return visit;
@@ -28,11 +28,10 @@ TEST(OrderChecks, BillingsAnswersRefuseInTheirOrderAndSayWhetherTheEntryIsUntick
         bool IsSilent = false;
     } cases[] = {
         {"closed by the accounts", {.HasBillingDate = true, .Visit = OnFile(true)}, "XR", closed},
-        {"the admission's list flag comes before billing's date",
-         {.IsInPatient = true, .Visit = OnFile(true, QDateTime::currentDateTime()), .ListClearance = false},
+        {"the admission's list flag",
+         {.IsInPatient = true, .Visit = OnFile(true), .ListClearance = false},
          "XR",
          "cash basis " + billingOfficer},
-        {"billed visit", {.Visit = OnFile(true, QDateTime::currentDateTime())}, "", closed},
         {"the account alone", {.IsInPatient = true}, "", ""},
         {"cleared", {.IsInPatient = true, .Visit = OnFile(true)}, "XR", ""},
         {"a list's flag",
