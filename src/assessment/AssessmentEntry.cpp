@@ -360,7 +360,6 @@ AssessmentEntry::Found AssessmentEntry::LookupExamCharge(int row, const QString&
     }
     if (IsExamSelected(row, department, code)) {
         m_dialogs.Show(base::Exclamation("Exam already selected.", Assessment));
-        Line(row).Code.clear();
         return Found::Refused;
     }
 
@@ -414,7 +413,6 @@ bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
     const double price = isOutPatient ? item->SellingPriceOut : item->SellingPriceIn;
     if (IsExamSelected(row, line.Department, item->DrugCode)) {
         m_dialogs.Show(base::Exclamation("Supply already selected.", Assessment));
-        line.Code.clear();
         return false;
     }
     line.Code = item->DrugCode;

@@ -45,7 +45,7 @@ public:
     // in the editor to be corrected, unless the refusal wrote the cell anew or took the text back.
     virtual std::optional<Cell> Enter(Cell cell, const QString& typed) = 0;
 
-    // Asked by the grid after each Enter: whether the step took back what was typed, so that the editor on that cell
+    // Asked by the grid after each Enter: whether a refusal took back what was typed, so that the editor on that cell
     // is emptied whatever the cell holds now. Asking forgets it.
     bool TookBackTyped() { return std::exchange(m_tookBackTyped, false); }
 
