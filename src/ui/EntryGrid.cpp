@@ -320,7 +320,7 @@ void EntryGrid::PressEnter()
     const bool isAnswered = Guard(this, [&] { next = m_rules->Enter(cell, typed); });
     // A refusal that wrote the cell anew shows what the line now holds; one that took the text back shows nothing,
     // even where the cell looks as before (an empty code emptied); any other keeps the text to be corrected.
-    const bool isTakenBack = m_rules->TookBackTyped() && !next;
+    const bool isTakenBack = m_rules->TookBackTyped() && isAnswered && !next;
     const bool keepsTyped =
         !next && !isTakenBack && (!isAnswered || (cell.Row < m_rules->RowCount() && m_rules->Text(cell) == held));
     Reload(next.value_or(cell));
