@@ -429,11 +429,9 @@ bool AssessmentEntry::LookupDrugSupply(int row, const QString& typed)
         return false;
     const bool isOutPatient = m_patient.Type == core::PatientType::Out;
     const double price = isOutPatient ? item->SellingPriceOut : item->SellingPriceIn;
-    for (int other = 0; other < RowCount(); ++other) {
-        if (other != row && m_lines[other].Department == line.Department && m_lines[other].Code == item->DrugCode) {
-            m_dialogs.Show(base::Exclamation("Supply already selected.", Assessment));
-            return false;
-        }
+    if (IsExamSelected(row, line.Department, item->DrugCode)) {
+        m_dialogs.Show(base::Exclamation("Supply already selected.", Assessment));
+        return false;
     }
     line.Code = item->DrugCode;
     line.Particular = item->DrugName;
@@ -450,25 +448,25 @@ double AssessmentEntry::ServicePrice(const hospital::OtherRevenueRecord& service
         {.IsSocialized = m_flags.AllowHmoSocializedPricing, .IsRateG = m_flags.IsAllowAssessmentRateG});
 }
 
-bool AssessmentEntry::IsExamSelected(int row, const QString& department, const QString& code) const
+bool AssessmentEntry::IsExamSelected(int row, const QString& department, const QString& code)
 {
-    for (int other = 0; other < RowCount(); ++other) {
-        if (other != row && m_lines[other].Department == department && m_lines[other].Code == code)
-            return true;
-    }
-    return false;
+    return RefuseRepeated(
+               m_lines, row,
+               [&](const AssessmentLine& other) { return other.Department == department && other.Code == code; })
+        .has_value();
 }
 
 // The last line is left out of the comparison, as the unit has always had it.
 bool AssessmentEntry::Check_Code(int row, const QString& code) const
 {
     const QString department = m_lines.at(row).Department.trimmed();
-    for (int other = 0; other < RowCount() - 1; ++other) {
-        if (other != row && m_lines[other].Department.trimmed() == department &&
-            m_lines[other].Code.trimmed() == code.trimmed())
-            return true;
-    }
-    return false;
+    return base::LineHolding(
+               m_lines | std::views::take(RowCount() - 1),
+               [&](const AssessmentLine& other) {
+                   return other.Department.trimmed() == department && other.Code.trimmed() == code.trimmed();
+               },
+               row)
+        .has_value();
 }
 
 AssessmentEntry::Outcome AssessmentEntry::EnterPrice(int row, const QString& typed)

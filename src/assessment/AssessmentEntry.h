@@ -82,6 +82,8 @@ protected:
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
     // The typed doctor's fee on the row, at no price and a quantity of one; false when no doctor has that code.
     bool TakeDoctor(int row, const QString& typed);
+    // Another line of the department holds the code, exactly: the refusal then takes the typed code back.
+    bool IsExamSelected(int row, const QString& department, const QString& code);
 
     const core::Session& m_session;
     AssessmentDialogs& m_dialogs;
@@ -120,7 +122,6 @@ private:
     bool IsRateAdjustable(const AssessmentLine& line) const;
     bool OpensAmount(const AssessmentLine& line) const;
 
-    bool IsExamSelected(int row, const QString& department, const QString& code) const;
     bool Check_Code(int row, const QString& code) const;
 
     base::Cell MoveToNextCell(int row, int lineColumn);

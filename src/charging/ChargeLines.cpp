@@ -1,5 +1,6 @@
 #include "charging/ChargeLines.h"
 
+#include "base/EntryRules.h"
 #include "base/Numbers.h"
 
 #include <algorithm>
@@ -26,11 +27,14 @@ double ChargeLines::GrandTotal() const
 
 bool ChargeLines::IsDuplicate(int row, const QString& itemCode) const
 {
-    const ChargeLine& own = m_lines.at(row);
-    return std::ranges::any_of(m_lines, [&](const ChargeLine& line) {
-        return &line != &own && line.Department.trimmed() == own.Department.trimmed() &&
-               line.ItemCode.trimmed() == itemCode.trimmed();
-    });
+    const QString department = m_lines.at(row).Department.trimmed();
+    return base::LineHolding(
+               m_lines,
+               [&](const ChargeLine& line) {
+                   return line.Department.trimmed() == department && line.ItemCode.trimmed() == itemCode.trimmed();
+               },
+               row)
+        .has_value();
 }
 
 void ChargeLines::AddRow()

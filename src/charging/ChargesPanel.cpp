@@ -12,7 +12,9 @@
 #include "ui/Messages.h"
 #include "ui_ChargesPanel.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace charging {
 namespace {
@@ -87,6 +89,23 @@ void ChargesPanel::SetUp(core::Session& session, std::function<ChargeSlip()> hea
     ui::OnClick(m_ui->vkcmdOption_0, [this] { Reprint(); });
     ui::OnClick(m_ui->vkcmdOption_1, [this] { CancelCurrentLine(); });
     connect(m_ui->SSTab1, &QTabWidget::currentChanged, this, [this] { m_isPackageItemPicked = false; });
+    ReadRightOnActivation();
+}
+
+// Whenever the user comes to the window from another of the program's windows, a dialog it opened included, the
+// right is read again. Coming back from another application reads nothing.
+void ChargesPanel::ReadRightOnActivation()
+{
+    m_isFocusElsewhere = QGuiApplication::focusWindow() != nullptr;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        if (!focused || !window()->windowHandle())
+            return;
+        const bool isOurs = focused == window()->windowHandle();
+        const bool isComingBack = isOurs && m_isFocusElsewhere;
+        m_isFocusElsewhere = !isOurs;
+        if (isComingBack && isVisible())
+            ui::Guard(this, [this] { LoadCancelChargesRight(); });
+    });
 }
 
 void ChargesPanel::ConnectLists()

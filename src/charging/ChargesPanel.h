@@ -54,6 +54,7 @@ signals:
 
 private:
     void ConnectLists();
+    void ReadRightOnActivation();
     QString IdNum() const { return m_heading().Patient.IdNum; }
     PostedCharges Store() const;
     std::optional<PostedCharge> CurrentCharge() const;
@@ -72,6 +73,7 @@ private:
     std::function<ChargeSlip()> m_heading;
     const SlipProfile* m_profile = &ChargeProfile;
     bool m_isPackageItemPicked = false;
+    bool m_isFocusElsewhere = false; // in another of the program's windows, last
 };
 
 } // namespace charging

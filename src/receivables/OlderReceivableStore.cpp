@@ -1,9 +1,8 @@
 #include "receivables/OlderReceivableStore.h"
 
 #include "base/Numbers.h"
-#include "charging/Posting.h"
 #include "db/Transaction.h"
-#include "hospital/clsDrug.h"
+#include "receivables/ReceivableStockCard.h"
 
 namespace receivables {
 
@@ -49,25 +48,18 @@ void OlderReceivableStore::CancelCharge(const core::Patient& patient, core::Pati
     db::Transaction transaction(m_db);
     const QDateTime now = m_session.Now();
     if (const auto location = m_stock.GetStockLocation(charge.Department)) {
-        hospital::StockCardEntry entry;
-        entry.HospNum = patient.HospNum;
-        entry.IdNum = patient.IdNum;
-        entry.ItemID = charge.ItemCode;
-        entry.Date = now;
-        entry.RefNum = charge.Slip;
-        entry.Quantity = -charge.Quantity;
-        entry.Amount = -charge.Amount;
-        entry.UserID = userId;
-        entry.LocationID = *location;
-        entry.RoomID = patient.RoomID;
-        entry.StockCardType = m_stock.StockCardType(*location);
-        entry.MovementCode = charging::charge_type::Cancellation;
-        entry.PatientType =
-            core::LetterOf(chosenType == core::PatientType::Out ? core::PatientType::Out : core::PatientType::In);
-        entry.PackageID = charge.PackageCode;
-        hospital::clsDrug(m_db).AppendStockCard(entry);
-        entry.ItemID = charge.ItemCode.trimmed();
-        m_stock.TagPackage(entry);
+        const charging::Posting posting{.Patient = patient,
+                                        .Slip = charge.Slip,
+                                        .UserID = userId,
+                                        .PatientType = core::LetterOf(chosenType),
+                                        .Date = now};
+        AppendToStockCard(m_db, m_stock, posting,
+                          {.ItemCode = charge.ItemCode,
+                           .Quantity = -charge.Quantity,
+                           .Amount = -charge.Amount,
+                           .Location = *location,
+                           .PackageCode = charge.PackageCode,
+                           .MovementCode = charging::charge_type::Cancellation});
     } else {
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
                   {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(charge.Amount),

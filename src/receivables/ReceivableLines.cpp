@@ -115,7 +115,7 @@ ReceivableLines::Outcome ReceivableLines::SelectOtherRevenue(int row, const QStr
     const auto service = m_dialogs.FindService(line.Department, typed);
     if (!service)
         return Outcome::Refused;
-    if (IsSelected(row, line.Department, service->ResultCode)) {
+    if (IsExamSelected(row, line.Department, service->ResultCode)) {
         m_dialogs.Show(base::Exclamation("Exam already selected.", Assessment));
         line.Code.clear();
         return Outcome::Restored;
@@ -135,7 +135,7 @@ ReceivableLines::Outcome ReceivableLines::SelectSupply(int row, const QString& t
     if (!item)
         return Refuse({InvalidCode});
     // The code chosen is compared, not the text that was typed to find it.
-    if (IsSelected(row, line.Department, item->DrugCode)) {
+    if (IsExamSelected(row, line.Department, item->DrugCode)) {
         m_dialogs.Show(base::Exclamation("Supply already selected.", Assessment));
         line.Code.clear();
         Refuse({InvalidCode});
@@ -143,16 +143,6 @@ ReceivableLines::Outcome ReceivableLines::SelectSupply(int row, const QString& t
     }
     Choose(line, item->DrugCode, item->DrugName, m_isSeniorCitizen ? item->SellingPriceIn : item->SellingPriceOut);
     return Outcome::NextCell;
-}
-
-// Exact: codes that differ in letter case are different items.
-bool ReceivableLines::IsSelected(int row, const QString& department, const QString& code) const
-{
-    for (int other = 0; other < RowCount(); ++other) {
-        if (other != row && Lines().at(other).Department == department && Lines().at(other).Code == code)
-            return true;
-    }
-    return false;
 }
 
 } // namespace receivables

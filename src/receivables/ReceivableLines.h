@@ -37,7 +37,6 @@ private:
     Outcome SelectDoctorFee(int row, const QString& typed);
     Outcome SelectOtherRevenue(int row, const QString& typed);
     Outcome SelectSupply(int row, const QString& typed);
-    bool IsSelected(int row, const QString& department, const QString& code) const;
 
     ReceivableDialogs& m_supplyDialogs;
     bool m_isSeniorCitizen = false;

@@ -4,7 +4,7 @@
 #include "base/Text.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
-#include "hospital/clsDrug.h"
+#include "receivables/ReceivableStockCard.h"
 #include "treatment_record/clsHemoMain.h"
 
 namespace receivables {
@@ -26,6 +26,39 @@ bool HasDepartment(const AssessmentLine& line)
 QString ChargePatientType(const QString& idNum)
 {
     return core::IsVisitNumber(idNum) ? "O" : "I";
+}
+
+// The unit's charge record of a line that is not stock-tracked. The older window names neither the item nor a
+// doctor, and marks the record as the unit's own.
+db::Arguments ChargeRow(const charging::Posting& posting, const AssessmentLine& line, const QString& packageCode)
+{
+    const QString description;
+    const QString deptLabel = "HD";
+    const QString doctorCode;
+    const QString doctorName;
+    const QString requestNum = treatment_record::clsHemoMain::strHnumber();
+    const QString secondDoctorCode;
+    return {posting.Patient.HospNum,
+            posting.Patient.IdNum,
+            line.Code.trimmed(),
+            line.Amount.trimmed(),
+            line.Quantity.trimmed(),
+            posting.Date,
+            line.Department.trimmed(),
+            charging::PostedStatus,
+            posting.UserID,
+            description,
+            ChargePatientType(posting.Patient.IdNum),
+            charging::charge_type::Debit,
+            posting.Patient.RoomID.trimmed(),
+            deptLabel,
+            doctorCode,
+            posting.Slip,
+            "",
+            requestNum,
+            doctorName,
+            packageCode,
+            secondDoctorCode};
 }
 
 } // namespace
@@ -69,51 +102,24 @@ QString ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
 
     db::Transaction transaction(m_db);
     const QString number = charging::DrawSlipNumber(m_session, patient.IdNum);
-    const QDateTime now = m_session.Now();
+    const charging::Posting posting{.Patient = patient,
+                                    .Slip = number,
+                                    .UserID = userId,
+                                    .PatientType = charging::SlipPatientType(patient.IdNum.trimmed()),
+                                    .Date = m_session.Now()};
     for (const AssessmentLine& line : slip.Lines) {
         if (!HasDepartment(line))
             continue;
         if (IsFilled(line.Location)) {
-            hospital::StockCardEntry entry;
-            entry.HospNum = patient.HospNum;
-            entry.IdNum = patient.IdNum;
-            entry.ItemID = line.Code;
-            entry.Date = now;
-            entry.RefNum = number;
-            entry.Quantity = base::LeadingNumber(line.Quantity);
-            entry.Amount = base::LeadingNumber(line.Amount);
-            entry.UserID = userId;
-            entry.LocationID = line.Location;
-            entry.RoomID = patient.RoomID;
-            entry.StockCardType = m_stock.StockCardType(line.Location);
-            entry.PatientType = charging::SlipPatientType(patient.IdNum.trimmed());
-            entry.PackageID = packageCode;
-            hospital::clsDrug(m_db).AppendStockCard(entry);
-            entry.ItemID = line.Code.trimmed();
-            m_stock.TagPackage(entry);
+            AppendToStockCard(m_db, m_stock, posting,
+                              {.ItemCode = line.Code,
+                               .Quantity = base::LeadingNumber(line.Quantity),
+                               .Amount = base::LeadingNumber(line.Amount),
+                               .Location = line.Location,
+                               .PackageCode = packageCode});
             continue;
         }
-        m_db.Call("HEMODIALYSIS..spKidney_Append_Charging", {patient.HospNum,
-                                                             patient.IdNum,
-                                                             line.Code.trimmed(),
-                                                             line.Amount.trimmed(),
-                                                             line.Quantity.trimmed(),
-                                                             now,
-                                                             line.Department.trimmed(),
-                                                             "X",
-                                                             userId,
-                                                             "",
-                                                             ChargePatientType(patient.IdNum),
-                                                             "D",
-                                                             patient.RoomID.trimmed(),
-                                                             "HD",
-                                                             "",
-                                                             number,
-                                                             "",
-                                                             treatment_record::clsHemoMain::strHnumber(),
-                                                             "",
-                                                             packageCode,
-                                                             ""});
+        m_db.Call("HEMODIALYSIS..spKidney_Append_Charging", ChargeRow(posting, line, packageCode));
         m_db.Call("BILLING..spGlobal_CashUpdate", {number, line.Department, line.Code, "Y"});
     }
     m_db.Call("BILLING..sp_Pars_UpdateReceivableOtherInfo", {patient.IdNum.trimmed(), "0"});

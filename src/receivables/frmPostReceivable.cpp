@@ -114,6 +114,9 @@ void frmPostReceivable::ConnectPatientBox()
         return true;
     });
     ui::OnEnter(m_ui->txtPxName, [this] { PickPatient(); });
+    // The type chosen, by its access key or a click, the name is typed next.
+    for (QRadioButton* option : {m_ui->optType_0, m_ui->optType_1})
+        connect(option, &QRadioButton::clicked, m_ui->txtPxName, [this] { m_ui->txtPxName->setFocus(); });
 
     // Lines may be typed before a patient is picked, but the user is reminded.
     QWidget* grid = m_ui->pnlEntry->findChild<QAbstractItemView*>("mshflexEntry")->viewport();

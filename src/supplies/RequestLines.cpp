@@ -166,7 +166,7 @@ RequestLines::Outcome RequestLines::EnterSupply(int row, const QString& typed)
         return RefuseNoStock(line, item->DrugName);
     if (item->IsInactive)
         return Refuse(base::Exclamation("Record is inactive...please reenter...", "Message"));
-    if (IsDuplicate(row, item->DrugCode)) {
+    if (IsRequested(row, item->DrugCode)) {
         // The code goes, and with it the line's item: what else the line holds stays to be seen.
         line.Code.clear();
         line.IsAccepted = false;
@@ -228,7 +228,8 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
     }
     if (item->IsInactive)
         return Refuse(base::Exclamation("Record is inactive...please reenter...", "Message"));
-    if (IsDuplicate(row, item->DrugCode))
+    // The line keeps the code as typed; only the editor lets it go.
+    if (IsRequested(row, item->DrugCode))
         return Refuse({m_profile.SameItem});
 
     FillItem(line, *item);
@@ -299,12 +300,11 @@ bool RequestLines::HasNoStock(const QString& code) const
     return ChecksStock() && m_checks.GetStockOnHand(code, m_profile.Location) <= 0;
 }
 
-bool RequestLines::IsDuplicate(int row, const QString& code) const
+bool RequestLines::IsRequested(int row, const QString& code)
 {
-    for (int other = 0; other < RowCount(); ++other)
-        if (other != row && m_lines[other].Code.trimmed() == code.trimmed())
-            return true;
-    return false;
+    return RefuseRepeated(m_lines, row,
+                          [&](const RequestLine& other) { return other.Code.trimmed() == code.trimmed(); })
+        .has_value();
 }
 
 void RequestLines::FillItem(RequestLine& line, const hospital::Drug& item) const

@@ -97,7 +97,8 @@ private:
     Outcome RefuseNoStock(RequestLine& line, const QString& itemName);
     std::optional<hospital::Drug> FindItem(const QString& code) const;
     bool HasNoStock(const QString& code) const;
-    bool IsDuplicate(int row, const QString& code) const;
+    // Another line requests this item already: the refusal then takes the typed code back.
+    bool IsRequested(int row, const QString& code);
     void FillItem(RequestLine& line, const hospital::Drug& item) const;
     double PriceOf(const hospital::Drug& item) const;
     void RecomputeAmount(RequestLine& line) const;

@@ -181,11 +181,12 @@ bool ReturnRows::CommitQuantity(int index, const QString& typed)
 
 int ReturnRows::FindItemRow(const QString& code, const QString& chargeSlip) const
 {
-    for (int index = 0; index < ReturnRowCount; ++index)
-        if (m_rows[index].ChargeSlip.trimmed() == chargeSlip.trimmed() &&
-            m_rows[index].Code.trimmed() == code.trimmed())
-            return index;
-    return -1;
+    return base::LineHolding(m_rows,
+                             [&](const ReturnRow& row) {
+                                 return row.ChargeSlip.trimmed() == chargeSlip.trimmed() &&
+                                        row.Code.trimmed() == code.trimmed();
+                             })
+        .value_or(-1);
 }
 
 } // namespace supplies

@@ -318,10 +318,15 @@ void EntryGrid::PressEnter()
     const QString held = m_rules->Text(cell);
     std::optional<base::Cell> next;
     const bool isAnswered = Guard(this, [&] { next = m_rules->Enter(cell, typed); });
-    // A refusal that wrote the cell anew shows what the line now holds; any other keeps the text to be corrected.
-    const bool keepsTyped = !next && (!isAnswered || (cell.Row < m_rules->RowCount() && m_rules->Text(cell) == held));
+    // A refusal that wrote the cell anew shows what the line now holds; one that took the text back shows nothing,
+    // even where the cell looks as before (an empty code emptied); any other keeps the text to be corrected.
+    const bool isTakenBack = m_rules->TookBackTyped() && isAnswered && !next;
+    const bool keepsTyped =
+        !next && !isTakenBack && (!isAnswered || (cell.Row < m_rules->RowCount() && m_rules->Text(cell) == held));
     Reload(next.value_or(cell));
-    if (keepsTyped && m_editor) {
+    if (m_editor && isTakenBack && CurrentCell() == cell) {
+        m_editor->clear();
+    } else if (m_editor && keepsTyped) {
         m_editor->setText(typed);
         m_editor->selectAll();
     }

@@ -208,6 +208,7 @@ TEST_F(AssessmentEntry, ALineNeverKeepsWhatAnotherCodeOrDepartmentLeft)
     ExpectMessage(base::Exclamation("Exam already selected.", "Assessment"));
     window.Type("\n\nks\n201\n");
     EXPECT_EQ(Line(1), "KS||KIDNEY SERVICE||||");
+    EXPECT_EQ(window.Text("txtEntry"), "") << "the refused code goes from the editor with the cell";
 
     // Another department empties the line.
     window.ClickCell("grdTable", 0, 0);

@@ -171,6 +171,7 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     ExpectMessage(base::Exclamation("Exam already selected.", "Assessment"));
     window.Type("hd\n101\n");
     EXPECT_EQ(Line(2), "HD||HEMODIALYSIS||1|");
+    EXPECT_EQ(window.Text("txtEntry"), "") << "the refused code goes from the editor with the cell";
     ExpectMessage(base::Exclamation("Input quantity."));
     window.Type("102\n");
     window.Press(Qt::Key_Backspace);

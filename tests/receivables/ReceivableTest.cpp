@@ -155,6 +155,46 @@ TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
     refused("optType_0", "zzz", "", "");
 }
 
+// A line is finished at its quantity: the editor goes from the code to the dosage and the quantity first.
+TEST_F(ReceivableEntry, ASecondPatientsLinesAreTypedAsTheFirstsWere)
+{
+    Driver& window = Open();
+    Pick("optType_1", "igna", "19002");
+    window.Fill("txtDoctorID", "102\n");
+    window.Type("xr\n401\n\n\n");
+    EXPECT_EQ(window.Row("mshflexEntry", 0).join('|'), "XR|401|CHEST PA||1|495|495|N");
+
+    Pick("optType_0", "faja", "201B");
+    window.Fill("txtDoctorID", "101\n");
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    window.Type("hd\n101\n");
+    EXPECT_EQ(window.Row("mshflexEntry", 1).join('|'), "HD|101|HEMODIALYSIS, NEW DIALYZER||1|2500||N");
+}
+
+TEST_F(ReceivableEntry, AnAccessKeyChoosesTheTypeAndTheNameIsTypedNext)
+{
+    Driver& window = Open();
+    window.Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_TRUE(window.IsChecked("optType_1"));
+    EXPECT_EQ(window.Focus(), "txtPxName");
+    window.Press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_TRUE(window.IsChecked("optType_0"));
+    EXPECT_EQ(window.Focus(), "txtPxName");
+    window.Type("faja");
+    EXPECT_EQ(window.Text("txtPxName"), "FAJA");
+}
+
+TEST_F(ReceivableEntry, TheCancelRightIsReadAgainOnComingBackToTheWindow)
+{
+    Driver& window = Open();
+    EXPECT_TRUE(window.IsEnabled("vkcmdOption_1"));
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoUserSetting SET isCancelCharges = 0");
+    ExpectMessage(base::Information(NoPatient));
+    window.Click("vkCommand1_0");
+    window.FocusOn("txtPxName"); // back in the window, as the window system puts the user when the message closes
+    EXPECT_FALSE(window.IsEnabled("vkcmdOption_1"));
+}
+
 TEST_F(ReceivableEntry, NothingIsSearchedOrSavedWithoutATypeAndAPatient)
 {
     Driver& window = Open();

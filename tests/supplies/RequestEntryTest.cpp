@@ -81,6 +81,7 @@ TEST_F(RequestEntry, ARefusedCodeNeverMakesALine)
     window.Press(Qt::Key_Home);
     Refused("8002\n", "Can't Request the Same Supply!");
     EXPECT_EQ(Line(1), " 2||||||");
+    EXPECT_EQ(window.Text("txtEntry"), "") << "the refused code goes from the editor with the cell";
     window.Type("8003\n2\n");
     window.Press(Qt::Key_Home);
     window.Press(Qt::Key_Home);
@@ -124,6 +125,7 @@ TEST_F(RequestEntry, MedicinesTakeADosageAndAFreeLineItsOwnName)
 
     Refused("7007\n", "Record is inactive...please reenter...");
     Refused("7001\n", "Can't Request the Same Medicine!");
+    EXPECT_EQ(window.Text("txtEntry"), "") << "the refused code goes from the editor";
     ExpectDialog("frmListDrugs", [](Driver& list) { list.Type("\n"); });
     window.Type("salinex\n");
     EXPECT_EQ(Line(2), " 3|7003|SALINEX 1 L BOTTLE|||100||0");
