@@ -169,6 +169,11 @@ void EntryPanel::ShowTotal(const QString& text)
     m_ui->txtTotal->setText(text);
 }
 
+QWidget* EntryPanel::LinesArea() const
+{
+    return m_ui->mshflexEntry->viewport();
+}
+
 void EntryPanel::ShowLines()
 {
     m_ui->lblMessage->setText(m_entry->Help());

@@ -41,6 +41,9 @@ public:
     // In place of the grand total, until the grid is next worked in.
     void ShowTotal(const QString& text);
 
+    // Where the grid's lines are clicked.
+    QWidget* LinesArea() const;
+
 signals:
     // The focus came from another control into the grid.
     void Entered();

@@ -8,7 +8,6 @@
 #include "ui/Messages.h"
 #include "ui_frmPostReceivable.h"
 
-#include <QAbstractItemView>
 #include <QKeyEvent>
 
 namespace receivables {
@@ -119,8 +118,7 @@ void frmPostReceivable::ConnectPatientBox()
         connect(option, &QRadioButton::clicked, m_ui->txtPxName, [this] { m_ui->txtPxName->setFocus(); });
 
     // Lines may be typed before a patient is picked, but the user is reminded.
-    QWidget* grid = m_ui->pnlEntry->findChild<QAbstractItemView*>("mshflexEntry")->viewport();
-    ui::OnEvent(grid, QEvent::MouseButtonPress, [this](QEvent*) {
+    ui::OnEvent(m_ui->pnlEntry->LinesArea(), QEvent::MouseButtonPress, [this](QEvent*) {
         if (m_ui->txtPxName->text().isEmpty())
             ui::Show(this, NoPatient());
         return false;
