@@ -62,6 +62,87 @@ std::vector<Piece> CutUp(const QString& html)
     return pieces;
 }
 
+// A run of rows of text alone, of one look, in an outermost table whose columns have their widths.
+struct Run
+{
+    int Table = 0;    // of the outermost tables of the piece
+    int FirstRow = 0; // in the document's table
+    std::vector<TextRow> Rows;
+    qsizetype ThirdRow = 0; // where the rows that the document does not get begin and end
+    qsizetype End = 0;
+    bool EndsTable = false;
+};
+
+// Leaves the first two rows of each run of three or more in the HTML, for the document to lay out and so to show how
+// the rest are laid out; the rest are ours.
+std::vector<Run> TakeRuns(QString& html)
+{
+    static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
+                                             QRegularExpression::CaseInsensitiveOption);
+    std::vector<Run> runs;
+    std::vector<Run> inTable;
+    int depth = 0;
+    int tables = 0;
+    int row = 0; // of the table, in the document
+    bool isInBody = false;
+    bool spansRows = false;
+    qsizetype readTo = 0;
+    Run* current = nullptr;
+    const auto endTable = [&] {
+        int taken = 0;
+        for (Run& run : inTable) {
+            if (run.Rows.size() < 3 || spansRows)
+                continue;
+            run.FirstRow -= taken;
+            taken += int(run.Rows.size()) - 2;
+            runs.push_back(std::move(run));
+        }
+        inTable.clear();
+        current = nullptr;
+    };
+    for (const QRegularExpressionMatch& match : landmark.globalMatch(html)) {
+        if (match.capturedStart() < readTo)
+            continue;
+        const QString tag = match.captured(1).toLower();
+        if (tag == "table" && ++depth == 1) {
+            ++tables;
+            row = 0;
+            isInBody = spansRows = false;
+        } else if (tag == "/table" && --depth == 0) {
+            endTable();
+        } else if (depth == 1 && tag == "/thead") {
+            isInBody = true;
+        } else if (depth == 1 && tag == "tr") {
+            qsizetype end = 0;
+            std::optional<TextRow> read = isInBody ? ReadTextRow(html, match.capturedStart(), end) : std::nullopt;
+            const bool continues =
+                current && read && read->Shape == current->Rows.back().Shape &&
+                QStringView(html).sliced(current->End, match.capturedStart() - current->End).trimmed().isEmpty();
+            if (!read) {
+                current = nullptr;
+            } else if (continues) {
+                if (current->Rows.size() == 2)
+                    current->ThirdRow = match.capturedStart();
+                current->Rows.push_back(std::move(*read));
+            } else {
+                current = &inTable.emplace_back(Run{.Table = tables - 1, .FirstRow = row});
+                current->Rows.push_back(std::move(*read));
+            }
+            if (current) {
+                current->End = readTo = end;
+                const QStringView after = QStringView(html).sliced(end).trimmed();
+                current->EndsTable = after.startsWith(QLatin1StringView("</table"), Qt::CaseInsensitive);
+            }
+            ++row;
+        } else if (depth == 1 && tag.isEmpty()) {
+            spansRows = true;
+        }
+    }
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        html.remove(run->ThirdRow, run->End - run->ThirdRow);
+    return runs;
+}
+
 // The rules that may apply to some element of the HTML. A rule for a class that the HTML never names matches nothing,
 // yet a document would try it on each of its elements.
 QString RulesThatMayMatch(const QString& style, const QString& html)
@@ -251,7 +332,7 @@ std::vector<QTextBlock> Band::Blocks() const
 
 double Band::CutBetween(double top, double limit) const
 {
-    std::vector<QRectF> lines;
+    std::vector<QRectF> lines = Rows ? Rows->LineRects(FirstRow, EndRow) : std::vector<QRectF>();
     for (const QTextBlock& block : Blocks()) {
         const QPointF origin = BlockRect(block).topLeft();
         for (int line = 0; line < block.layout()->lineCount(); ++line)
@@ -267,8 +348,8 @@ double Band::CutBetween(double top, double limit) const
     return cut > top + 1 ? cut : limit;
 }
 
-Galley::Galley(const QString& html, const QString& style, double width)
-    : m_device(1, 1, QImage::Format_Mono), m_width(width)
+Galley::Galley(const QString& html, const QString& style, double width, RowLayout rowLayout)
+    : m_device(1, 1, QImage::Format_Mono), m_width(width), m_rowLayout(rowLayout)
 {
     constexpr double InchesPerMetre = 39.37;
     m_device.setDotsPerMeterX(qRound(DotsPerInch * InchesPerMetre));
@@ -374,15 +455,72 @@ bool Galley::LayOutNext()
     for (Band& band : piece.Bands) {
         if (band.ColumnHeadings)
             band.ColumnHeadings = *band.ColumnHeadings == Inherited ? inherited : *band.ColumnHeadings + first;
+        m_textRowBands += band.Rows ? 1 : 0;
         m_bands.push_back(band);
     }
     m_documents.push_back(std::move(piece.Document));
+    std::ranges::move(piece.Rows, std::back_inserter(m_textRows));
     // What it was made from is not needed again.
     QString().swap(m_pieces[m_next++].Html);
     return true;
 }
 
 Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
+{
+    if (m_rowLayout == RowLayout::DocumentOnly)
+        return LayOut(piece.Html, piece.ContinuesTable);
+    QString html = piece.Html;
+    std::vector<Run> runs = TakeRuns(html);
+    if (runs.empty())
+        return LayOut(piece.Html, piece.ContinuesTable);
+
+    LaidOutPiece laidOut = LayOut(html, piece.ContinuesTable);
+    std::vector<QTextTable*> tables;
+    for (auto item = laidOut.Document->rootFrame()->begin(); !item.atEnd(); ++item) {
+        if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
+            tables.push_back(table);
+    }
+    std::vector<Band>& bands = laidOut.Bands;
+    // From the last, so that the bands of those before stay where they are.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        QTextTable* const table = run->Table < int(tables.size()) ? tables[run->Table] : nullptr;
+        const auto found = std::ranges::find_if(bands, [&](const Band& band) {
+            return band.Table == table && band.FirstRow == run->FirstRow && band.EndRow == run->FirstRow + 1;
+        });
+        const size_t at = found - bands.begin();
+        const size_t count = run->Rows.size();
+        std::unique_ptr<TextRows> rows =
+            table && at + 1 < bands.size() && bands[at + 1].Table == table && bands[at + 1].EndRow == run->FirstRow + 2
+                ? TextRows::LayOut(*table, run->FirstRow, std::move(run->Rows), run->EndsTable, &m_device)
+                : nullptr;
+        // What our own code cannot lay out as the document would is left to the document, the whole piece.
+        if (!rows)
+            return LayOut(piece.Html, piece.ContinuesTable);
+
+        // The rows meet in the middle of the rules between them, and the last reaches as far below its rule as the
+        // second did in the document.
+        std::vector<Band> ours(count, Band{.Rows = rows.get(), .ColumnHeadings = bands[at].ColumnHeadings});
+        for (size_t row = 0; row < count; ++row) {
+            ours[row].FirstRow = int(row);
+            ours[row].EndRow = int(row) + 1;
+            ours[row].Top = row == 0 ? bands[at].Top : (rows->Bottom(row - 1) + rows->Top(row)) / 2;
+            ours[row].Bottom = row + 1 < count ? (rows->Bottom(row) + rows->Top(row + 1)) / 2
+                                               : rows->Bottom(row) + bands[at + 1].Bottom - rows->Bottom(1);
+        }
+        ours.front().GapAbove = bands[at].GapAbove;
+        ours.front().StartsPage = bands[at].StartsPage;
+        for (Band& band : bands) {
+            if (band.ColumnHeadings && *band.ColumnHeadings != Inherited && *band.ColumnHeadings > at)
+                *band.ColumnHeadings += count - 2;
+        }
+        bands.erase(bands.begin() + ptrdiff_t(at), bands.begin() + ptrdiff_t(at) + 2);
+        bands.insert(bands.begin() + ptrdiff_t(at), ours.begin(), ours.end());
+        laidOut.Rows.push_back(std::move(rows));
+    }
+    return laidOut;
+}
+
+Galley::LaidOutPiece Galley::LayOut(const QString& html, bool continuesTable)
 {
     auto document = std::make_unique<QTextDocument>();
     QFont font("Arial", 9);
@@ -392,13 +530,13 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
     document->setUndoRedoEnabled(false);
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
-    document->setDefaultStyleSheet(RulesThatMayMatch(m_style, piece.Html));
-    document->setHtml("<body>" + piece.Html + "</body>");
+    document->setDefaultStyleSheet(RulesThatMayMatch(m_style, html));
+    document->setHtml("<body>" + html + "</body>");
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
     document->setLayoutEnabled(true);
-    std::vector<Band> bands = BandsOf(document.get(), piece.ContinuesTable);
-    return {std::move(document), std::move(bands)};
+    std::vector<Band> bands = BandsOf(document.get(), continuesTable);
+    return {std::move(document), {}, std::move(bands)};
 }
 
 } // namespace printing
