@@ -15,52 +15,89 @@ constexpr int RowsPerDocument = 100;
 
 using Piece = Galley::Piece;
 
-// Cuts between the rows of outermost tables. A table that is cut is opened again, with its column headings.
-std::vector<Piece> CutUp(const QString& html)
-{
-    static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
-                                             QRegularExpression::CaseInsensitiveOption);
-    std::vector<Piece> pieces(1);
-    QString opening;
-    qsizetype done = 0;
-    qsizetype tableStart = 0;
-    int depth = 0;
-    int rows = 0;
-    int rowsInTable = 0;
-    bool spansRows = false;
-    const auto cut = [&](qsizetype position, bool insideTable) {
-        pieces.back().Html += html.mid(done, position - done) + (insideTable ? "</table>" : "");
-        pieces.push_back({insideTable ? opening : QString(), insideTable});
-        done = position;
-        rows = 0;
-    };
+} // namespace
 
-    for (const QRegularExpressionMatch& match : landmark.globalMatch(html)) {
-        const QString tag = match.captured(1).toLower();
-        if (tag == "table" && ++depth == 1) {
-            if (rows >= RowsPerDocument / 2)
-                cut(match.capturedStart(), false);
-            tableStart = match.capturedStart();
-            opening = match.captured();
-            rowsInTable = 0;
-            spansRows = false;
-        } else if (tag == "/table") {
-            --depth;
-        } else if (depth == 1 && tag == "/thead") {
-            opening = html.mid(tableStart, match.capturedEnd() - tableStart);
-            spansRows = false;
-        } else if (depth == 1 && tag == "tr") {
-            if (rows >= RowsPerDocument && rowsInTable > 0 && !spansRows)
-                cut(match.capturedStart(), true);
-            ++rows;
-            ++rowsInTable;
-        } else if (depth == 1 && tag.isEmpty()) {
-            spansRows = true;
+// Cuts between the rows of outermost tables, a piece when it is wanted: the first page of a long report need not wait
+// for the whole to be cut. A table that is cut is opened again, with its column headings.
+class Galley::Cutter
+{
+public:
+    explicit Cutter(QString html) : m_html(std::move(html)), m_landmarks(Landmark().globalMatch(m_html)) {}
+
+    bool IsDone() const { return m_isDone; }
+
+    Piece Next()
+    {
+        while (m_landmarks.hasNext()) {
+            const QRegularExpressionMatch match = m_landmarks.next();
+            const QString tag = match.captured(1).toLower();
+            if (tag == "table" && ++m_depth == 1) {
+                std::optional<Piece> piece;
+                if (m_rows >= RowsPerDocument / 2)
+                    piece = Cut(match.capturedStart(), false);
+                m_tableStart = match.capturedStart();
+                m_opening = match.captured();
+                m_rowsInTable = 0;
+                m_spansRows = false;
+                if (piece)
+                    return std::move(*piece);
+            } else if (tag == "/table") {
+                --m_depth;
+            } else if (m_depth == 1 && tag == "/thead") {
+                m_opening = m_html.mid(m_tableStart, match.capturedEnd() - m_tableStart);
+                m_spansRows = false;
+            } else if (m_depth == 1 && tag == "tr") {
+                std::optional<Piece> piece;
+                if (m_rows >= RowsPerDocument && m_rowsInTable > 0 && !m_spansRows)
+                    piece = Cut(match.capturedStart(), true);
+                ++m_rows;
+                ++m_rowsInTable;
+                if (piece)
+                    return std::move(*piece);
+            } else if (m_depth == 1 && tag.isEmpty()) {
+                m_spansRows = true;
+            }
         }
+        m_isDone = true;
+        Piece last{m_piece + m_html.mid(m_done), m_continuesTable};
+        QString().swap(m_html);
+        return last;
     }
-    pieces.back().Html += html.mid(done);
-    return pieces;
-}
+
+private:
+    static const QRegularExpression& Landmark()
+    {
+        static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
+                                                 QRegularExpression::CaseInsensitiveOption);
+        return landmark;
+    }
+
+    Piece Cut(qsizetype position, bool insideTable)
+    {
+        Piece piece{m_piece + m_html.mid(m_done, position - m_done) + (insideTable ? "</table>" : ""),
+                    m_continuesTable};
+        m_piece = insideTable ? m_opening : QString();
+        m_continuesTable = insideTable;
+        m_done = position;
+        m_rows = 0;
+        return piece;
+    }
+
+    QString m_html;
+    QRegularExpressionMatchIterator m_landmarks;
+    bool m_isDone = false;
+    QString m_piece; // what the next piece begins with
+    bool m_continuesTable = false;
+    QString m_opening;
+    qsizetype m_done = 0;
+    qsizetype m_tableStart = 0;
+    int m_depth = 0;
+    int m_rows = 0;
+    int m_rowsInTable = 0;
+    bool m_spansRows = false;
+};
+
+namespace {
 
 // A run of rows of text alone, of one look, in an outermost table whose columns have their widths.
 struct Run
@@ -359,15 +396,28 @@ Galley::Galley(const QString& html, const QString& style, double width, RowLayou
     static const QRegularExpression styleElement("<style>(.*?)</style>",
                                                  QRegularExpression::DotMatchesEverythingOption);
     m_style = style;
-    for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
-        m_style += match.captured(1);
-    QString body = QString(html).remove(styleElement);
-    body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
-    m_pieces = CutUp(body);
-    m_ahead.resize(m_pieces.size());
+    QString body = html;
+    if (html.contains(QLatin1StringView("<style>"))) {
+        for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
+            m_style += match.captured(1);
+        body.remove(styleElement);
+    }
+    m_cutter = std::make_unique<Cutter>(std::move(body));
+    CutNext();
     // What a thread laid out goes on using the fonts of that thread, which go when the thread ends: so the threads
     // stay for as long as the report, however long it waits to be painted or printed.
     m_workers.setExpiryTimeout(-1);
+}
+
+void Galley::CutNext()
+{
+    m_pieces.push_back(m_cutter->Next());
+    m_ahead.emplace_back();
+}
+
+bool Galley::IsWhole() const
+{
+    return m_next == m_pieces.size() && m_cutter->IsDone();
 }
 
 Galley::~Galley()
@@ -378,6 +428,9 @@ Galley::~Galley()
 
 void Galley::LayOutAhead()
 {
+    // The threads take the pieces by their number.
+    while (!m_cutter->IsDone())
+        CutNext();
     if (m_isLayingOutAhead || m_claimed + 1 >= m_pieces.size())
         return;
     m_isLayingOutAhead = true;
@@ -449,6 +502,8 @@ bool Galley::LayOutNext()
 {
     if (IsWhole())
         return false;
+    if (m_next == m_pieces.size())
+        CutNext();
     LaidOutPiece piece = Take(m_next);
     const std::optional<size_t> inherited = m_bands.empty() ? std::nullopt : m_bands.back().ColumnHeadings;
     const size_t first = m_bands.size();
@@ -531,7 +586,9 @@ Galley::LaidOutPiece Galley::LayOut(const QString& html, bool continuesTable)
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
     document->setDefaultStyleSheet(RulesThatMayMatch(m_style, html));
-    document->setHtml("<body>" + html + "</body>");
+    document->setHtml("<body>" +
+                      QString(html).replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive) +
+                      "</body>");
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
     document->setLayoutEnabled(true);

@@ -67,7 +67,7 @@ public:
     bool LayOutNext();
     // Has the pieces after the next laid out ahead, in other threads.
     void LayOutAhead();
-    bool IsWhole() const { return m_next == m_pieces.size(); }
+    bool IsWhole() const;
     // Of the bands so far, those that our own code laid out.
     size_t TextRowBands() const { return m_textRowBands; }
 
@@ -79,6 +79,8 @@ public:
     };
 
 private:
+    class Cutter;
+
     struct LaidOutPiece
     {
         std::unique_ptr<QTextDocument> Document;
@@ -87,6 +89,7 @@ private:
         bool IsByWorker = false;
     };
 
+    void CutNext();
     LaidOutPiece LayOut(const Piece& piece);
     LaidOutPiece LayOut(const QString& html, bool continuesTable);
     // A piece laid out, waiting for it when another thread is laying it out.
@@ -101,6 +104,7 @@ private:
     QString m_style;
     double m_width;
     RowLayout m_rowLayout;
+    std::unique_ptr<Cutter> m_cutter;
     std::vector<Piece> m_pieces;
     size_t m_next = 0;
     std::vector<std::unique_ptr<QTextDocument>> m_documents;

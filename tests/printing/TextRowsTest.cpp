@@ -1,6 +1,6 @@
 // Rows of text that our own code lays out print as the document would print them.
 #include "printing/Report.h"
-#include "reports/RangeReports.h"
+#include "printing/Template.h"
 #include "support/ProgramTest.h"
 
 #include <QPainter>
@@ -8,8 +8,6 @@
 
 namespace printing {
 namespace {
-
-using Type = core::ReportChoice::Type;
 
 // Twice the dots of the report, so that half a dot shows.
 QImage Drawn(const Report& report, int page)
@@ -84,11 +82,16 @@ size_t ExpectTheSameBothWays(const Markup& markup, const QString& name)
 class TextRowsTest : public test::ProgramTest
 {
 protected:
-    Markup Filled(const QString& templateName, const QVariantList& values)
+    Markup Filled(const QString& templateName, const QVariantList& values, const QString& database = "HEMODIALYSIS",
+                  const QMap<QString, QVariantList>& subreports = {})
     {
+        QMap<QString, Opening> openings;
+        for (const auto& [name, subreportValues] : subreports.asKeyValueRange())
+            openings[name] = {.Values = subreportValues, .Database = database, .ConvertsDates = true};
         const Job job{.Folder = QDir(Session().ProgramFolder()).filePath("Reports"),
                       .TemplateName = templateName,
-                      .Main = {.Values = values, .Database = "HEMODIALYSIS", .ConvertsDates = true},
+                      .Main = {.Values = values, .Database = database, .ConvertsDates = true},
+                      .Subreports = openings,
                       .CommonValues = {{"HospitalName", "HOSPITAL"},
                                        {"HospitalAddress", "STREET"},
                                        {"UserName", "AMELIA SANTOS"},
@@ -97,38 +100,47 @@ protected:
     }
 };
 
-// The sample's reports of a month, its census and its stock: each as the document lays it out.
-TEST_F(TextRowsTest, SampleReportsPrintAsTheDocumentPrintsThem)
+// Every template of the sample, each given the sample's values by the names of its parameters.
+TEST_F(TextRowsTest, EveryTemplatePrintsAsTheDocumentPrintsIt)
 {
-    const reports::Range month{QDate(2025, 2, 10), QDate(2025, 3, 12)};
-    const reports::ReportContext context{"1001", "HOSPITAL", "STREET", "K"};
-    std::vector<core::ReportCall> calls;
-    const core::ReportChoice choices[] = {
-        {Type::Audit, "A"},
-        {Type::Audit, "I"},
-        {Type::Monthly, "A"},
-        {Type::Monthly, "O"},
-        {Type::Monthly, "C"},
-        {Type::Commission},
-        {Type::DailyTransaction},
-        {Type::DailyAdjustment},
-        {Type::Logbook, "L"},
-        {.ReportType = Type::StockCard, .StockCardDeptCode = "CS"},
-        {.ReportType = Type::StockCard, .StockCardDeptCode = "PH"},
-        {.ReportType = Type::PatientLedger, .WhatReport = "D", .WhatIDnum = "371500"},
-        {.ReportType = Type::PatientLedger, .WhatReport = "E", .WhatIDnum = "371500"},
-    };
-    for (const core::ReportChoice& choice : choices)
-        calls.push_back(reports::RangeReport(choice, month, context).value());
-    for (const auto layout : {reports::CensusLayout::Alphabetical, reports::CensusLayout::ByStation,
-                              reports::CensusLayout::ByAdmissionDate, reports::CensusLayout::PhilHealth})
-        calls.push_back(reports::CensusReport(layout, month));
-    calls.push_back({.Template = "StockCardReportSummary.rpt", .Values = {"HOSPITAL", "STREET"}});
-
+    const QHash<QString, QVariant> sample{
+        {"idnum", "20001"},          {"hospnum", "100004"},        {"hospitalnumber", "100004"},
+        {"idnumber", "20001"},       {"requestnum", "HD101"},      {"refnum", "C1008K"},
+        {"transnum", "HD101"},       {"transnumagain", "HD101"},   {"startdate", "02/10/2025"},
+        {"enddate", "03/12/2025"},   {"censusdate", "03/12/2025"}, {"accountnum", "20001"},
+        {"stockcarddeptcode", "CS"}, {"deptcode", "XR"},           {"revenueid", "LB"},
+        {"hospitalbill", 1000},      {"chargeslipsuffix", "K"},    {"patienttype", "A"}};
+    const QDir folder(QDir(Session().ProgramFolder()).filePath("Reports"));
+    QStringList unfilled;
     size_t ours = 0;
-    for (const core::ReportCall& call : calls)
-        ours += ExpectTheSameBothWays(Filled(call.Template, call.Values), call.Template);
-    EXPECT_GT(ours, 20u);
+    for (const QString& name : folder.entryList({"*.rpt", "*.RPT"}, QDir::Files)) {
+        const auto valuesOf = [&](const Template& declared) {
+            QVariantList values;
+            for (const Template::Parameter& parameter : declared.Parameters)
+                values << sample.value(parameter.Name.toLower(), parameter.Name.toUpper());
+            return values;
+        };
+        const Template declared = ReadTemplate(folder, name);
+        QMap<QString, QVariantList> subreports;
+        for (const Template::Subreport& subreport : declared.Subreports)
+            subreports[subreport.Name] = valuesOf(ReadTemplate(folder, subreport.File));
+        // Its procedures lie in one of these.
+        std::optional<Markup> markup;
+        for (const char* database : {"HEMODIALYSIS", "BILLING", "REPORTS"}) {
+            try {
+                markup = Filled(name, valuesOf(declared), database, subreports);
+                break;
+            } catch (const std::exception& failure) {
+                if (QString(failure.what()).contains("stored procedure") && database != QString("REPORTS"))
+                    continue;
+                unfilled << name + ": " + failure.what();
+            }
+        }
+        if (markup)
+            ours += ExpectTheSameBothWays(*markup, name);
+    }
+    EXPECT_EQ(unfilled, QStringList());
+    EXPECT_GT(ours, 50u);
 }
 
 // Answers every procedure with the same rows.
