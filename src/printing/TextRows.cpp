@@ -296,10 +296,15 @@ std::unique_ptr<TextRows> TextRows::LayOut(const QTextTable& table, int firstRow
 {
     if (rows.size() < 2 || firstRow + 1 >= table.rows())
         return nullptr;
+    // Columns that share the page by their percentages are as wide whatever the rows hold, but for a word too wide.
+    double percent = 0;
     for (const auto& constraint : table.format().columnWidthConstraints()) {
-        if (constraint.type() == QTextLength::VariableLength)
+        if (constraint.type() != QTextLength::PercentageLength)
             return nullptr;
+        percent += constraint.rawValue();
     }
+    if (std::abs(percent - 100) > Tolerance)
+        return nullptr;
     auto laidOut = std::make_unique<TextRows>();
     laidOut->m_endsTable = endsTable;
     const QTextDocument& document = *table.document();

@@ -1,5 +1,5 @@
 // Rows of text that our own code lays out print as the document would print them.
-#include "printing/Report.h"
+#include "printing/Output.h"
 #include "printing/Template.h"
 #include "support/ProgramTest.h"
 
@@ -76,6 +76,9 @@ size_t ExpectTheSameBothWays(const Markup& markup, const QString& name)
         EXPECT_EQ(byDocument.Bookmarks()[i].Top, own.Bookmarks()[i].Top) << qPrintable(name);
     }
     EXPECT_EQ(byDocument.TextRowBandCount(), 0u);
+    // To look at, as the other reports of the tests.
+    if (const QString folder = qEnvironmentVariable("KIDNEY_TEST_PDFS"); !folder.isEmpty() && QDir().mkpath(folder))
+        Export(own, FileFormat::Pdf, QString("%1/TextRows-%2.pdf").arg(folder, QFileInfo(name).baseName()));
     return own.TextRowBandCount();
 }
 
