@@ -15,6 +15,14 @@ constexpr int RowsPerDocument = 100;
 
 using Piece = Galley::Piece;
 
+// What a piece is cut by: the tables, the end of their column headings, their rows, and the cells that span rows.
+const QRegularExpression& Landmarks()
+{
+    static const QRegularExpression landmarks(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    return landmarks;
+}
+
 } // namespace
 
 // Cuts between the rows of outermost tables, a piece when it is wanted: the first page of a long report need not wait
@@ -22,7 +30,7 @@ using Piece = Galley::Piece;
 class Galley::Cutter
 {
 public:
-    explicit Cutter(QString html) : m_html(std::move(html)), m_landmarks(Landmark().globalMatch(m_html)) {}
+    explicit Cutter(QString html) : m_html(std::move(html)), m_landmarks(Landmarks().globalMatch(m_html)) {}
 
     bool IsDone() const { return m_isDone; }
 
@@ -65,13 +73,6 @@ public:
     }
 
 private:
-    static const QRegularExpression& Landmark()
-    {
-        static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
-                                                 QRegularExpression::CaseInsensitiveOption);
-        return landmark;
-    }
-
     Piece Cut(qsizetype position, bool insideTable)
     {
         Piece piece{m_piece + m_html.mid(m_done, position - m_done) + (insideTable ? "</table>" : ""),
@@ -114,8 +115,6 @@ struct Run
 // the rest are laid out; the rest are ours.
 std::vector<Run> TakeRuns(QString& html)
 {
-    static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
-                                             QRegularExpression::CaseInsensitiveOption);
     std::vector<Run> runs;
     std::vector<Run> inTable;
     int depth = 0;
@@ -137,7 +136,7 @@ std::vector<Run> TakeRuns(QString& html)
         inTable.clear();
         current = nullptr;
     };
-    for (const QRegularExpressionMatch& match : landmark.globalMatch(html)) {
+    for (const QRegularExpressionMatch& match : Landmarks().globalMatch(html)) {
         if (match.capturedStart() < readTo)
             continue;
         const QString tag = match.captured(1).toLower();

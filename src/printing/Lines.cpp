@@ -72,7 +72,7 @@ void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
 }
 
 // As ReadRow reads a row of a document.
-void ReadTextRow(const TextRows& rows, size_t row, std::vector<Line>& lines)
+void ReadLaidOutRow(const TextRows& rows, size_t row, std::vector<Line>& lines)
 {
     Line& line = lines.emplace_back(Line{.IsTableRow = true});
     for (size_t i = 0; i < rows.Columns().size(); ++i) {
@@ -99,7 +99,7 @@ std::vector<Line> LinesOf(const Band& band)
     std::vector<Line> lines;
     if (band.Rows) {
         for (int row = band.FirstRow; row < band.EndRow; ++row)
-            ReadTextRow(*band.Rows, row, lines);
+            ReadLaidOutRow(*band.Rows, row, lines);
     } else if (band.Table) {
         for (int row = band.FirstRow; row < band.EndRow; ++row)
             ReadRow(*band.Table, row, lines);
