@@ -155,8 +155,8 @@ public:
     std::vector<QVariant> Cells;
 };
 
-// A long report in many pieces, with groups, rows of several lines, values that no row of text can hold, and rows
-// with backgrounds, in two looks of table.
+// A long report in many pieces, with groups, rows of several lines and one taller than a page, values that no row of
+// text can hold, and rows with backgrounds, in two looks of table.
 TEST(TextRows, LongReportsPrintAsTheDocumentPrintsThem)
 {
     const QTemporaryDir folder;
@@ -188,6 +188,7 @@ group Departments = Lines by Department
         const QString item = i % 11 == 0  ? QString("LINE %1\nAND ITS SECOND & THIRD\nLINES").arg(i)
                              : i % 7 == 0 ? QString("A NAME  WITH  SPACES <%1> ").arg(i).repeated(6)
                              : i == 450   ? QString(300, 'W')
+                             : i == 320   ? QString("A LINE OF A ROW TALLER THAN A PAGE\n").repeated(90)
                              : i % 5 == 0 ? QString()
                                           : QString("ITEM %1").arg(i);
         db.Cells.insert(db.Cells.end(), {QString("DEPT%1").arg(i / 90), QString::number(i), item, i * 1.25});
