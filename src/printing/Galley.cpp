@@ -109,6 +109,7 @@ struct Run
     qsizetype ThirdRow = 0; // where the rows that the document does not get begin and end
     qsizetype End = 0;
     bool EndsTable = false;
+    bool IsFollowedByRowOrEnd = false; // and not by a body, foot or anything else that the document might make a row
 };
 
 // Leaves the first two rows of each run of three or more in the HTML, for the document to lay out and so to show how
@@ -127,7 +128,7 @@ std::vector<Run> TakeRuns(QString& html)
     const auto endTable = [&] {
         int taken = 0;
         for (Run& run : inTable) {
-            if (run.Rows.size() < 3 || spansRows)
+            if (run.Rows.size() < 3 || spansRows || !run.IsFollowedByRowOrEnd)
                 continue;
             run.FirstRow -= taken;
             taken += int(run.Rows.size()) - 2;
@@ -168,6 +169,8 @@ std::vector<Run> TakeRuns(QString& html)
                 current->End = readTo = end;
                 const QStringView after = QStringView(html).sliced(end).trimmed();
                 current->EndsTable = after.startsWith(QLatin1StringView("</table"), Qt::CaseInsensitive);
+                current->IsFollowedByRowOrEnd =
+                    current->EndsTable || after.startsWith(QLatin1StringView("<tr"), Qt::CaseInsensitive);
             }
             ++row;
         } else if (depth == 1 && tag.isEmpty()) {
