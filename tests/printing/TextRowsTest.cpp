@@ -3,6 +3,7 @@
 #include "printing/Template.h"
 #include "support/ProgramTest.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
