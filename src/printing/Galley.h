@@ -51,8 +51,9 @@ struct Band
 // Which rows our own code lays out: those of text alone, or none, so that a test can compare the two.
 enum class RowLayout { TextRowsOwn, DocumentOnly };
 
-// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. The
-// pieces are documents of their own, so that once the whole is wanted, threads of the machine lay out those ahead.
+// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. Each
+// piece is laid out on its own, by a document and by our own code for its rows of text, so that once the whole is
+// wanted, threads of the machine lay out those ahead.
 class Galley
 {
 public:
@@ -71,7 +72,7 @@ public:
     // Of the bands so far, those that our own code laid out.
     size_t TextRowBands() const { return m_textRowBands; }
 
-    // A piece of the report's HTML: a run of paragraphs and rows that one document lays out.
+    // A piece of the report's HTML: a run of paragraphs and rows that are laid out together.
     struct Piece
     {
         QString Html;
