@@ -68,6 +68,8 @@ private:
             printRatio("    peak memory", "MB", comparison.MemoryTarget);
             std::printf("\n");
         }
+        if (comparison.Detail)
+            std::printf("    %s\n", qPrintable(comparison.Detail()));
         std::fflush(stdout);
     }
 

@@ -29,7 +29,8 @@ struct Comparison
     Side Work;
     Side Against;
     double MemoryTarget = 0;
-    int ExpectedCommits = -1; // none expected of the work when -1
+    int ExpectedCommits = -1;             // none expected of the work when -1
+    std::function<QString()> Detail = {}; // a line more, under the medians
 };
 
 Cost Time(const std::function<void()>& work);

@@ -105,9 +105,27 @@ Cost ShowFirstPage(const FilledReport& filled)
     });
 }
 
-Cost LayOutWhole(const FilledReport& filled)
+// How the bands of a report were laid out.
+struct BandCount
 {
-    return Time([&] { Require(printing::Report(filled.Markup).PageCount() > 1, "the report has pages"); });
+    size_t All = 0;
+    size_t TextRows = 0;
+
+    QString Text() const
+    {
+        return QString("bands: %1 rows of text laid out by our own code, %2 by the document")
+            .arg(TextRows)
+            .arg(All - TextRows);
+    }
+};
+
+Cost LayOutWhole(const FilledReport& filled, BandCount& count)
+{
+    return Time([&] {
+        const printing::Report report(filled.Markup);
+        Require(report.PageCount() > 1, "the report has pages");
+        count = {report.BandCount(), report.TextRowBandCount()};
+    });
 }
 
 // The same rows' texts in the report's columns and font, drawn one line each onto the pages of a PDF file.
@@ -185,6 +203,7 @@ void Run()
     StockUp(hugeStock, 70000);
     const FilledReport hugeReport = FillStockReport(hugeStock);
     CheckLongWorkbook(hugeReport, scratch.filePath("huge.xls"));
+    BandCount laidOutWhole;
 
     using Action = Cost (Workstation::*)();
     const auto on = [](Workstation& workstation, Action action) { return std::bind_front(action, &workstation); };
@@ -293,8 +312,9 @@ void Run()
         bySize("list the assessments by last name (store)", &Workstation::ListAssessments),
         {"viewer: first page of 10,000 rows", "1,000 rows", 1.5, Seldom, [&] { return ShowFirstPage(longReport); },
          [&] { return ShowFirstPage(shortReport); }},
-        {"viewer: lay out 10,000 rows whole", "texts drawn bare", 3, Seldom, [&] { return LayOutWhole(longReport); },
-         [&] { return DrawRowsBare(longReport); }},
+        {"viewer: lay out 10,000 rows whole", "texts drawn bare", 3, Seldom,
+         [&] { return LayOutWhole(longReport, laidOutWhole); }, [&] { return DrawRowsBare(longReport); }, 0, -1,
+         [&] { return laidOutWhole.Text(); }},
         {"export 70,000 rows as a workbook", "as PDF", 1, 3,
          [&] { return ExportReport(hugeReport, printing::FileFormat::Spreadsheet, scratch.filePath("huge.xls")); },
          [&] { return ExportReport(hugeReport, printing::FileFormat::Pdf, scratch.filePath("huge.pdf")); }},

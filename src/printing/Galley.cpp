@@ -15,51 +15,171 @@ constexpr int RowsPerDocument = 100;
 
 using Piece = Galley::Piece;
 
-// Cuts between the rows of outermost tables. A table that is cut is opened again, with its column headings.
-std::vector<Piece> CutUp(const QString& html)
+// What a piece is cut by: the tables, the end of their column headings, their rows, and the cells that span rows.
+const QRegularExpression& Landmarks()
 {
-    static const QRegularExpression landmark(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
-                                             QRegularExpression::CaseInsensitiveOption);
-    std::vector<Piece> pieces(1);
-    QString opening;
-    qsizetype done = 0;
-    qsizetype tableStart = 0;
-    int depth = 0;
-    int rows = 0;
-    int rowsInTable = 0;
-    bool spansRows = false;
-    const auto cut = [&](qsizetype position, bool insideTable) {
-        pieces.back().Html += html.mid(done, position - done) + (insideTable ? "</table>" : "");
-        pieces.push_back({insideTable ? opening : QString(), insideTable});
-        done = position;
-        rows = 0;
-    };
+    static const QRegularExpression landmarks(R"(<(/?table|/thead|tr)\b[^>]*>|<t[dh][^>]*\browspan\b)",
+                                              QRegularExpression::CaseInsensitiveOption);
+    return landmarks;
+}
 
-    for (const QRegularExpressionMatch& match : landmark.globalMatch(html)) {
+} // namespace
+
+// Cuts between the rows of outermost tables, a piece when it is wanted: the first page of a long report need not wait
+// for the whole to be cut. A table that is cut is opened again, with its column headings.
+class Galley::Cutter
+{
+public:
+    explicit Cutter(QString html) : m_html(std::move(html)), m_landmarks(Landmarks().globalMatch(m_html)) {}
+
+    bool IsDone() const { return m_isDone; }
+
+    Piece Next()
+    {
+        while (m_landmarks.hasNext()) {
+            const QRegularExpressionMatch match = m_landmarks.next();
+            const QString tag = match.captured(1).toLower();
+            if (tag == "table" && ++m_depth == 1) {
+                std::optional<Piece> piece;
+                if (m_rows >= RowsPerDocument / 2)
+                    piece = Cut(match.capturedStart(), false);
+                m_tableStart = match.capturedStart();
+                m_opening = match.captured();
+                m_rowsInTable = 0;
+                m_spansRows = false;
+                if (piece)
+                    return std::move(*piece);
+            } else if (tag == "/table") {
+                --m_depth;
+            } else if (m_depth == 1 && tag == "/thead") {
+                m_opening = m_html.mid(m_tableStart, match.capturedEnd() - m_tableStart);
+                m_spansRows = false;
+            } else if (m_depth == 1 && tag == "tr") {
+                std::optional<Piece> piece;
+                if (m_rows >= RowsPerDocument && m_rowsInTable > 0 && !m_spansRows)
+                    piece = Cut(match.capturedStart(), true);
+                ++m_rows;
+                ++m_rowsInTable;
+                if (piece)
+                    return std::move(*piece);
+            } else if (m_depth == 1 && tag.isEmpty()) {
+                m_spansRows = true;
+            }
+        }
+        m_isDone = true;
+        Piece last{m_piece + m_html.mid(m_done), m_continuesTable};
+        QString().swap(m_html);
+        return last;
+    }
+
+private:
+    Piece Cut(qsizetype position, bool insideTable)
+    {
+        Piece piece{m_piece + m_html.mid(m_done, position - m_done) + (insideTable ? "</table>" : ""),
+                    m_continuesTable};
+        m_piece = insideTable ? m_opening : QString();
+        m_continuesTable = insideTable;
+        m_done = position;
+        m_rows = 0;
+        return piece;
+    }
+
+    QString m_html;
+    QRegularExpressionMatchIterator m_landmarks;
+    bool m_isDone = false;
+    QString m_piece; // what the next piece begins with
+    bool m_continuesTable = false;
+    QString m_opening;
+    qsizetype m_done = 0;
+    qsizetype m_tableStart = 0;
+    int m_depth = 0;
+    int m_rows = 0;
+    int m_rowsInTable = 0;
+    bool m_spansRows = false;
+};
+
+namespace {
+
+// A run of rows of text alone, of one look, in an outermost table whose columns have their widths.
+struct Run
+{
+    int Table = 0;    // of the outermost tables of the piece
+    int FirstRow = 0; // in the document's table
+    std::vector<TextRow> Rows;
+    qsizetype ThirdRow = 0; // where the rows that the document does not get begin and end
+    qsizetype End = 0;
+    bool EndsTable = false;
+    bool IsFollowedByRowOrEnd = false; // and not by a body, foot or anything else that the document might make a row
+};
+
+// Leaves the first two rows of each run of three or more in the HTML, for the document to lay out and so to show how
+// the rest are laid out; the rest are ours.
+std::vector<Run> TakeRuns(QString& html)
+{
+    std::vector<Run> runs;
+    std::vector<Run> inTable;
+    int depth = 0;
+    int tables = 0;
+    int row = 0; // of the table, in the document
+    bool isInBody = false;
+    bool spansRows = false;
+    qsizetype readTo = 0;
+    Run* current = nullptr;
+    const auto endTable = [&] {
+        int taken = 0;
+        for (Run& run : inTable) {
+            if (run.Rows.size() < 3 || spansRows || !run.IsFollowedByRowOrEnd)
+                continue;
+            run.FirstRow -= taken;
+            taken += int(run.Rows.size()) - 2;
+            runs.push_back(std::move(run));
+        }
+        inTable.clear();
+        current = nullptr;
+    };
+    for (const QRegularExpressionMatch& match : Landmarks().globalMatch(html)) {
+        if (match.capturedStart() < readTo)
+            continue;
         const QString tag = match.captured(1).toLower();
         if (tag == "table" && ++depth == 1) {
-            if (rows >= RowsPerDocument / 2)
-                cut(match.capturedStart(), false);
-            tableStart = match.capturedStart();
-            opening = match.captured();
-            rowsInTable = 0;
-            spansRows = false;
-        } else if (tag == "/table") {
-            --depth;
+            ++tables;
+            row = 0;
+            isInBody = spansRows = false;
+        } else if (tag == "/table" && --depth == 0) {
+            endTable();
         } else if (depth == 1 && tag == "/thead") {
-            opening = html.mid(tableStart, match.capturedEnd() - tableStart);
-            spansRows = false;
+            isInBody = true;
         } else if (depth == 1 && tag == "tr") {
-            if (rows >= RowsPerDocument && rowsInTable > 0 && !spansRows)
-                cut(match.capturedStart(), true);
-            ++rows;
-            ++rowsInTable;
+            qsizetype end = 0;
+            std::optional<TextRow> read = isInBody ? ReadTextRow(html, match.capturedStart(), end) : std::nullopt;
+            const bool continues =
+                current && read && read->Shape == current->Rows.back().Shape &&
+                QStringView(html).sliced(current->End, match.capturedStart() - current->End).trimmed().isEmpty();
+            if (!read) {
+                current = nullptr;
+            } else if (continues) {
+                if (current->Rows.size() == 2)
+                    current->ThirdRow = match.capturedStart();
+                current->Rows.push_back(std::move(*read));
+            } else {
+                current = &inTable.emplace_back(Run{.Table = tables - 1, .FirstRow = row});
+                current->Rows.push_back(std::move(*read));
+            }
+            if (current) {
+                current->End = readTo = end;
+                const QStringView after = QStringView(html).sliced(end).trimmed();
+                current->EndsTable = after.startsWith(QLatin1StringView("</table"), Qt::CaseInsensitive);
+                current->IsFollowedByRowOrEnd =
+                    current->EndsTable || after.startsWith(QLatin1StringView("<tr"), Qt::CaseInsensitive);
+            }
+            ++row;
         } else if (depth == 1 && tag.isEmpty()) {
             spansRows = true;
         }
     }
-    pieces.back().Html += html.mid(done);
-    return pieces;
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+        html.remove(run->ThirdRow, run->End - run->ThirdRow);
+    return runs;
 }
 
 // The rules that may apply to some element of the HTML. A rule for a class that the HTML never names matches nothing,
@@ -251,7 +371,7 @@ std::vector<QTextBlock> Band::Blocks() const
 
 double Band::CutBetween(double top, double limit) const
 {
-    std::vector<QRectF> lines;
+    std::vector<QRectF> lines = Rows ? Rows->LineRects(FirstRow, EndRow) : std::vector<QRectF>();
     for (const QTextBlock& block : Blocks()) {
         const QPointF origin = BlockRect(block).topLeft();
         for (int line = 0; line < block.layout()->lineCount(); ++line)
@@ -267,8 +387,8 @@ double Band::CutBetween(double top, double limit) const
     return cut > top + 1 ? cut : limit;
 }
 
-Galley::Galley(const QString& html, const QString& style, double width)
-    : m_device(1, 1, QImage::Format_Mono), m_width(width)
+Galley::Galley(const QString& html, const QString& style, double width, RowLayout rowLayout)
+    : m_device(1, 1, QImage::Format_Mono), m_width(width), m_rowLayout(rowLayout)
 {
     constexpr double InchesPerMetre = 39.37;
     m_device.setDotsPerMeterX(qRound(DotsPerInch * InchesPerMetre));
@@ -278,15 +398,28 @@ Galley::Galley(const QString& html, const QString& style, double width)
     static const QRegularExpression styleElement("<style>(.*?)</style>",
                                                  QRegularExpression::DotMatchesEverythingOption);
     m_style = style;
-    for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
-        m_style += match.captured(1);
-    QString body = QString(html).remove(styleElement);
-    body.replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive);
-    m_pieces = CutUp(body);
-    m_ahead.resize(m_pieces.size());
+    QString body = html;
+    if (html.contains(QLatin1StringView("<style>"))) {
+        for (const QRegularExpressionMatch& match : styleElement.globalMatch(html))
+            m_style += match.captured(1);
+        body.remove(styleElement);
+    }
+    m_cutter = std::make_unique<Cutter>(std::move(body));
+    CutNext();
     // What a thread laid out goes on using the fonts of that thread, which go when the thread ends: so the threads
     // stay for as long as the report, however long it waits to be painted or printed.
     m_workers.setExpiryTimeout(-1);
+}
+
+void Galley::CutNext()
+{
+    m_pieces.push_back(m_cutter->Next());
+    m_ahead.emplace_back();
+}
+
+bool Galley::IsWhole() const
+{
+    return m_next == m_pieces.size() && m_cutter->IsDone();
 }
 
 Galley::~Galley()
@@ -297,6 +430,9 @@ Galley::~Galley()
 
 void Galley::LayOutAhead()
 {
+    // The threads take the pieces by their number.
+    while (!m_cutter->IsDone())
+        CutNext();
     if (m_isLayingOutAhead || m_claimed + 1 >= m_pieces.size())
         return;
     m_isLayingOutAhead = true;
@@ -368,21 +504,80 @@ bool Galley::LayOutNext()
 {
     if (IsWhole())
         return false;
+    if (m_next == m_pieces.size())
+        CutNext();
     LaidOutPiece piece = Take(m_next);
     const std::optional<size_t> inherited = m_bands.empty() ? std::nullopt : m_bands.back().ColumnHeadings;
     const size_t first = m_bands.size();
     for (Band& band : piece.Bands) {
         if (band.ColumnHeadings)
             band.ColumnHeadings = *band.ColumnHeadings == Inherited ? inherited : *band.ColumnHeadings + first;
+        m_textRowBands += band.Rows ? 1 : 0;
         m_bands.push_back(band);
     }
     m_documents.push_back(std::move(piece.Document));
+    std::ranges::move(piece.Rows, std::back_inserter(m_textRows));
     // What it was made from is not needed again.
     QString().swap(m_pieces[m_next++].Html);
     return true;
 }
 
 Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
+{
+    if (m_rowLayout == RowLayout::DocumentOnly)
+        return LayOut(piece.Html, piece.ContinuesTable);
+    QString html = piece.Html;
+    std::vector<Run> runs = TakeRuns(html);
+    if (runs.empty())
+        return LayOut(piece.Html, piece.ContinuesTable);
+
+    LaidOutPiece laidOut = LayOut(html, piece.ContinuesTable);
+    std::vector<QTextTable*> tables;
+    for (auto item = laidOut.Document->rootFrame()->begin(); !item.atEnd(); ++item) {
+        if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
+            tables.push_back(table);
+    }
+    std::vector<Band>& bands = laidOut.Bands;
+    // From the last, so that the bands of those before stay where they are.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        QTextTable* const table = run->Table < int(tables.size()) ? tables[run->Table] : nullptr;
+        const auto found = std::ranges::find_if(bands, [&](const Band& band) {
+            return band.Table == table && band.FirstRow == run->FirstRow && band.EndRow == run->FirstRow + 1;
+        });
+        const size_t at = found - bands.begin();
+        const size_t count = run->Rows.size();
+        std::unique_ptr<TextRows> rows =
+            table && at + 1 < bands.size() && bands[at + 1].Table == table && bands[at + 1].EndRow == run->FirstRow + 2
+                ? TextRows::LayOut(*table, run->FirstRow, std::move(run->Rows), run->EndsTable, &m_device)
+                : nullptr;
+        // What our own code cannot lay out as the document would is left to the document, the whole piece.
+        if (!rows)
+            return LayOut(piece.Html, piece.ContinuesTable);
+
+        // The rows meet in the middle of the rules between them, and the last reaches as far below its rule as the
+        // second did in the document.
+        std::vector<Band> ours(count, Band{.Rows = rows.get(), .ColumnHeadings = bands[at].ColumnHeadings});
+        for (size_t row = 0; row < count; ++row) {
+            ours[row].FirstRow = int(row);
+            ours[row].EndRow = int(row) + 1;
+            ours[row].Top = row == 0 ? bands[at].Top : (rows->Bottom(row - 1) + rows->Top(row)) / 2;
+            ours[row].Bottom = row + 1 < count ? (rows->Bottom(row) + rows->Top(row + 1)) / 2
+                                               : rows->Bottom(row) + bands[at + 1].Bottom - rows->Bottom(1);
+        }
+        ours.front().GapAbove = bands[at].GapAbove;
+        ours.front().StartsPage = bands[at].StartsPage;
+        for (Band& band : bands) {
+            if (band.ColumnHeadings && *band.ColumnHeadings != Inherited && *band.ColumnHeadings > at)
+                *band.ColumnHeadings += count - 2;
+        }
+        bands.erase(bands.begin() + ptrdiff_t(at), bands.begin() + ptrdiff_t(at) + 2);
+        bands.insert(bands.begin() + ptrdiff_t(at), ours.begin(), ours.end());
+        laidOut.Rows.push_back(std::move(rows));
+    }
+    return laidOut;
+}
+
+Galley::LaidOutPiece Galley::LayOut(const QString& html, bool continuesTable)
 {
     auto document = std::make_unique<QTextDocument>();
     QFont font("Arial", 9);
@@ -392,13 +587,15 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
     document->setUndoRedoEnabled(false);
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
-    document->setDefaultStyleSheet(RulesThatMayMatch(m_style, piece.Html));
-    document->setHtml("<body>" + piece.Html + "</body>");
+    document->setDefaultStyleSheet(RulesThatMayMatch(m_style, html));
+    document->setHtml("<body>" +
+                      QString(html).replace("<table", R"(<table width="100%" cellspacing="0")", Qt::CaseInsensitive) +
+                      "</body>");
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
     document->setLayoutEnabled(true);
-    std::vector<Band> bands = BandsOf(document.get(), piece.ContinuesTable);
-    return {std::move(document), std::move(bands)};
+    std::vector<Band> bands = BandsOf(document.get(), continuesTable);
+    return {std::move(document), {}, std::move(bands)};
 }
 
 } // namespace printing

@@ -1,6 +1,8 @@
 // A report laid out on paper of endless length, and cut into the bands that a page break may fall between.
 #pragma once
 
+#include "printing/TextRows.h"
+
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -20,14 +22,16 @@ namespace printing {
 // Lengths are in these dots, whatever the screen or the printer.
 inline constexpr int DotsPerInch = 96;
 
-// A paragraph, a table's column headings, or one of its rows.
+// A paragraph, a table's column headings, or one of its rows. A row of text alone may be laid out by our own code
+// instead of by a document: then the band has its Rows, and no Document.
 struct Band
 {
     QTextDocument* Document = nullptr;
     QTextBlock First;
     QTextBlock Last;
     QTextTable* Table = nullptr;
-    int FirstRow = 0;
+    const TextRows* Rows = nullptr;
+    int FirstRow = 0; // of the table, or of the rows
     int EndRow = 0;
 
     double Top = 0;
@@ -44,12 +48,16 @@ struct Band
     double CutBetween(double top, double limit) const;
 };
 
-// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. The
-// pieces are documents of their own, so that once the whole is wanted, threads of the machine lay out those ahead.
+// Which rows our own code lays out: those of text alone, or none, so that a test can compare the two.
+enum class RowLayout { TextRowsOwn, DocumentOnly };
+
+// A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. Each
+// piece is laid out on its own, by a document and by our own code for its rows of text, so that once the whole is
+// wanted, threads of the machine lay out those ahead.
 class Galley
 {
 public:
-    Galley(const QString& html, const QString& style, double width);
+    Galley(const QString& html, const QString& style, double width, RowLayout rowLayout = RowLayout::TextRowsOwn);
     Q_DISABLE_COPY_MOVE(Galley)
     ~Galley();
 
@@ -60,9 +68,11 @@ public:
     bool LayOutNext();
     // Has the pieces after the next laid out ahead, in other threads.
     void LayOutAhead();
-    bool IsWhole() const { return m_next == m_pieces.size(); }
+    bool IsWhole() const;
+    // Of the bands so far, those that our own code laid out.
+    size_t TextRowBands() const { return m_textRowBands; }
 
-    // A piece of the report's HTML: a run of paragraphs and rows that one document lays out.
+    // A piece of the report's HTML: a run of paragraphs and rows that are laid out together.
     struct Piece
     {
         QString Html;
@@ -70,14 +80,19 @@ public:
     };
 
 private:
+    class Cutter;
+
     struct LaidOutPiece
     {
         std::unique_ptr<QTextDocument> Document;
+        std::vector<std::unique_ptr<TextRows>> Rows;
         std::vector<Band> Bands;
         bool IsByWorker = false;
     };
 
+    void CutNext();
     LaidOutPiece LayOut(const Piece& piece);
+    LaidOutPiece LayOut(const QString& html, bool continuesTable);
     // A piece laid out, waiting for it when another thread is laying it out.
     LaidOutPiece Take(size_t piece);
     void LayOutClaimed();
@@ -89,10 +104,14 @@ private:
     QImage m_device;
     QString m_style;
     double m_width;
+    RowLayout m_rowLayout;
+    std::unique_ptr<Cutter> m_cutter;
     std::vector<Piece> m_pieces;
     size_t m_next = 0;
     std::vector<std::unique_ptr<QTextDocument>> m_documents;
+    std::vector<std::unique_ptr<TextRows>> m_textRows;
     std::deque<Band> m_bands;
+    size_t m_textRowBands = 0;
 
     // The pieces are claimed in order, by this thread or by the workers; those laid out wait here until taken.
     std::atomic<size_t> m_claimed = 0;

@@ -71,12 +71,36 @@ void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
     }
 }
 
+// As ReadRow reads a row of a document.
+void ReadLaidOutRow(const TextRows& rows, size_t row, std::vector<Line>& lines)
+{
+    Line& line = lines.emplace_back(Line{.IsTableRow = true});
+    for (size_t i = 0; i < rows.Columns().size(); ++i) {
+        const TextRows::Column& column = rows.Columns()[i];
+        const TextRows::Cell& source = rows.RowAt(row).Cells[i];
+        Cell& cell = line.Cells.emplace_back(Cell{.Rules = Qt::TopEdge | Qt::LeftEdge | Qt::RightEdge | Qt::BottomEdge,
+                                                  .Left = column.Left,
+                                                  .Right = column.Right});
+        cell.Text = Plain(source.Layout->text());
+        if (cell.Text.isEmpty())
+            continue;
+        cell.Alignment = column.Alignment;
+        cell.IsBold = column.IsBold;
+        cell.PointSize = column.PointSize;
+        if (source.IsNumber)
+            cell.Number = base::PlainNumber(QString(cell.Text).remove(','));
+    }
+}
+
 } // namespace
 
 std::vector<Line> LinesOf(const Band& band)
 {
     std::vector<Line> lines;
-    if (band.Table) {
+    if (band.Rows) {
+        for (int row = band.FirstRow; row < band.EndRow; ++row)
+            ReadLaidOutRow(*band.Rows, row, lines);
+    } else if (band.Table) {
         for (int row = band.FirstRow; row < band.EndRow; ++row)
             ReadRow(*band.Table, row, lines);
     } else {

@@ -14,10 +14,10 @@ constexpr double RuleOverhang = 1;
 
 } // namespace
 
-Report::Report(const Markup& markup)
+Report::Report(const Markup& markup, RowLayout rowLayout)
     : m_title(markup.Title), m_footer(markup.Footer), m_paper(markup.Page),
       m_body(QRectF(m_paper.paintRectPixels(DotsPerInch)).adjusted(0, 0, 0, -FooterHeight)),
-      m_galley(std::make_unique<Galley>(markup.Html, markup.Style, m_body.width())), m_pages(1)
+      m_galley(std::make_unique<Galley>(markup.Html, markup.Style, m_body.width(), rowLayout)), m_pages(1)
 {}
 
 int Report::PageCount() const
@@ -134,7 +134,7 @@ void Report::Paint(QPainter& painter, int page) const
     std::vector<Placement> strips;
     for (const Placement& placed : m_pages.at(page)) {
         Placement* last = strips.empty() ? nullptr : &strips.back();
-        if (last && last->What->Document == placed.What->Document &&
+        if (last && last->What->Document == placed.What->Document && last->What->Rows == placed.What->Rows &&
             std::abs((placed.Top - placed.From) - (last->Top - last->From)) < 0.01)
             last->To = placed.To;
         else
@@ -156,7 +156,11 @@ void Report::PaintStrip(QPainter& painter, const Placement& strip) const
     painter.save();
     painter.translate(m_body.left(), strip.Top - strip.From);
     painter.setClipRect(area.adjusted(-m_body.left(), -RuleOverhang, m_body.left(), RuleOverhang), Qt::IntersectClip);
-    strip.What->Document->documentLayout()->draw(&painter, context);
+    if (const TextRows* rows = strip.What->Rows) {
+        rows->Paint(painter, context.clip);
+    } else {
+        strip.What->Document->documentLayout()->draw(&painter, context);
+    }
     painter.restore();
 }
 

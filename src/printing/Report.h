@@ -21,7 +21,7 @@ struct Bookmark
 class Report
 {
 public:
-    explicit Report(const Markup& markup);
+    explicit Report(const Markup& markup, RowLayout rowLayout = RowLayout::TextRowsOwn);
 
     const QString& Title() const { return m_title; }
     const QString& Footer() const { return m_footer; }
@@ -50,6 +50,10 @@ public:
 
     // The whole report without its page breaks.
     std::vector<Line> Lines() const;
+
+    // Of the bands laid out so far (paragraphs, column headings and rows), how many our own code laid out.
+    size_t BandCount() const { return m_galley->Bands().size(); }
+    size_t TextRowBandCount() const { return m_galley->TextRowBands(); }
 
 private:
     // A band on a page; or a slice of one that is taller than a page.
