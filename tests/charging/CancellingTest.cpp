@@ -1,6 +1,7 @@
 #include "ChargeWindow.h"
 #include "base/Numbers.h"
 #include "charging/ChargeCanceller.h"
+#include "supplies/SupplyWindows.h"
 #include "supplies/frmReturn.h"
 #include "support/Reports.h"
 
@@ -379,17 +380,9 @@ TEST_F(ChargeCancelling, ACoveredItemComesBackForNothingAndItsPackageDoesNotRest
     const core::ChartPatient abad{.IdNum = "304B", .HospNum = "100007", .RoomID = "OPD", .RoomClassID = "A"};
     supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, abad);
     Driver window(returns);
-    ExpectDialog("frmIssuedItems", [](Driver& list) {
-        list.ClickRow("grdDispWindow", "8002");
-        list.Type("\n");
-    });
-    window.Type("\n");
-    window.Type("1\n");
+    ReturnItem(*this, window, "8002", "1");
     EXPECT_EQ(window.Row("flexMSEntry", 0).join('|'), "C1006K|8002|BLOOD LINE SET SET|1|1|58|0.00|");
-    ExpectDialog("frmTransaction_UserValidation", [](Driver& dialog) {
-        dialog.Type("1001\nkidney\tNOT USED");
-        dialog.Click("cmdOK");
-    });
+    ExpectReturnValidation(*this, "NOT USED");
     window.Click("cmdPrintSave");
     EXPECT_EQ(Db().Value("SELECT CONCAT(Quantity, ' ', Amount) FROM INVENTORY..tbPharmaCommunication "
                          "WHERE ChargeSlip = 'C1006K'"),

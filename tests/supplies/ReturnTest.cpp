@@ -109,19 +109,11 @@ TEST_F(Return, OnlyWhatStillStandsOnASlipIsOffered)
 
 TEST_F(Return, TwoWindowsCannotEachAskForTheWholeIssueBack)
 {
-    const auto pickAllCalcium = [this](Driver& window) {
-        ExpectDialog("frmIssuedItems", [](Driver& list) {
-            list.ClickRow("grdDispWindow", "7005");
-            list.Type("\n");
-        });
-        window.Type("\n");
-        window.Type("10\n");
-    };
     Driver& first = OpenReturn(RequestKind::Pharmacy);
-    pickAllCalcium(first);
+    ReturnItem(*this, first, "7005", "10");
     frmReturn otherWindow(nullptr, Session(), RequestKind::Pharmacy, Bautista);
     Driver other(otherWindow);
-    pickAllCalcium(other);
+    ReturnItem(*this, other, "7005", "10");
     const QString row = "C2001K|7005|CALCIVERA 500 MG TABLET 500 MG|10|10|390|125.00|";
     EXPECT_EQ(other.Row("flexMSEntry", 0).join('|'), row);
 
