@@ -1,18 +1,17 @@
--- The medicines ('PH') or supplies ('CS') issued on an admission, one row for each item of a charge slip; an empty
--- @ChargeSlip lists every slip.
+-- The medicines ('PH') or supplies ('CS') that still stand on the charge slips of an admission, one row for each item
+-- of a slip, with the quantity that still stands; an empty @ChargeSlip lists every slip.
 USE INVENTORY;
 GO
 
 CREATE PROCEDURE Client_ListIssuedItems @IdNum varchar(20), @RevenueID varchar(20), @ChargeSlip varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT s.ItemID AS Code, MIN(m.ItemName) AS Description, s.RefNum AS [Charge Slip],
-        SUM(s.Quantity) AS [Qty. Issued], MIN(s.TransDate) AS [Date Issued]
-    FROM INVENTORY..tbInvStockCard AS s
-    INNER JOIN INVENTORY..tbInvMaster AS m ON m.ItemID = s.ItemID
-    WHERE s.IdNum = @IdNum AND s.RevenueID = @RevenueID AND s.Quantity > 0 AND ISNULL(s.CreditMemoNum, '') = ''
-        AND (@ChargeSlip = '' OR s.RefNum = @ChargeSlip)
-    GROUP BY s.RefNum, s.ItemID
-    ORDER BY MIN(s.TransDate), s.RefNum, MIN(m.ItemName);
+    SELECT v.ItemID AS Code, m.ItemName AS Description, v.RefNum AS [Charge Slip], v.Quantity AS [Qty. Issued],
+        v.IssuedOn AS [Date Issued]
+    FROM INVENTORY..vwStandingItems AS v
+    INNER JOIN INVENTORY..tbInvMaster AS m ON m.ItemID = v.ItemID
+    WHERE v.IdNum = @IdNum AND v.RevenueID = @RevenueID AND v.Quantity > 0
+        AND (@ChargeSlip = '' OR v.RefNum = @ChargeSlip)
+    ORDER BY v.IssuedOn, v.RefNum, m.ItemName;
 END;
 GO

@@ -16,6 +16,16 @@ base::Notice AlreadyZero()
     return base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message");
 }
 
+// Cancelled under it, the item would be credited once by the cancellation and again when the return is processed.
+base::Notice ReturnPending(const QString& item, const hospital::StandingItem& standing)
+{
+    return base::Critical(
+        QString("Can't Cancel this Charges. A return of %1 %2 on this slip is pending under credit "
+                "memo %3. Revoke it first, or cancel what is left once it is processed.")
+            .arg(base::NumberText(standing.PendingQuantity), item.trimmed(), standing.PendingCreditMemo.trimmed()),
+        "Message");
+}
+
 } // namespace
 
 ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
@@ -69,6 +79,18 @@ std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charg
         return base::Critical("Cannot Cancel Paid Professional Fee!", "Message");
     if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
         return AlreadyZero();
+    if (StockStore(m_db).GetStockLocation(charge.Department)) {
+        const hospital::StandingItem standing =
+            hospital::clsDrug(m_db).StandingOnSlip(m_patient.IdNum, charge.Slip, charge.ItemCode);
+        if (standing.IsPending())
+            return ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, standing);
+        if (standing.Quantity <= 0)
+            return AlreadyZero();
+    } else if (charge.Department == m_session.Kidney().HemoPackageID) {
+        const Posting posting{m_patient, m_doctor, charge.Slip, {}, {}, {}};
+        if (const auto pending = PackageItems(m_session, posting, charge.ItemCode.trimmed()).PendingReturn())
+            return ReturnPending(pending->Description, pending->Standing);
+    }
     return std::nullopt;
 }
 
@@ -83,13 +105,22 @@ bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const
 void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location)
 {
     StockStore stock(m_db);
-    hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -charge.Quantity, -charge.Amount);
+    hospital::clsDrug drugs(m_db);
+    // What was returned under a credit memo, adjusted off or cancelled already is neither credited nor restocked again.
+    const double standing = drugs.StandingOnSlip(m_patient.IdNum, charge.Slip, charge.ItemCode).Quantity;
+    double quantity = charge.Quantity;
+    double amount = charge.Amount;
+    if (standing < quantity) {
+        amount = base::Round(amount * standing / quantity);
+        quantity = standing;
+    }
+    hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -quantity, -amount);
     entry.Dosage = charge.IsPackageItem || m_profile.ReversesStockUnderPackage ? charge.PackageID : charge.Dosage;
     entry.LocationID = charge.Location;
     entry.StockCardType = stock.StockCardType(location);
     entry.MovementCode = "D";
     entry.PackageID = charge.PackageID;
-    hospital::clsDrug(m_db).AppendStockCard(entry);
+    drugs.AppendStockCard(entry);
     stock.TagPackage(entry);
 }
 

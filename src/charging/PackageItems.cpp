@@ -18,15 +18,44 @@ PackageItems::PackageItems(const core::Session& session, Posting posting, QStrin
 void PackageItems::Post()
 {
     for (const db::Row& item : Items())
-        Send(item, 1);
+        Send(item, item.Number("Quantity"), item.Number("Amount"));
 }
 
 void PackageItems::Reverse()
 {
     for (const db::Row& item : Items()) {
-        if (!IsCancelled(item))
-            Send(item, -1);
+        if (IsCancelled(item))
+            continue;
+        double quantity = item.Number("Quantity");
+        double amount = item.Number("Amount");
+        if (!base::IsBlank(item.Text("LocationID"))) {
+            // What came back under a credit memo, or was cancelled by itself, is in stock already.
+            const double standing = hospital::clsDrug(m_db)
+                                        .StandingOnSlip(m_posting.Patient.IdNum, m_posting.Slip, item.Text("ItemID"))
+                                        .Quantity;
+            if (standing < quantity) {
+                amount = standing > 0 ? base::Round(amount * standing / quantity) : 0;
+                quantity = standing;
+            }
+            if (quantity <= 0)
+                continue;
+        }
+        Send(item, -quantity, -amount);
     }
+}
+
+std::optional<PendingItem> PackageItems::PendingReturn() const
+{
+    // Asked before the questions too, where an item without an amount is not yet what stops the cancellation.
+    for (const db::Row& item : m_db.Call("HEMODIALYSIS..spKidney_GetPackageItems", {m_packageCode})) {
+        if (base::IsBlank(item.Text("LocationID")))
+            continue;
+        const hospital::StandingItem standing =
+            hospital::clsDrug(m_db).StandingOnSlip(m_posting.Patient.IdNum, m_posting.Slip, item.Text("ItemID"));
+        if (standing.IsPending())
+            return PendingItem{item.Text("ItemDescription"), standing};
+    }
+    return std::nullopt;
 }
 
 db::Rows PackageItems::Items() const
@@ -54,10 +83,8 @@ bool PackageItems::IsCancelled(const db::Row& item) const
     return charge.Amount == 0 ? posted.OwnRowsCancelOut(charge) : posted.IsCancelled(charge);
 }
 
-void PackageItems::Send(const db::Row& item, int sign)
+void PackageItems::Send(const db::Row& item, double quantity, double amount)
 {
-    const double quantity = sign * item.Number("Quantity");
-    const double amount = sign * item.Number("Amount");
     if (base::IsBlank(item.Text("LocationID"))) {
         const core::Patient& patient = m_posting.Patient;
         m_db.Call("HEMODIALYSIS..spKidney_AppendChargingNew",

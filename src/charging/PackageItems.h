@@ -6,6 +6,13 @@
 
 namespace charging {
 
+// An item of the package on its slip that a return still pending claims.
+struct PendingItem
+{
+    QString Description;
+    hospital::StandingItem Standing;
+};
+
 // Both belong inside the transaction of the package's own line. The items go under the signed-in employee.
 class PackageItems
 {
@@ -13,13 +20,16 @@ public:
     PackageItems(const core::Session& session, Posting posting, QString packageCode);
 
     void Post();
-    // Leaves out an item that has already been cancelled by itself, or was not in the package when that was posted.
+    // Leaves out an item that has already been cancelled by itself, or was not in the package when that was posted,
+    // and puts back into stock no more of an item than still stands on the slip.
     void Reverse();
+    // The reversal waits until no return of a stock item of the package is pending.
+    std::optional<PendingItem> PendingReturn() const;
 
 private:
     db::Rows Items() const;
     bool IsCancelled(const db::Row& item) const;
-    void Send(const db::Row& item, int sign);
+    void Send(const db::Row& item, double quantity, double amount);
 
     db::Connection& m_db;
     Posting m_posting;

@@ -55,6 +55,19 @@ double clsDrug::QuantityIssued(const QString& itemCode, const QString& idNum) co
         .Number("QuantityIssued");
 }
 
+StandingItem clsDrug::StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode) const
+{
+    const db::Row row =
+        m_db.Call("INVENTORY..Client_GetStandingItem", {idNum.trimmed(), slip.trimmed(), itemCode.trimmed()})
+            .FirstOrNulls();
+    return {.Quantity = row.Number("Quantity"),
+            .Amount = row.Number("Amount"),
+            .BilledAmount = row.Number("BilledAmount"),
+            .PendingQuantity = row.Number("PendingQuantity"),
+            .PendingAmount = row.Number("PendingAmount"),
+            .PendingCreditMemo = row.Text("PendingCreditMemo")};
+}
+
 db::Rows clsDrug::ListPostedDrugs(const QString& idNum) const
 {
     return m_db.Call("INVENTORY..Client_ListPostedItems", {idNum.trimmed(), "PH"});

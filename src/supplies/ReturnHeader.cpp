@@ -30,6 +30,8 @@ std::optional<IssuedItem> PickIssuedItem(QWidget* parent, db::Connection& db, co
         parent, {.Name = "frmIssuedItems",
                  .Title = title,
                  .Subheading = chargeSlip.trimmed().isEmpty() ? QString() : "Charge slip " + chargeSlip.trimmed(),
+                 .Hint = "Help Tip: what still stands of each item on the patient's charge slips, less what was "
+                         "cancelled or returned. Enter or a double click selects; Esc cancels.",
                  .Columns = {{"Code", "Code", 80},
                              {"Description", "Description", 0},
                              {"Charge Slip", "Charge Slip", 100},

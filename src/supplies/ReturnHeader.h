@@ -31,8 +31,8 @@ struct IssuedItem
     double IssuedQuantity = 0;
 };
 
-// The medicines ("PH") or supplies ("CS") issued to the admission, of every slip or of one. Nothing when the user
-// closes the list without a choice.
+// The medicines ("PH") or supplies ("CS") that still stand on the admission's slips, of every slip or of one, each
+// with the quantity that stands. Nothing when the user closes the list without a choice.
 std::optional<IssuedItem> PickIssuedItem(QWidget* parent, db::Connection& db, const QString& title,
                                          const QString& revenueID, const QString& idNum,
                                          const QString& chargeSlip = {});

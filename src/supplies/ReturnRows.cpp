@@ -20,16 +20,21 @@ QString WithPoint(const QString& number)
     return number.contains('.') ? number : number + '.';
 }
 
+// Nothing shows before there is a quantity.
 QString AmountOf(const ReturnRow& row, const char* picture)
 {
-    return WithPoint(base::FormatNumber(LeadingNumber(row.QtyReturned) * LeadingNumber(row.UnitAmount), picture));
+    const double quantity = LeadingNumber(row.QtyReturned);
+    if (quantity <= 0)
+        return {};
+    const double amount = quantity * LeadingNumber(row.UnitAmount);
+    return amount == 0 ? "0.00" : WithPoint(base::FormatNumber(amount, picture));
 }
 
 } // namespace
 
 bool ReturnRow::IsComplete() const
 {
-    return LeadingNumber(QtyReturned) > 0 && LeadingNumber(Amount) > 0 && !Code.trimmed().isEmpty() &&
+    return LeadingNumber(QtyReturned) > 0 && (LeadingNumber(Amount) > 0 || IsCovered) && !Code.trimmed().isEmpty() &&
            !ChargeSlip.trimmed().isEmpty();
 }
 
@@ -156,8 +161,10 @@ void ReturnRows::Refill(ReturnRow& row, const hospital::Drug& drug, const Issued
     row.Code = issued.Code;
     row.Description = drug.DrugName + " " + drug.Description;
     row.Stock = base::NumberText(drug.StockOnHand);
-    if (issued.IssuedQuantity > 0)
+    if (issued.IssuedQuantity > 0) {
         row.UnitAmount = m_items.GetActualAmount(issued.ChargeSlip.trimmed(), issued.Code.trimmed());
+        row.IsCovered = LeadingNumber(row.UnitAmount) == 0;
+    }
     row.QtyIssued = base::NumberText(issued.IssuedQuantity);
     if (row.ChargeSlip.isEmpty())
         row.ChargeSlip = issued.ChargeSlip;

@@ -26,9 +26,10 @@ struct ReturnRow
     QString Stock;
     QString Amount;
     QString Remarks;
-    QString UnitAmount; // what was charged for one, on that slip
+    QString UnitAmount;     // what was billed for one, on that slip
+    bool IsCovered = false; // its package line paid for it: it goes back into stock and credits nothing
 
-    // Picked, with a quantity and an amount above 0: a send sends these rows alone.
+    // Picked, with a quantity and an amount above 0 (or a covered item): a send sends these rows alone.
     bool IsComplete() const;
     // Picked: a send asks about the quantity of such a row when it is not complete.
     bool IsItemRow() const;
@@ -53,7 +54,8 @@ public:
 
     virtual double QuantityIssued(const QString& code) const = 0;
     virtual bool HasPendingReturn(const QString& chargeSlip, const QString& code) const = 0;
-    // Formatted as a price, or "0" when the slip has no such issue.
+    // What one was billed on the slip, formatted as a price (0 for an item that a package line pays for), or "0" when
+    // nothing of it stands there.
     virtual QString GetActualAmount(const QString& chargeSlip, const QString& code) const = 0;
     virtual std::optional<hospital::Drug> SearchDrug(const QString& code) const = 0;
 };

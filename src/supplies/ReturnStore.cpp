@@ -32,8 +32,8 @@ bool PendingReturns::Revoke(const QString& chargeSlip, const QString& itemCode, 
                         {m_idNum, chargeSlip, itemCode, creditMemo}) != 0;
 }
 
-std::optional<QString> ReturnStore::Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
-                                         const core::Validation& user)
+ReturnSent ReturnStore::Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
+                             const core::Validation& user)
 {
     core::CreditMemos memos(m_db);
     const QString idNum = patient.IdNum.trimmed();
@@ -44,12 +44,19 @@ std::optional<QString> ReturnStore::Send(const ReturnPatient& patient, const std
     if (std::ranges::none_of(rows, &ReturnRow::IsComplete)) {
         memos.EraseCreditMemo(user.UserID, idNum, CurrentCreditMemo());
         transaction.Commit();
-        return std::nullopt;
+        return {};
     }
-    // Drawn now, and not when the window opened: another workstation may have sent a return since.
+    // Drawn now, and not when the window opened: another workstation may have sent a return since. Drawing it also
+    // holds every other return back until this one is done, so what the rows are checked against stays as read.
     QString creditMemo = m_drugs.DrawCreditMemo();
     while (memos.CreditMemoExists(creditMemo))
         creditMemo = m_drugs.DrawCreditMemo();
+    for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
+        if (!rows[index].IsComplete())
+            continue;
+        if (auto refusal = CheckStanding(index, rows[index]))
+            return {.Refusal = ReturnRefusal{index, *std::move(refusal)}};
+    }
     memos.EraseCreditMemo(user.UserID, idNum, creditMemo);
 
     const bool takesReason = core::GetProcParamCount(m_db, "STATION", RequestProcedure) > ParametersWithoutReason;
@@ -80,7 +87,25 @@ std::optional<QString> ReturnStore::Send(const ReturnPatient& patient, const std
                          {reason, creditMemo});
     }
     transaction.Commit();
-    return creditMemo;
+    return {.CreditMemo = creditMemo};
+}
+
+std::optional<base::Notice> ReturnStore::CheckStanding(int index, const ReturnRow& row) const
+{
+    // Rows of one return never share an item of a slip, so each is measured against its slip alone.
+    const hospital::StandingItem standing = m_drugs.StandingOnSlip(m_idNum, row.ChargeSlip, row.Code);
+    const double returnable = std::max(0.0, standing.ReturnableQuantity());
+    if (base::Round(LeadingNumber(row.QtyReturned), 4) <= base::Round(returnable, 4) &&
+        base::Round(LeadingNumber(row.Amount)) <= base::Round(standing.ReturnableAmount()))
+        return std::nullopt;
+    QString text = QString("Row  %1 can't be sent: only %2 of %3 on charge slip %4 can still be returned, for %5.")
+                       .arg(index + 1)
+                       .arg(base::NumberText(returnable), row.Description.trimmed(), row.ChargeSlip.trimmed(),
+                            base::FormatAmount(std::max(0.0, standing.ReturnableAmount())));
+    if (standing.IsPending())
+        text += QString(" A return of %1 is pending under credit memo %2.")
+                    .arg(base::NumberText(standing.PendingQuantity), standing.PendingCreditMemo.trimmed());
+    return base::Exclamation(text + " Nothing was sent.", "Notification");
 }
 
 bool ReturnStore::HasPendingReturn(const QString& chargeSlip, const QString& code) const

@@ -31,6 +31,19 @@ private:
     QString m_idNum;
 };
 
+// A row that no longer fits what its slip still holds, less what pending returns claim: nothing was sent.
+struct ReturnRefusal
+{
+    int Row;
+    base::Notice Notice;
+};
+
+struct ReturnSent
+{
+    std::optional<QString> CreditMemo; // nothing when no row was complete, or when a row was refused
+    std::optional<ReturnRefusal> Refusal;
+};
+
 class ReturnStore : public IssuedItems
 {
 public:
@@ -45,9 +58,10 @@ public:
     // "CS" or "PH", as the stock card knows them.
     QString RevenueID() const { return m_kind == RequestKind::CentralSupply ? "CS" : "PH"; }
 
-    // Returns the credit memo used; nothing was drawn when no row was complete.
-    std::optional<QString> Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
-                                const core::Validation& user);
+    // All or nothing. Each row is checked again against its slip, since another workstation may have sent a return of
+    // the same item, or cancelled it, since it was picked.
+    [[nodiscard]] ReturnSent Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
+                                  const core::Validation& user);
 
     double QuantityIssued(const QString& code) const override { return m_drugs.QuantityIssued(code, m_idNum); }
     bool HasPendingReturn(const QString& chargeSlip, const QString& code) const override;
@@ -55,6 +69,8 @@ public:
     std::optional<hospital::Drug> SearchDrug(const QString& code) const override;
 
 private:
+    std::optional<base::Notice> CheckStanding(int index, const ReturnRow& row) const;
+
     db::Connection& m_db;
     hospital::clsDrug m_drugs;
     RequestKind m_kind;

@@ -182,10 +182,17 @@ void frmReturn::Send()
         }
     }
     bool isSent = false;
+    std::optional<ReturnRefusal> refusal;
     ui::Guard(this, [&] {
-        m_store.Send({m_header->HospitalNumber, m_header->AdmissionNumber}, m_rows.Rows(), *user);
-        isSent = true;
+        refusal = m_store.Send({m_header->HospitalNumber, m_header->AdmissionNumber}, m_rows.Rows(), *user).Refusal;
+        isSent = !refusal;
     });
+    if (refusal) {
+        // The message hands the focus back to the quantity that no longer fits.
+        m_ui->flexMSEntry->Reload({refusal->Row, QtyReturned});
+        m_ui->flexMSEntry->setFocus();
+        ui::Show(this, refusal->Notice);
+    }
     if (!isSent)
         return ShowTotals(); // the rows stay, to be sent again
     m_ui->lblPatInfo_6->clear();

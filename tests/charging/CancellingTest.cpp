@@ -1,6 +1,8 @@
 #include "ChargeWindow.h"
 #include "base/Numbers.h"
 #include "charging/ChargeCanceller.h"
+#include "supplies/SupplyWindows.h"
+#include "supplies/frmReturn.h"
 #include "support/Reports.h"
 
 #include <QAbstractItemView>
@@ -327,6 +329,81 @@ TEST_F(ChargeCancelling, APackageListReachedByKeyboardActsOnItsOnlyRowAtOnce)
     ExpectCancellation();
     window.Type("\n");
     EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+// In intensive care, with medicines on C2001K and supplies on C2002K, of which some came back or are coming back.
+const core::Patient IntensiveCare{.HospNum = "100005",
+                                  .IdNum = "20002",
+                                  .Name = "BAUTISTA, RODEL",
+                                  .Type = core::PatientType::In,
+                                  .RoomID = "ICU1",
+                                  .RoomClassID = "E"};
+
+int OnHandAt(ProgramTest& test, const QString& location, const QString& item)
+{
+    return test.Db()
+        .Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE LocationID = ? AND ItemID = ?", {location, item})
+        .toInt();
+}
+
+QString StandsOnSlip(ProgramTest& test, const QString& slip, const QString& item)
+{
+    return test.Db().Value("SELECT CONCAT(SUM(Quantity), ' ', SUM(CASE WHEN IsCovered = 1 THEN 0 ELSE Amount END)) "
+                           "FROM INVENTORY..tbInvStockCard "
+                           "WHERE RefNum = ? AND ItemID = ?",
+                           {slip, item});
+}
+
+TEST_F(ChargeCancelling, AStockLineReversesWhatStandsAndWaitsForAPendingReturn)
+{
+    const int heparin = OnHandAt(*this, "20", "7001");
+    Driver& window = Open(IntensiveCare);
+    window.Click("vkCommand1_3");
+    // One of the four vials came back under credit memo 5001: the three left are reversed, and go back into stock.
+    Cancel("mshflexList", "800.00");
+    EXPECT_EQ(StandsOnSlip(*this, "C2001K", "7001"), "0 0");
+    EXPECT_EQ(OnHandAt(*this, "20", "7001"), heparin + 3);
+    ExpectRefusal("800.00", AlreadyZero);
+
+    // One of the two blood line sets waits to be taken back under 5002.
+    const auto before = Db().Contents();
+    ExpectRefusal("770.00", "Can't Cancel this Charges. A return of 1 BLOOD LINE SET on this slip is pending under "
+                            "credit memo 5002. Revoke it first, or cancel what is left once it is processed.");
+    EXPECT_TRUE(Db().Contents() == before);
+    Db().Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'R' WHERE CreditMemo = '5002'");
+    Cancel("mshflexList", "770.00");
+    EXPECT_EQ(StandsOnSlip(*this, "C2002K", "8002"), "0 0");
+}
+
+TEST_F(ChargeCancelling, ACoveredItemComesBackForNothingAndItsPackageDoesNotRestockItAgain)
+{
+    const core::ChartPatient abad{.IdNum = "304B", .HospNum = "100007", .RoomID = "OPD", .RoomClassID = "A"};
+    supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, abad);
+    Driver window(returns);
+    ReturnItem(*this, window, "8002", "1");
+    EXPECT_EQ(window.Row("flexMSEntry", 0).join('|'), "C1006K|8002|BLOOD LINE SET SET|1|1|58|0.00|");
+    ExpectReturnValidation(*this, "NOT USED");
+    window.Click("cmdPrintSave");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(Quantity, ' ', Amount) FROM INVENTORY..tbPharmaCommunication "
+                         "WHERE ChargeSlip = 'C1006K'"),
+              "1 0");
+
+    Open({.HospNum = "100007", .IdNum = "304B", .Type = core::PatientType::Out, .RoomID = "OPD", .RoomClassID = "A"});
+    Window().Click("vkCommand1_3");
+    ExpectRefusal("HD01", "Can't Cancel this Charges. A return of 1 BLOOD LINE SET on this slip is pending under "
+                          "credit memo 5004. Revoke it first, or cancel what is left once it is processed.");
+
+    // The supply room takes it back.
+    Db().Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'P' WHERE CreditMemo = '5004'");
+    Db().Execute("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IdNum, RefNum, LocationID, ItemID, RevenueID, "
+                 "MovementCode, DepartmentID, Quantity, Amount, PatientType, RoomID, UserID, CreditMemoNum) VALUES "
+                 "('100007', '304B', 'C1006K', '200', '8002', 'CS', 'R', 'KU', -1, 0, 'O', 'OPD', '1001', '5004')");
+    const std::array stock{OnHandAt(*this, "200", "8001"), OnHandAt(*this, "200", "8002")};
+    Cancel("mshflexList", "HD01");
+    EXPECT_EQ(Billed("C1006K"), "0");
+    EXPECT_EQ(OnHandAt(*this, "200", "8001"), stock[0] + 1);
+    EXPECT_EQ(OnHandAt(*this, "200", "8002"), stock[1]) << "it is back in stock already";
+    EXPECT_EQ(StandsOnSlip(*this, "C1006K", "8002"), "0 0");
 }
 
 TEST_F(ChargeCancelling, ACancellationIsMarkedYellowGreenWithNavyTextAcrossItsRow)

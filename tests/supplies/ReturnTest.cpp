@@ -51,11 +51,12 @@ TEST_F(Return, IssuedItemsArePickedAndNoMoreThanWasIssuedGoesBack)
     EXPECT_EQ(Row(0), "|||||||") << "a code is picked, never typed";
 
     Pick("7001");
-    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4||116|.|");
+    // Of the four vials one came back under a credit memo, so three stand, and the amount waits for a quantity.
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|3||116||");
     ExpectMessage(base::Exclamation("Quantity returned is greater than quantity issued.", "Notification"));
-    window.Type("5\n");
+    window.Type("4\n");
     window.Type("2..5\n");
-    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|2.5|116|500.00|");
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|3|2.5|116|500.00|");
     EXPECT_EQ(window.Text("lblPatInfo_6"), " 500.00");
     EXPECT_TRUE(window.IsEnabled("cmdPrintSave"));
 
@@ -74,7 +75,7 @@ TEST_F(Return, IssuedItemsArePickedAndNoMoreThanWasIssuedGoesBack)
     window.Click("UpDown_Down");
     EXPECT_EQ(window.Text("txtEntry"), "2");
     window.Press(Qt::Key_Down);
-    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|2.5|116|500.00|") << "moving stores nothing";
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|3|2.5|116|500.00|") << "moving stores nothing";
     ExpectDialog("frmIssuedItems", [](Driver& list) { list.Press(Qt::Key_Escape); });
     window.Press(Qt::Key_End);
     window.Press(Qt::Key_Return);
@@ -87,6 +88,50 @@ TEST_F(Return, IssuedItemsArePickedAndNoMoreThanWasIssuedGoesBack)
     window.Click("cmdClearRow");
     EXPECT_EQ(Row(0), "|||||||");
     EXPECT_EQ(window.Text("lblPatInfo_6"), " 0.00");
+}
+
+TEST_F(Return, OnlyWhatStillStandsOnASlipIsOffered)
+{
+    // The three heparin vials left of C2001K are cancelled, as the charge window does it.
+    Db().Call("INVENTORY..Client_AppendStockCard",
+              {"100005", "20002", "7001", "", "C2001K", -3, -600, "1001", "BID", "20", "ICU1", "PH", "D", "I"});
+    OpenReturn(RequestKind::Pharmacy);
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        EXPECT_EQ(list.Column("grdDispWindow", "Code"), QStringList{"7005"});
+        EXPECT_EQ(list.Column("grdDispWindow", "Qty. Issued"), QStringList{"10"});
+        EXPECT_EQ(list.Text("lblHint"),
+                  "Help Tip: what still stands of each item on the patient's charge slips, less "
+                  "what was cancelled or returned. Enter or a double click selects; Esc cancels.");
+        list.Press(Qt::Key_Escape);
+    });
+    Window().Type("\n");
+}
+
+TEST_F(Return, TwoWindowsCannotEachAskForTheWholeIssueBack)
+{
+    Driver& first = OpenReturn(RequestKind::Pharmacy);
+    ReturnItem(*this, first, "7005", "10");
+    frmReturn otherWindow(nullptr, Session(), RequestKind::Pharmacy, Bautista);
+    Driver other(otherWindow);
+    ReturnItem(*this, other, "7005", "10");
+    const QString row = "C2001K|7005|CALCIVERA 500 MG TABLET 500 MG|10|10|390|125.00|";
+    EXPECT_EQ(other.Row("flexMSEntry", 0).join('|'), row);
+
+    ExpectReturnValidation();
+    first.Click("cmdPrintSave");
+    ExpectReturnValidation();
+    ExpectMessage(base::Exclamation("Row  1 can't be sent: only 0 of CALCIVERA 500 MG TABLET 500 MG on charge slip "
+                                    "C2001K can still be returned, for 0.00. A return of 10 is pending under credit "
+                                    "memo 5004. Nothing was sent.",
+                                    "Notification"));
+    other.Click("cmdPrintSave");
+    EXPECT_THAT(Requests(), testing::ElementsAre("PC|7005|C2001K|10|10|125|5004|TAKEN OFF BY THE DOCTOR|"));
+    EXPECT_EQ(Db().Value("SELECT LastNumber FROM INVENTORY..tbClientCreditMemo"), "5004") << "nothing was drawn";
+    EXPECT_EQ(other.Row("flexMSEntry", 0).join('|'), row);
+    EXPECT_EQ(other.Text("lblPatInfo_6"), " 125.00");
+    EXPECT_TRUE(other.IsEnabled("cmdPrintSave"));
+    EXPECT_EQ(other.Focus(), "txtEntry");
+    EXPECT_EQ(other.Text("txtEntry"), "10");
 }
 
 TEST_F(Return, APendingReturnOfTheSameSlipCannotBeAskedTwice)
@@ -107,7 +152,7 @@ TEST_F(Return, APendingReturnOfTheSameSlipCannotBeAskedTwice)
     });
     Window().Click("cmdEntry");
     QCoreApplication::processEvents();
-    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|6||194|.|") << "the button picks as Enter does";
+    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|5||194||") << "the button picks as Enter does";
 }
 
 TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo)
@@ -139,7 +184,7 @@ TEST_F(Return, SendAsksEveryRowItsQuantityAndSendsTheRestUnderOneFreshCreditMemo
                        "Confirmation"),
         QMessageBox::No);
     window.Click("cmdPrintSave");
-    EXPECT_THAT(Requests(), testing::ElementsAre("PC|7001|C2001K|4|1|200|5006|EXCESS QUANTITY|"));
+    EXPECT_THAT(Requests(), testing::ElementsAre("PC|7001|C2001K|3|1|200|5006|EXCESS QUANTITY|"));
     EXPECT_EQ(Db().Value("SELECT CONCAT(Amount, ' ', Quantity, ' ', Remarks) FROM BILLING..tbBillAdjustInfo "
                          "WHERE Refnum = '5006'"),
               "200 1 EXCESS QUANTITY");
@@ -165,7 +210,7 @@ TEST_F(Return, TheCloseBoxAsksOnlyAboutUnsavedRowsAndCloseAsksFirst)
     ExpectMessage(unsaved, QMessageBox::No);
     Window().Window().close();
     EXPECT_TRUE(Window().IsOpen());
-    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|4|1|116|200.00|");
+    EXPECT_EQ(Row(0), "C2001K|7001|HEPARINEX 5,000 IU VIAL 5,000 IU/ML|3|1|116|200.00|");
 
     ExpectMessage(base::Question("Are you sure to leave this window?", "Confirmation"), QMessageBox::Yes);
     ExpectMessage(unsaved, QMessageBox::Yes);
@@ -184,14 +229,14 @@ TEST_F(Return, AFailedSendSendsNothingAndKeepsTheRows)
     ExpectMessageWith(PlannedFailure);
     window.Click("cmdPrintSave");
     EXPECT_EQ(Db().Contents(), before);
-    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|6|2|194|100.00|");
+    EXPECT_EQ(Row(0), "C2002K|8003|FISTULA NEEDLE 16G PIECE|5|2|194|100.00|");
     EXPECT_TRUE(window.IsEnabled("cmdPrintSave"));
 
     ExpectReturnValidation();
     window.Click("cmdPrintSave");
     EXPECT_EQ(Db().Value("SELECT Remarks FROM INVENTORY..tbInvStockCard WHERE CreditMemoNum = '5001'"),
               "DISCONTINUED BY THE DOCTOR");
-    EXPECT_THAT(Requests(), testing::ElementsAre("CC|8003|C2002K|6|2|100|5004|TAKEN OFF BY THE DOCTOR|"));
+    EXPECT_THAT(Requests(), testing::ElementsAre("CC|8003|C2002K|5|2|100|5004|TAKEN OFF BY THE DOCTOR|"));
     const QStringList call = Db().CallsOf("sp_Nurse_Save_CreditMemo_CommunicationFile").last();
     EXPECT_EQ(call.size(), 13);
 }

@@ -23,6 +23,27 @@ inline const core::ChartPatient Pena{
 inline const core::ChartPatient Soriano{
     .IdNum = "305B", .HospNum = "100008", .Name = "SORIANO ,ELENA", .RoomID = "OPD", .RoomClassID = "A"};
 
+// Enter on the return window's code opens the list of issued items: the item is picked there, and then how many of it
+// go back is typed.
+inline void ReturnItem(WindowTest& test, Driver& window, const QString& code, const QString& quantity)
+{
+    test.ExpectDialog("frmIssuedItems", [code](Driver& list) {
+        list.ClickRow("grdDispWindow", code);
+        list.Type("\n");
+    });
+    window.Type("\n");
+    window.Type(quantity + "\n");
+}
+
+// The head nurse answers for a return, with its reason.
+inline void ExpectReturnValidation(WindowTest& test, const QString& reason = "TAKEN OFF BY THE DOCTOR")
+{
+    test.ExpectDialog("frmTransaction_UserValidation", [=](Driver& dialog) {
+        dialog.Type("1001\nkidney\t" + reason);
+        dialog.Click("cmdOK");
+    });
+}
+
 class SupplyWindows : public ProgramTest
 {
 protected:
@@ -40,10 +61,7 @@ protected:
 
     void ExpectReturnValidation(const QString& reason = "TAKEN OFF BY THE DOCTOR")
     {
-        ExpectDialog("frmTransaction_UserValidation", [=](Driver& dialog) {
-            dialog.Type("1001\nkidney\t" + reason);
-            dialog.Click("cmdOK");
-        });
+        test::ExpectReturnValidation(*this, reason);
     }
 
     void SetSetting(const QString& assignment)

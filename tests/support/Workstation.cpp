@@ -116,7 +116,7 @@ void ReturnSupplies(core::Session& session, const core::Patient& patient, const 
                .QtyIssued = "1",
                .QtyReturned = "1",
                .Amount = "12.50"};
-    const auto memo = store.Send({patient.HospNum, patient.IdNum}, rows, {"1001", "soiled"});
+    const auto memo = store.Send({patient.HospNum, patient.IdNum}, rows, {"1001", "soiled"}).CreditMemo;
     Say({"return", memo.value_or("none"), patient.IdNum});
 }
 
