@@ -123,8 +123,12 @@ TEST_F(AssessmentEntry, ChecksRefuseBeforeANumberIsDrawnOrAUserAsked)
     EXPECT_FALSE(window.IsEnabled("cmdSave")); // only a doctor chosen in the search enables them
 
     window.Fill("txtDoctorID", "101\n");
-    window.Type("ks\n202\n1");
     ExpectMessage(base::Exclamation("Can't Save a Blank Charge!! Enter a Charge first....."));
+    window.Click("cmdSave");
+    EXPECT_EQ(window.Focus(), "grdTable");
+    // A line is a charge before the editor leaves it, but not before its quantity is taken.
+    window.Type("ks\n202\n1");
+    ExpectMessage(base::Exclamation("Please enter the quantity for the exam OXYGEN, PER HOUR.", "Assessment"));
     window.Click("cmdSave");
     window.FocusOn("grdTable");
     window.Type("\n\n");
@@ -287,6 +291,29 @@ TEST_F(AssessmentEntry, APackagesLinesComeWithItsCodeAndOnlyThoseCarryIt)
     ExpectDialog("frmChargeSlipNo", [](Driver& number) { number.Click("cmdOk"); });
     next.Click("cmdSave");
     EXPECT_EQ(Saved("KS1208")[0].section('|', 6, 6), "");
+}
+
+TEST_F(AssessmentEntry, OnePackageItemAloneIsAChargeThatSaves)
+{
+    Driver& window = OpenWithDoctor();
+    ExpectDialog("frmOPDPackage", [this](Driver& picker) {
+        ExpectDialog("frmSpecimenEntry", [](Driver& specimens) {
+            specimens.DoubleClickRow("grdSpecimen", "URINE");
+            specimens.Click("cmdEnter");
+        });
+        picker.ClickRow("mshflexPackage", "AP02");
+        picker.ClickRow("mshflexPackageItems", "303");
+        picker.ClickRow("mshflexPackageItems", "304");
+        picker.Click("cmdOption1");
+    });
+    window.Click("cmdPackage");
+    ASSERT_EQ(LineCount(), 1);
+    EXPECT_EQ(Line(0), "LB|301|COMPLETE BLOOD COUNT|300|1|300|");
+    ExpectValidation();
+    ExpectDialog("frmChargeSlipNo", [](Driver& number) { number.Click("cmdOk"); });
+    window.Click("cmdSave");
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(Saved("KS1207").size(), 1);
 }
 
 } // namespace
