@@ -48,6 +48,13 @@ bool IsStatMark(const QString& text)
     return text == "Y" || text == "y";
 }
 
+// Two lines hold the same item when they are of one department and one code, whatever blanks a server's fixed-width
+// column padded either with.
+bool IsSameItem(const AssessmentLine& line, const QString& department, const QString& code)
+{
+    return line.Department.trimmed() == department.trimmed() && line.Code.trimmed() == code.trimmed();
+}
+
 } // namespace
 
 EntryProfile AssessmentProfile()
@@ -70,7 +77,6 @@ void AssessmentEntry::Start(const core::Patient& patient)
     m_skip.fill(true);
     m_skip[column::Department] = m_skip[column::Code] = m_skip[column::Quantity] = false;
     m_heldOpen.reset();
-    m_stockItemFilled = false;
     m_packageCode.clear();
     m_drugSearchByIdNum = m_checks.IsInventorySwitch89On();
     m_settings = core::LoadHemoSettings(m_session.Db());
@@ -278,7 +284,8 @@ AssessmentEntry::Outcome AssessmentEntry::EnterCode(int row, const QString& type
     const Found found = LookupExamCharge(row, typed);
     if (found == Found::Refused)
         return Outcome::Restored;
-    const bool movesOn = found == Found::Item || m_stockItemFilled;
+    // Only what this look-up found moves the editor on, never what an earlier line's did.
+    const bool movesOn = found == Found::Item || found == Found::ByStockStep;
 
     const AssessmentLine& line = Line(row);
     if (DrugDepartments.contains(line.Department) && line.SearchInventory == Yes) {
@@ -333,7 +340,6 @@ AssessmentEntry::ExamCharge AssessmentEntry::FindExamCharge(AssessmentLine& chan
     ExamCharge charge;
     const auto surcharged = [&](bool isMarkedUp) {
         charge.IsZeroPrice = charge.Price == 0;
-        m_stockItemFilled = false;
         if (isMarkedUp)
             charge.Price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(charge.Price);
     };
@@ -350,14 +356,14 @@ AssessmentEntry::ExamCharge AssessmentEntry::FindExamCharge(AssessmentLine& chan
             changed.Specimen = m_dialogs.PickSpecimen(typed);
             changed.LabSection = m_checks.GetLabSectionID(typed);
         }
-    } else if (UnsearchedDepartments.contains(department)) {
-        m_stockItemFilled = false;
-    } else if (const auto service = m_dialogs.FindService(department, typed)) {
-        charge = {.IsFound = true,
-                  .Code = service->ResultCode,
-                  .Name = service->OtherRevenue,
-                  .Price = ServicePrice(*service)};
-        surcharged(m_settings.IsAssesmentMarkUp);
+    } else if (!UnsearchedDepartments.contains(department)) {
+        if (const auto service = m_dialogs.FindService(department, typed)) {
+            charge = {.IsFound = true,
+                      .Code = service->ResultCode,
+                      .Name = service->OtherRevenue,
+                      .Price = ServicePrice(*service)};
+            surcharged(m_settings.IsAssesmentMarkUp);
+        }
     }
     return charge;
 }
@@ -407,7 +413,7 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
             base::Information(item->DrugName + " has no stocks left. The system can't process the specified item."));
         return Found::Refused;
     }
-    if (Check_Code(row, item->DrugCode)) {
+    if (IsExamSelected(row, line.Department, item->DrugCode)) {
         m_dialogs.Show({"Can't charge the same Medicine/Supply !"});
         return Found::Refused;
     }
@@ -416,7 +422,6 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
     line.Price = base::NumberText(item->SellingPriceOut);
     line.Quantity = "1";
     line.WithItems = location;
-    m_stockItemFilled = true;
     return Found::ByStockStep;
 }
 
@@ -450,22 +455,8 @@ double AssessmentEntry::ServicePrice(const hospital::OtherRevenueRecord& service
 
 bool AssessmentEntry::IsExamSelected(int row, const QString& department, const QString& code)
 {
-    return RefuseRepeated(
-               m_lines, row,
-               [&](const AssessmentLine& other) { return other.Department == department && other.Code == code; })
-        .has_value();
-}
-
-// The last line is left out of the comparison, as the unit has always had it.
-bool AssessmentEntry::Check_Code(int row, const QString& code) const
-{
-    const QString department = m_lines.at(row).Department.trimmed();
-    return base::LineHolding(
-               m_lines | std::views::take(RowCount() - 1),
-               [&](const AssessmentLine& other) {
-                   return other.Department.trimmed() == department && other.Code.trimmed() == code.trimmed();
-               },
-               row)
+    return RefuseRepeated(m_lines, row,
+                          [&](const AssessmentLine& other) { return IsSameItem(other, department, code); })
         .has_value();
 }
 

@@ -1,6 +1,8 @@
 #include "AssessmentWindow.h"
 #include "support/Reports.h"
 
+#include <QTableView>
+
 namespace assessment {
 namespace {
 
@@ -314,6 +316,46 @@ TEST_F(AssessmentEntry, OnePackageItemAloneIsAChargeThatSaves)
     window.Click("cmdSave");
     EXPECT_FALSE(window.IsOpen());
     EXPECT_EQ(Saved("KS1207").size(), 1);
+}
+
+TEST_F(AssessmentEntry, ACodeNotFoundAfterAStockLineWaitsToBeMended)
+{
+    Driver& window = OpenWithDoctor();
+    ExpectDialog("frmListDrugs", [](Driver& list) { list.Type("\n"); });
+    window.Type("ph\n7001\n1\n\n");
+    EXPECT_EQ(Line(0), "PH|7001|HEPARINEX 5,000 IU VIAL|180.00|1|180.00|N");
+
+    // What the stock step found for the line before has no say in where this one goes.
+    window.Type("ks\n");
+    ExpectDialog("frmCodeSearch", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    window.Type("zz\n");
+    const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
+    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(1, 1));
+    EXPECT_EQ(window.Text("txtEntry"), "ZZ");
+    window.Type("202\n");
+    EXPECT_EQ(Line(1), "KS|202|OXYGEN, PER HOUR|150.00|1||");
+}
+
+// The line that no empty line follows, as a package's last item, is compared like any other.
+TEST_F(AssessmentEntry, AMedicineOnThePackagesLastLineIsNotChargedTwice)
+{
+    Driver& window = OpenWithDoctor();
+    window.Type("ks\n202\n\n\n");
+    ExpectDialog("frmOPDPackage", [](Driver& picker) {
+        picker.ClickRow("mshflexPackage", "AP01");
+        picker.ClickRow("mshflexPackageItems", "301");
+        picker.Click("cmdOption1");
+    });
+    window.Click("cmdPackage");
+    ASSERT_EQ(Line(LineCount() - 1), "KM|7001|HEPARINEX 5,000 IU VIAL|150|2|300|");
+
+    window.ClickCell("grdTable", 0, 0);
+    window.Type("km\n");
+    ExpectDialog("frmCodeSearch", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    ExpectDialog("frmListDrugs", [](Driver& list) { list.Type("\n"); });
+    ExpectMessage("Can't charge the same Medicine/Supply !");
+    window.Type("7001\n");
+    EXPECT_EQ(Line(0), "KM||KIDNEY MEDICINES||||");
 }
 
 } // namespace
