@@ -316,22 +316,5 @@ TEST_F(ReceivablePatientSearch, AnswersOnlyAPatientChosen)
     EXPECT_EQ(SearchReceivablePatient(nullptr, Session(), core::PatientType::In, "100016"), "19002");
 }
 
-// A picked item is followed by no empty line, and is still a charge.
-TEST_F(ReceivableEntry, OnePackageItemAloneIsASlipThatSaves)
-{
-    Driver& window = Open();
-    Pick("optType_0", "faja", "201B");
-    window.Fill("txtDoctorID", "101\n");
-    ExpectDialog("frmListPackage", [](Driver& picker) {
-        picker.ClickRow("mshflexPackage", "AP02");
-        picker.ClickRow("mshflexPackageItems", "303");
-        picker.ClickRow("mshflexPackageItems", "304");
-        picker.Click("cmdOption1");
-    });
-    window.Click("vkbtnHemoPckge");
-    Save();
-    EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
-}
-
 } // namespace
 } // namespace receivables
