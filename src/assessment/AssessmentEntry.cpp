@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/StockCheck.h"
 
 namespace assessment {
 namespace {
@@ -408,9 +409,8 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
         m_dialogs.Show({"Code Not Exists!"});
         return Found::Nothing;
     }
-    if (ChecksStock() && m_checks.GetStockOnHand(item->DrugCode, location) <= 0) {
-        m_dialogs.Show(
-            base::Information(item->DrugName + " has no stocks left. The system can't process the specified item."));
+    if (const auto refusal = core::StockCheck(m_session).CheckStockLeft(item->DrugCode, location, item->DrugName)) {
+        m_dialogs.Show(*refusal);
         return Found::Refused;
     }
     if (IsExamSelected(row, line.Department, item->DrugCode)) {
@@ -487,13 +487,12 @@ AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& 
         return Refuse(base::Question(
             "Unable to proceed with Zero(0) amount Please Contact EDP for further instruction.", "Information"));
     }
-    if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
-        const double onHand = m_checks.GetStockOnHand(line.Code, *location);
-        if (LeadingNumber(typed.trimmed()) > onHand) {
+    const core::StockCheck stock(m_session);
+    if (const auto location = stock.IsCounted() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
+        if (const auto refusal = stock.CheckQuantity(line.Code, *location, typed)) {
             line.Quantity = "1";
             Recompute(line);
-            return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
-                                            ") \r\n Please enter quantity not greater than the stock onhand"));
+            return Refuse(*refusal);
         }
     }
     if (m_profile.HasStat)

@@ -125,7 +125,6 @@ private:
     base::Cell MoveToNextCell(int row, int lineColumn);
     base::Cell Land(int row, int lineColumn);
     bool IsShown(int lineColumn) const;
-    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
 
     EntryProfile m_profile;
     AssessmentStore m_store;
