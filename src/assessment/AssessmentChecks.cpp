@@ -2,6 +2,8 @@
 
 #include "base/Numbers.h"
 
+#include <algorithm>
+
 namespace assessment {
 namespace {
 
@@ -14,7 +16,7 @@ base::Notice Refusal(const QString& text)
 
 std::optional<base::Notice> CheckBlank(const Assessment& assessment)
 {
-    if (assessment.Lines.size() == 1)
+    if (std::ranges::none_of(assessment.Lines, [](const AssessmentLine& line) { return !line.Department.isEmpty(); }))
         return base::Exclamation("Can't Save a Blank Charge!! Enter a Charge first.....");
     return std::nullopt;
 }

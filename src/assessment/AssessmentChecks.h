@@ -8,7 +8,8 @@
 
 namespace assessment {
 
-// A grid of one line has nothing to save, even a finished line that the editor has not yet left.
+// A grid without a line of a department has nothing to save. One line is enough, be it a package's item that no
+// empty line follows.
 std::optional<base::Notice> CheckBlank(const Assessment& assessment);
 
 // The patient's name, the requesting doctor ("0" for one who is not on file), and an amount on every line that has a

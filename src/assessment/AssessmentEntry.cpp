@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/StockCheck.h"
 
 namespace assessment {
 namespace {
@@ -48,6 +49,13 @@ bool IsStatMark(const QString& text)
     return text == "Y" || text == "y";
 }
 
+// Two lines hold the same item when they are of one department and one code, whatever blanks a server's fixed-width
+// column padded either with.
+bool IsSameItem(const AssessmentLine& line, const QString& department, const QString& code)
+{
+    return line.Department.trimmed() == department.trimmed() && line.Code.trimmed() == code.trimmed();
+}
+
 } // namespace
 
 EntryProfile AssessmentProfile()
@@ -70,7 +78,6 @@ void AssessmentEntry::Start(const core::Patient& patient)
     m_skip.fill(true);
     m_skip[column::Department] = m_skip[column::Code] = m_skip[column::Quantity] = false;
     m_heldOpen.reset();
-    m_stockItemFilled = false;
     m_packageCode.clear();
     m_drugSearchByIdNum = m_checks.IsInventorySwitch89On();
     m_settings = core::LoadHemoSettings(m_session.Db());
@@ -278,7 +285,8 @@ AssessmentEntry::Outcome AssessmentEntry::EnterCode(int row, const QString& type
     const Found found = LookupExamCharge(row, typed);
     if (found == Found::Refused)
         return Outcome::Restored;
-    const bool movesOn = found == Found::Item || m_stockItemFilled;
+    // Only what this look-up found moves the editor on, never what an earlier line's did.
+    const bool movesOn = found == Found::Item || found == Found::ByStockStep;
 
     const AssessmentLine& line = Line(row);
     if (DrugDepartments.contains(line.Department) && line.SearchInventory == Yes) {
@@ -333,7 +341,6 @@ AssessmentEntry::ExamCharge AssessmentEntry::FindExamCharge(AssessmentLine& chan
     ExamCharge charge;
     const auto surcharged = [&](bool isMarkedUp) {
         charge.IsZeroPrice = charge.Price == 0;
-        m_stockItemFilled = false;
         if (isMarkedUp)
             charge.Price = core::Surcharges(m_session.Db(), m_settings).ComputeSurchargedPrice(charge.Price);
     };
@@ -350,14 +357,14 @@ AssessmentEntry::ExamCharge AssessmentEntry::FindExamCharge(AssessmentLine& chan
             changed.Specimen = m_dialogs.PickSpecimen(typed);
             changed.LabSection = m_checks.GetLabSectionID(typed);
         }
-    } else if (UnsearchedDepartments.contains(department)) {
-        m_stockItemFilled = false;
-    } else if (const auto service = m_dialogs.FindService(department, typed)) {
-        charge = {.IsFound = true,
-                  .Code = service->ResultCode,
-                  .Name = service->OtherRevenue,
-                  .Price = ServicePrice(*service)};
-        surcharged(m_settings.IsAssesmentMarkUp);
+    } else if (!UnsearchedDepartments.contains(department)) {
+        if (const auto service = m_dialogs.FindService(department, typed)) {
+            charge = {.IsFound = true,
+                      .Code = service->ResultCode,
+                      .Name = service->OtherRevenue,
+                      .Price = ServicePrice(*service)};
+            surcharged(m_settings.IsAssesmentMarkUp);
+        }
     }
     return charge;
 }
@@ -402,12 +409,11 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
         m_dialogs.Show({"Code Not Exists!"});
         return Found::Nothing;
     }
-    if (ChecksStock() && m_checks.GetStockOnHand(item->DrugCode, location) <= 0) {
-        m_dialogs.Show(
-            base::Information(item->DrugName + " has no stocks left. The system can't process the specified item."));
+    if (const auto refusal = core::StockCheck(m_session).CheckStockLeft(item->DrugCode, location, item->DrugName)) {
+        m_dialogs.Show(*refusal);
         return Found::Refused;
     }
-    if (Check_Code(row, item->DrugCode)) {
+    if (IsExamSelected(row, line.Department, item->DrugCode)) {
         m_dialogs.Show({"Can't charge the same Medicine/Supply !"});
         return Found::Refused;
     }
@@ -416,7 +422,6 @@ AssessmentEntry::Found AssessmentEntry::StockStep(AssessmentLine& line, const QS
     line.Price = base::NumberText(item->SellingPriceOut);
     line.Quantity = "1";
     line.WithItems = location;
-    m_stockItemFilled = true;
     return Found::ByStockStep;
 }
 
@@ -450,22 +455,8 @@ double AssessmentEntry::ServicePrice(const hospital::OtherRevenueRecord& service
 
 bool AssessmentEntry::IsExamSelected(int row, const QString& department, const QString& code)
 {
-    return RefuseRepeated(
-               m_lines, row,
-               [&](const AssessmentLine& other) { return other.Department == department && other.Code == code; })
-        .has_value();
-}
-
-// The last line is left out of the comparison, as the unit has always had it.
-bool AssessmentEntry::Check_Code(int row, const QString& code) const
-{
-    const QString department = m_lines.at(row).Department.trimmed();
-    return base::LineHolding(
-               m_lines | std::views::take(RowCount() - 1),
-               [&](const AssessmentLine& other) {
-                   return other.Department.trimmed() == department && other.Code.trimmed() == code.trimmed();
-               },
-               row)
+    return RefuseRepeated(m_lines, row,
+                          [&](const AssessmentLine& other) { return IsSameItem(other, department, code); })
         .has_value();
 }
 
@@ -496,13 +487,12 @@ AssessmentEntry::Outcome AssessmentEntry::EnterQuantity(int row, const QString& 
         return Refuse(base::Question(
             "Unable to proceed with Zero(0) amount Please Contact EDP for further instruction.", "Information"));
     }
-    if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
-        const double onHand = m_checks.GetStockOnHand(line.Code, *location);
-        if (LeadingNumber(typed.trimmed()) > onHand) {
+    const core::StockCheck stock(m_session);
+    if (const auto location = stock.IsCounted() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
+        if (const auto refusal = stock.CheckQuantity(line.Code, *location, typed)) {
             line.Quantity = "1";
             Recompute(line);
-            return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
-                                            ") \r\n Please enter quantity not greater than the stock onhand"));
+            return Refuse(*refusal);
         }
     }
     if (m_profile.HasStat)

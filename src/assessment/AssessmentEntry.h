@@ -82,7 +82,7 @@ protected:
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
     // The typed doctor's fee on the row, at no price and a quantity of one; false when no doctor has that code.
     bool TakeDoctor(int row, const QString& typed);
-    // Another line of the department holds the code, exactly: the refusal then takes the typed code back.
+    // Another line holds the department's item: the refusal then takes the typed code back.
     bool IsExamSelected(int row, const QString& department, const QString& code);
 
     const core::Session& m_session;
@@ -122,12 +122,9 @@ private:
     bool IsRateAdjustable(const AssessmentLine& line) const;
     bool OpensAmount(const AssessmentLine& line) const;
 
-    bool Check_Code(int row, const QString& code) const;
-
     base::Cell MoveToNextCell(int row, int lineColumn);
     base::Cell Land(int row, int lineColumn);
     bool IsShown(int lineColumn) const;
-    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
 
     EntryProfile m_profile;
     AssessmentStore m_store;
@@ -135,7 +132,6 @@ private:
     std::array<bool, column::Count> m_skip{};
     std::optional<base::Cell> m_heldOpen; // a Price cell left open for a price although it is no stop
     bool m_isStat = false;
-    bool m_stockItemFilled = false;
     bool m_drugSearchByIdNum = false;
     QString m_packageCode;
     core::HemoSettings m_settings;

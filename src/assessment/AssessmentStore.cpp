@@ -1,30 +1,11 @@
 #include "assessment/AssessmentStore.h"
 
-#include "assessment/AssessmentLine.h"
 #include "base/Numbers.h"
+#include "charging/RateStore.h"
 #include "core/Patient.h"
 #include "hospital/clsPatientSearch.h"
 
 namespace assessment {
-
-bool AssessmentStore::Check_IfERRate(const QString& idNum) const
-{
-    return m_db.Query("SELECT CASE WHEN ISNULL(ERNUM, '') <> '' THEN 'Y' ELSE 'N' END AS ERNUM "
-                      "FROM PATIENT_DATA..tbOutPatient WHERE IDNum = ?",
-                      {idNum})
-               .FirstOrNulls()
-               .Text("ERNUM") == Yes;
-}
-
-bool AssessmentStore::Check_IfICURate(const QString& idNum) const
-{
-    const QString station = m_db.Query("SELECT B.StationID FROM PATIENT_DATA..tbPatient A "
-                                       "INNER JOIN BUILD_FILE..TbCoRoom B ON A.RoomID = B.RoomID WHERE A.IdNum = ?",
-                                       {idNum})
-                                .FirstOrNulls()
-                                .Text("StationID");
-    return QStringList{"ICU", "NUR", "PICU", "NICU"}.contains(station);
-}
 
 QString AssessmentStore::Validate_RoomClassID(const QString& idNum, const QString& hospNum) const
 {
@@ -40,10 +21,11 @@ PatientClass AssessmentStore::ClassOf(const QString& idNum, const QString& hospN
     const QString number = idNum.trimmed();
     PatientClass patient{.IsOutPatient = core::IsVisitNumber(number),
                          .RoomClass = Validate_RoomClassID(idNum, hospNum).trimmed()};
+    const charging::RateStore rates(m_db);
     if (patient.IsOutPatient)
-        patient.IsEmergency = Check_IfERRate(number);
+        patient.IsEmergency = rates.Check_IfERRate(number);
     else
-        patient.IsIntensiveCare = Check_IfICURate(number);
+        patient.IsIntensiveCare = rates.Check_IfICURate(number);
     return patient;
 }
 

@@ -11,10 +11,6 @@ class AssessmentStore
 public:
     explicit AssessmentStore(db::Connection& db) : m_db(db) {}
 
-    // The visit came through the emergency room.
-    bool Check_IfERRate(const QString& idNum) const;
-    // The admission's room lies in an intensive-care station.
-    bool Check_IfICURate(const QString& idNum) const;
     // "A" for an out-patient or when nothing is known, empty for an in-patient admission that is not found.
     QString Validate_RoomClassID(const QString& idNum, const QString& hospNum) const;
     PatientClass ClassOf(const QString& idNum, const QString& hospNum) const;

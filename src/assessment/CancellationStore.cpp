@@ -1,10 +1,21 @@
 #include "assessment/CancellationStore.h"
 
 #include "base/Numbers.h"
+#include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
 #include "hospital/clsPatientSearch.h"
 
+#include <cmath>
+
 namespace assessment {
+namespace {
+
+qint64 Cents(double amount)
+{
+    return std::llround(base::Round(amount) * 100);
+}
+
+} // namespace
 
 db::Rows CancellationStore::SearchRequests(RequestSearch kind, const QString& text) const
 {
@@ -44,20 +55,46 @@ std::optional<RequestPatient> CancellationStore::FindPatient(const ChargeRequest
     return RequestPatient{row->Text("LastName"), row->Text("FirstName"), row->Text("MiddleName"), "OPD"};
 }
 
-void CancellationStore::CancelRequest(const ChargeRequest& request)
+std::optional<base::Notice> CancellationStore::CancelRequest(const ChargeRequest& request)
 {
     db::Connection& db = m_session.Db();
     db::Transaction transaction(db);
-    db.Call("HEMODIALYSIS..spKidney_CancelRequest", {request.RequestNum});
+    // The charge window cancels under the same lock, so that only one of the two finds the charge standing.
+    charging::LockSlips(db);
+    const db::Row cancelled = db.Call("HEMODIALYSIS..spKidney_CancelRequest", {request.RequestNum}).FirstOrNulls();
+    if (!cancelled.Flag("IsCancelled"))
+        return base::Exclamation("This request has already been cancelled. Nothing was posted.");
     if (request.PatientType == "C") {
         db.Call("BILLING..spGlobal_CashUpdate", {request.RefNum, request.RevenueID, request.ItemID, ""});
     } else {
+        if (auto refusal = CheckReversal(request))
+            return refusal;
         db.Call("STATION..spGlobal_SaveCharges",
                 {request.PatientType, request.IdNum, request.HospNum, request.RefNum, request.RevenueID, request.ItemID,
                  "0", ReversedAmount(request.Amount), "", m_session.User().EmployeeCode, request.RoomID,
                  request.RevenueID == "MD" ? "P" : "D", ""});
     }
     transaction.Commit();
+    return std::nullopt;
+}
+
+// What the slip still holds of the item, after what the charge window or another request cancelled.
+std::optional<base::Notice> CancellationStore::CheckReversal(const ChargeRequest& request) const
+{
+    const db::Row standing = m_session.Db()
+                                 .Call("HEMODIALYSIS..spKidney_VerifyCharges",
+                                       {request.IdNum, request.ItemID, request.RefNum, request.RevenueID})
+                                 .FirstOrNulls();
+    const qint64 left = Cents(standing.Number("Amount"));
+    const QString charge = request.Exam.trimmed() + " on charge slip " + request.RefNum.trimmed();
+    if (left <= 0)
+        return base::Exclamation("Nothing of " + charge + " is left to cancel.");
+    const qint64 reversed = Cents(base::LeadingNumber(request.Amount));
+    if (reversed < 0 || reversed > left) {
+        return base::Exclamation("The amount to cancel must be from 0.00 to " + base::FormatAmount(left / 100.0) +
+                                 ", what still stands of " + charge + ".");
+    }
+    return std::nullopt;
 }
 
 QString ReversedAmount(const QString& amount)

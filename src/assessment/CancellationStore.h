@@ -1,6 +1,7 @@
 // Charge requests that may be cancelled: finding them, loading one, and cancelling it with its reversal.
 #pragma once
 
+#include "base/Notice.h"
 #include "core/Session.h"
 
 namespace assessment {
@@ -41,9 +42,13 @@ public:
     std::optional<RequestPatient> FindPatient(const ChargeRequest& request) const;
 
     // Marks the request cancelled and posts its reversal, or cancels the cashier's record of a cash slip, as one.
-    void CancelRequest(const ChargeRequest& request);
+    // Refused, with nothing written, when the request is cancelled already or the reversal is more than stands of
+    // the charge on its slip: another workstation may have cancelled either since the request was loaded.
+    std::optional<base::Notice> CancelRequest(const ChargeRequest& request);
 
 private:
+    std::optional<base::Notice> CheckReversal(const ChargeRequest& request) const;
+
     const core::Session& m_session;
 };
 

@@ -43,11 +43,12 @@ frmAssessStatus::frmAssessStatus(QWidget* parent, core::Session& session)
     ui::OnClick(m_ui->cmdRevoke, [this] { Revoke(); });
     ui::OnClick(m_ui->cmdClose, [this] { reject(); });
 
-    // The indicator blinks while the window is open.
-    m_ui->Picture1->setPixmap(ui::Icon("information").pixmap(20));
+    // The hint's sign blinks while the window is open, dimmed and lit: it stays the hint's own, whatever is asked.
+    const QIcon sign = ui::Icon("information");
+    m_ui->Picture1->setPixmap(sign.pixmap(20));
     m_blink.setInterval(500);
-    connect(&m_blink, &QTimer::timeout, this, [this] {
-        m_ui->Picture1->setPixmap(ui::Icon(m_isLit ? "information" : "question").pixmap(20));
+    connect(&m_blink, &QTimer::timeout, this, [this, sign] {
+        m_ui->Picture1->setPixmap(sign.pixmap(20, m_isLit ? QIcon::Normal : QIcon::Disabled));
         m_isLit = !m_isLit;
     });
     m_blink.start();

@@ -54,9 +54,16 @@ void frmCancellation::CancelRequest()
     request.RefNum = m_ui->txtRefNum->text();
     request.Amount = m_ui->txtAmount->text();
     request.RoomID = m_ui->txtRoomNo->text();
+    std::optional<base::Notice> refusal;
     {
         const ui::WaitCursor wait;
-        m_store.CancelRequest(request);
+        refusal = m_store.CancelRequest(request);
+    }
+    if (refusal) {
+        ui::Show(this, *refusal);
+        m_ui->txtAmount->setFocus();
+        m_ui->txtAmount->selectAll();
+        return;
     }
     m_request.reset();
     m_ui->txtSname->clear();

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "charging/PackageLines.h"
+#include "core/StockCheck.h"
 
 namespace charging {
 namespace {
@@ -236,9 +237,9 @@ LineEntry::Outcome LineEntry::EnterStockItem(int row, const QString& typed, cons
         line.ClearItem();
         return Outcome::Refused;
     }
-    if (ChecksStock() && m_checks.GetStockOnHand(item->DrugCode, location) <= 0) {
+    if (const auto refusal = core::StockCheck(m_session).CheckStockLeft(item->DrugCode, location, item->DrugName)) {
         line.ClearItem();
-        return Refuse(base::Information(item->DrugName + " has no stocks left. " + CannotProcess), Outcome::Restored);
+        return Refuse(*refusal, Outcome::Restored);
     }
     if (m_lines.IsDuplicate(row, item->DrugCode))
         return Refuse({"Can't charge the same Medicine/Supply !"});
@@ -283,14 +284,11 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
     }
 
     if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
-        const double onHand = m_checks.GetStockOnHand(line.ItemCode, *location);
-        if (LeadingNumber(typed) > onHand) {
+        if (const auto refusal = core::StockCheck(m_session).CheckQuantity(line.ItemCode, *location, typed)) {
             ChargeLine single = line;
             single.Quantity = "1";
             Replace(line, single);
-            return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
-                                            ") \n Please enter quantity not greater than the stock onhand"),
-                          Outcome::Restored);
+            return Refuse(*refusal, Outcome::Restored);
         }
     }
     if (!line.IsDoctorsFee() && LeadingNumber(line.UnitPrice) == 0) {

@@ -1,6 +1,12 @@
 #include "charging/RateStore.h"
 
 namespace charging {
+namespace {
+
+// The stations of intensive care, whose patients are priced at a service's ICU rate.
+const QStringList IntensiveCareStations{"ICU", "NUR", "PICU", "NICU"};
+
+} // namespace
 
 PriceFacts RateStore::FactsOf(const core::Patient& patient) const
 {
@@ -59,7 +65,7 @@ bool RateStore::Check_IfICURate(const QString& idNum) const
     const db::Rows station = m_db.Query("SELECT B.StationID FROM PATIENT_DATA..tbPatient A "
                                         "INNER JOIN BUILD_FILE..tbCoRoom B ON A.RoomID = B.RoomID WHERE A.IdNum = ?",
                                         {idNum});
-    return QStringList{"ICU", "NUR", "PICU", "NICU"}.contains(station.FirstOrNulls().Text(0));
+    return IntensiveCareStations.contains(station.FirstOrNulls().Text(0));
 }
 
 bool RateStore::Check_IfERRate(const QString& idNum) const

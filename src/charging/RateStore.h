@@ -21,11 +21,13 @@ public:
     bool GetIPDPriceFlag(const QString& idNum) const;
     // Of an in-patient's room; "A" for anyone else, and for a room without a class.
     QString GetRoomClass(const QString& idNum) const;
+    // The admission's room lies in a station of intensive care.
+    bool Check_IfICURate(const QString& idNum) const;
+    // The visit came through the emergency room.
+    bool Check_IfERRate(const QString& idNum) const;
 
 private:
     bool Check_IfPatientHMO(const QString& idNum) const;
-    bool Check_IfICURate(const QString& idNum) const;
-    bool Check_IfERRate(const QString& idNum) const;
     db::Row Check_AccountNum(const QString& idNum) const;
 
     db::Connection& m_db;

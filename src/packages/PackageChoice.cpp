@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/StockCheck.h"
 
 #include <algorithm>
 
@@ -40,8 +41,7 @@ std::optional<base::Notice> PackageChoice::CheckStock(const StockOnHand& onHand)
         if (m_profile.RefusesLastOfStock ? quantity < stock : quantity <= stock)
             continue;
         if (m_profile.RefusesLastOfStock || quantity <= 0)
-            return base::Information(item.Description +
-                                     " has no stocks left. The system can't process the specified item.");
+            return core::NoStocksLeft(item.Description);
         return base::Information("Please enter quantity not greater than the stock onhand for this item : (" +
                                  item.Description + ").");
     }

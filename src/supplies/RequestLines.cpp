@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "core/StockCheck.h"
 
 namespace supplies {
 namespace {
@@ -12,8 +13,6 @@ using base::LeadingNumber;
 constexpr std::array Cells{&RequestLine::Number,  &RequestLine::Code,       &RequestLine::Description,
                            &RequestLine::Dosage,  &RequestLine::Quantity,   &RequestLine::Amount,
                            &RequestLine::Remarks, &RequestLine::GenericFlag};
-
-constexpr char CannotProcess[] = " has no stocks left. The system can't process the specified item.";
 
 RequestLine NewLine(int number)
 {
@@ -158,12 +157,13 @@ RequestLines::Outcome RequestLines::EnterSupply(int row, const QString& typed)
     if (!code)
         return Outcome::Refused;
     const auto item = FindItem(*code);
-    if (!isTyped && HasNoStock(*code))
-        return RefuseNoStock(line, item ? item->DrugName : *code);
+    const auto noStock = [&] { return RefuseNoStock(line, *code, [&] { return item ? item->DrugName : *code; }); };
+    if (const auto refused = isTyped ? std::nullopt : noStock())
+        return *refused;
     if (!item)
         return Refuse({"Code Not Exists!"});
-    if (isTyped && HasNoStock(*code))
-        return RefuseNoStock(line, item->DrugName);
+    if (const auto refused = isTyped ? noStock() : std::nullopt)
+        return *refused;
     if (item->IsInactive)
         return Refuse(base::Exclamation("Record is inactive...please reenter...", "Message"));
     if (IsRequested(row, item->DrugCode)) {
@@ -196,10 +196,12 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
     if (!chosen)
         return Refuse(base::Information("Please Enter Quantity!"));
     const QString& code = *chosen;
-    if (!isTyped && HasNoStock(code)) {
+    const auto picked = [&] {
         const auto item = FindItem(code);
-        return RefuseNoStock(line, item ? item->DrugName : code);
-    }
+        return item ? item->DrugName : code;
+    };
+    if (const auto refused = isTyped ? std::nullopt : RefuseNoStock(line, code, picked))
+        return *refused;
 
     if (IsGenericMode()) {
         if (const auto generic = m_drugs.SearchGeneric(code)) {
@@ -218,8 +220,8 @@ RequestLines::Outcome RequestLines::EnterMedicine(int row, const QString& typed)
     if (!item)
         return Refuse({"Code Not Exists!"});
     if (!IsGenericMode()) {
-        if (isTyped && HasNoStock(code))
-            return RefuseNoStock(line, item->DrugName);
+        if (const auto refused = isTyped ? RefuseNoStock(line, code, [&] { return item->DrugName; }) : std::nullopt)
+            return *refused;
         if (m_checks.IsValidPHICPatient(m_patient.IdNum) && !m_checks.IsPNFPatient(item->DrugCode) &&
             !m_dialogs.Confirm(base::Question(item->DrugName + " is not under PNF List. Do you want to Proceed?"))) {
             ClearItem(line);
@@ -260,14 +262,10 @@ RequestLines::Outcome RequestLines::EnterQuantity(RequestLine& line, const QStri
     // Whole units only: "1/2" or "1.5" would be priced as something else than what is asked for.
     if (!base::IsDigits(typed) || LeadingNumber(typed) <= 0)
         return Refuse({"Quantity should be greater than zero!"});
-    if (ChecksStock()) {
-        const double onHand = m_checks.GetStockOnHand(line.Code, m_profile.Location);
-        if (LeadingNumber(typed) > onHand) {
-            line.Quantity = "1";
-            RecomputeAmount(line);
-            return Refuse(base::Information("Available stockOnhand for this item is : (" + base::NumberText(onHand) +
-                                            ") \r\n Please enter quantity not greater than the stock onhand"));
-        }
+    if (const auto refusal = core::StockCheck(m_session).CheckQuantity(line.Code, m_profile.Location, typed)) {
+        line.Quantity = "1";
+        RecomputeAmount(line);
+        return Refuse(*refusal);
     }
     line.Quantity = typed.trimmed();
     RecomputeAmount(line);
@@ -284,20 +282,19 @@ std::optional<QString> RequestLines::CodeOf(const QString& typed)
     return picked;
 }
 
-RequestLines::Outcome RequestLines::RefuseNoStock(RequestLine& line, const QString& itemName)
+std::optional<RequestLines::Outcome> RequestLines::RefuseNoStock(RequestLine& line, const QString& code,
+                                                                 const std::function<QString()>& nameOf)
 {
+    const auto refusal = core::StockCheck(m_session).CheckStockLeft(code, m_profile.Location, nameOf);
+    if (!refusal)
+        return std::nullopt;
     ClearItem(line);
-    return Refuse(base::Information(itemName + CannotProcess));
+    return Refuse(*refusal);
 }
 
 std::optional<hospital::Drug> RequestLines::FindItem(const QString& code) const
 {
     return m_drugs.SearchDrug(m_profile.Location, code, m_patient.IdNum);
-}
-
-bool RequestLines::HasNoStock(const QString& code) const
-{
-    return ChecksStock() && m_checks.GetStockOnHand(code, m_profile.Location) <= 0;
 }
 
 bool RequestLines::IsRequested(int row, const QString& code)

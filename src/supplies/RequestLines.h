@@ -94,16 +94,17 @@ private:
 
     // The typed code, or else the one picked from the list; nothing when the user picks none.
     std::optional<QString> CodeOf(const QString& typed);
-    Outcome RefuseNoStock(RequestLine& line, const QString& itemName);
+    // Where nothing of the item is on hand, its refusal, which takes the item off the line. The name is asked only
+    // then.
+    std::optional<Outcome> RefuseNoStock(RequestLine& line, const QString& code,
+                                         const std::function<QString()>& nameOf);
     std::optional<hospital::Drug> FindItem(const QString& code) const;
-    bool HasNoStock(const QString& code) const;
     // Another line requests this item already: the refusal then takes the typed code back.
     bool IsRequested(int row, const QString& code);
     void FillItem(RequestLine& line, const hospital::Drug& item) const;
     double PriceOf(const hospital::Drug& item) const;
     void RecomputeAmount(RequestLine& line) const;
     void AddRow(int row);
-    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
     bool IsGenericMode() const { return m_profile.IsPharmacy() && m_session.Hospital().SearchByGeneric; }
     Outcome Refuse(const base::Notice& notice);
 

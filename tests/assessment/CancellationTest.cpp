@@ -1,6 +1,8 @@
 #include "assessment/frmCancellation.h"
+#include "charging/ChargeCanceller.h"
 #include "support/ProgramTest.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 
 namespace assessment {
@@ -127,6 +129,61 @@ TEST_F(RequestCancellation, ARequestThatIsGoneCancelsNothing)
     Db().ForgetRequests();
     entry.Click("cmdSave");
     EXPECT_TRUE(Db().Requests().empty());
+}
+
+TEST_F(RequestCancellation, AReversalIsRefusedBeyondWhatStandsOfTheCharge)
+{
+    const QString fromZeroTo = "The amount to cancel must be from 0.00 to 385.00, what still stands of COMPLETE BLOOD "
+                               "COUNT on charge slip C1008K.";
+    for (const char* typed : {"3850", "-100"}) {
+        Driver& entry = Cancel("Patient", "villa", "C1008K");
+        entry.Fill("txtAmount", typed);
+        ExpectMessage(base::Exclamation(fromZeroTo));
+        entry.Click("cmdSave");
+        EXPECT_TRUE(entry.IsOpen());
+        EXPECT_EQ(entry.Focus(), "txtAmount");
+        EXPECT_EQ(entry.Find<QLineEdit>("txtAmount").selectedText(), typed);
+        EXPECT_EQ(Billed("C1008K", "301"), "385") << typed;
+        EXPECT_EQ(Db().Count("HEMODIALYSIS..tbKidneyRequest WHERE CancelDate IS NULL AND RefNum = 'C1008K'"), 1);
+        ExpectMessage(base::Question("Abandon current entry?"), QMessageBox::Yes);
+        entry.Click("cmdClose");
+    }
+
+    // Once the charge window has cancelled the line, nothing of it is left for the request to reverse.
+    const core::Patient patient{.HospNum = "100004", .IdNum = "20001", .Type = core::PatientType::In, .RoomID = "201"};
+    for (const db::Row& row : charging::PostedCharges(Db(), patient).Get_Charges()) {
+        const auto charge = charging::PostedCharge::OfChargeRow(row);
+        if (charge.Slip == "C1008K" && charge.ItemCode == "301") {
+            EXPECT_FALSE(charging::ChargeCanceller(Session(), patient, {}).Cancel({charge}, {"1002", "Wrong item"}));
+        }
+    }
+    ASSERT_EQ(Billed("C1008K", "301"), "0");
+    Driver& entry = Cancel("Patient", "villa", "C1008K");
+    ExpectMessage(base::Exclamation("Nothing of COMPLETE BLOOD COUNT on charge slip C1008K is left to cancel."));
+    entry.Click("cmdSave");
+    EXPECT_TRUE(entry.IsOpen());
+    EXPECT_EQ(Billed("C1008K", "301"), "0");
+    EXPECT_TRUE(Db().CallsOf("spGlobal_SaveCharges").isEmpty());
+}
+
+TEST_F(RequestCancellation, TwoWorkstationsThatLoadedTheSameRequestReverseItOnce)
+{
+    frmCancellation first(&m_owner, Session());
+    frmCancellation second(&m_owner, Session());
+    for (frmCancellation* window : {&first, &second}) {
+        window->LoadRequest("1");
+        window->show();
+    }
+    Driver(first).Click("cmdSave");
+    EXPECT_FALSE(first.isVisible());
+
+    Driver late(second);
+    EXPECT_EQ(late.Text("txtRefNum"), "C1008K");
+    ExpectMessage(base::Exclamation("This request has already been cancelled. Nothing was posted."));
+    late.Click("cmdSave");
+    EXPECT_TRUE(late.IsOpen());
+    EXPECT_EQ(Billed("C1008K", "301"), "0");
+    EXPECT_EQ(Db().CallsOf("spGlobal_SaveCharges").size(), 1);
 }
 
 } // namespace

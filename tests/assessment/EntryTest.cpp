@@ -1,6 +1,8 @@
 #include "AssessmentWindow.h"
 #include "support/Reports.h"
 
+#include <QTableView>
+
 namespace assessment {
 namespace {
 
@@ -123,8 +125,12 @@ TEST_F(AssessmentEntry, ChecksRefuseBeforeANumberIsDrawnOrAUserAsked)
     EXPECT_FALSE(window.IsEnabled("cmdSave")); // only a doctor chosen in the search enables them
 
     window.Fill("txtDoctorID", "101\n");
-    window.Type("ks\n202\n1");
     ExpectMessage(base::Exclamation("Can't Save a Blank Charge!! Enter a Charge first....."));
+    window.Click("cmdSave");
+    EXPECT_EQ(window.Focus(), "grdTable");
+    // A line is a charge before the editor leaves it, but not before its quantity is taken.
+    window.Type("ks\n202\n1");
+    ExpectMessage(base::Exclamation("Please enter the quantity for the exam OXYGEN, PER HOUR.", "Assessment"));
     window.Click("cmdSave");
     window.FocusOn("grdTable");
     window.Type("\n\n");
@@ -287,6 +293,69 @@ TEST_F(AssessmentEntry, APackagesLinesComeWithItsCodeAndOnlyThoseCarryIt)
     ExpectDialog("frmChargeSlipNo", [](Driver& number) { number.Click("cmdOk"); });
     next.Click("cmdSave");
     EXPECT_EQ(Saved("KS1208")[0].section('|', 6, 6), "");
+}
+
+TEST_F(AssessmentEntry, OnePackageItemAloneIsAChargeThatSaves)
+{
+    Driver& window = OpenWithDoctor();
+    ExpectDialog("frmOPDPackage", [this](Driver& picker) {
+        ExpectDialog("frmSpecimenEntry", [](Driver& specimens) {
+            specimens.DoubleClickRow("grdSpecimen", "URINE");
+            specimens.Click("cmdEnter");
+        });
+        picker.ClickRow("mshflexPackage", "AP02");
+        picker.ClickRow("mshflexPackageItems", "303");
+        picker.ClickRow("mshflexPackageItems", "304");
+        picker.Click("cmdOption1");
+    });
+    window.Click("cmdPackage");
+    ASSERT_EQ(LineCount(), 1);
+    EXPECT_EQ(Line(0), "LB|301|COMPLETE BLOOD COUNT|300|1|300|");
+    ExpectValidation();
+    ExpectDialog("frmChargeSlipNo", [](Driver& number) { number.Click("cmdOk"); });
+    window.Click("cmdSave");
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(Saved("KS1207").size(), 1);
+}
+
+TEST_F(AssessmentEntry, ACodeNotFoundAfterAStockLineWaitsToBeMended)
+{
+    Driver& window = OpenWithDoctor();
+    ExpectDialog("frmListDrugs", [](Driver& list) { list.Type("\n"); });
+    window.Type("ph\n7001\n1\n\n");
+    EXPECT_EQ(Line(0), "PH|7001|HEPARINEX 5,000 IU VIAL|180.00|1|180.00|N");
+
+    // What the stock step found for the line before has no say in where this one goes.
+    window.Type("ks\n");
+    ExpectDialog("frmCodeSearch", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    window.Type("zz\n");
+    const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
+    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(1, 1));
+    EXPECT_EQ(window.Text("txtEntry"), "ZZ");
+    window.Type("202\n");
+    EXPECT_EQ(Line(1), "KS|202|OXYGEN, PER HOUR|150.00|1||");
+}
+
+// The line that no empty line follows, as a package's last item, is compared like any other.
+TEST_F(AssessmentEntry, AMedicineOnThePackagesLastLineIsNotChargedTwice)
+{
+    Driver& window = OpenWithDoctor();
+    window.Type("ks\n202\n\n\n");
+    ExpectDialog("frmOPDPackage", [](Driver& picker) {
+        picker.ClickRow("mshflexPackage", "AP01");
+        picker.ClickRow("mshflexPackageItems", "301");
+        picker.Click("cmdOption1");
+    });
+    window.Click("cmdPackage");
+    ASSERT_EQ(Line(LineCount() - 1), "KM|7001|HEPARINEX 5,000 IU VIAL|150|2|300|");
+
+    window.ClickCell("grdTable", 0, 0);
+    window.Type("km\n");
+    ExpectDialog("frmCodeSearch", [](Driver& list) { list.Press(Qt::Key_Escape); });
+    ExpectDialog("frmListDrugs", [](Driver& list) { list.Type("\n"); });
+    ExpectMessage("Can't charge the same Medicine/Supply !");
+    window.Type("7001\n");
+    EXPECT_EQ(Line(0), "KM||KIDNEY MEDICINES||||");
 }
 
 } // namespace

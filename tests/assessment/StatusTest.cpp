@@ -1,6 +1,10 @@
 #include "assessment/frmAssessStatus.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
+#include "ui/Look.h"
+
+#include <QLabel>
+#include <QTest>
 
 namespace assessment {
 namespace {
@@ -156,6 +160,25 @@ TEST_F(AssessmentStatus, ARevokeAsksValidatesAndLosesToAPaymentMadeMeanwhile)
     EXPECT_EQ(Db().CallsOf("spKidney_AssessRevoke").last(), QStringList({"1", "KS1204", "100001", "1002"}));
     EXPECT_EQ(AuditTrail(), QStringList({"1002: Cancel Assessment : 1;"}));
     EXPECT_EQ(Db().Count("BILLING..tbCashAssessment WHERE Status = 'R' AND RevokedBy = '1002'"), 2);
+    Close();
+}
+
+TEST_F(AssessmentStatus, TheHintBlinksWithItsOwnSignAfterTheClosingQuestion)
+{
+    Driver& window = Open();
+    ExpectMessage(base::Question("Are you sure to close this program?", "OPD Registration System"),
+                  QMessageBox::Cancel);
+    window.Click("cmdClose");
+    ASSERT_TRUE(window.IsOpen());
+
+    const QIcon sign = ui::Icon("information");
+    const QImage lit = sign.pixmap(20).toImage();
+    const QImage dimmed = sign.pixmap(20, QIcon::Disabled).toImage();
+    const auto& hint = window.Find<QLabel>("Picture1");
+    const QImage first = hint.pixmap().toImage();
+    EXPECT_TRUE(first == lit || first == dimmed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hint.pixmap().toImage() != first; }, 1500)) << "it blinks";
+    EXPECT_EQ(hint.pixmap().toImage(), first == lit ? dimmed : lit);
     Close();
 }
 

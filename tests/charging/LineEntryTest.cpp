@@ -72,7 +72,7 @@ TEST_F(ChargeEntry, RefusedTextsNeverReachTheLine)
     refused("zz\n", "Dosage code does not exist.");
 
     window.Type("od\n\nku\n8004\n\n");
-    refused("3\n", "Available stockOnhand for this item is : (2) \n Please");
+    refused("3\n", "Available stockOnhand for this item is : (2) \r\n Please");
     refused("2\nku\n8004\n", "Can't charge the same Medicine/Supply !");
     Db().Execute("UPDATE INVENTORY..tbInvent SET SellingPriceIn = 0 WHERE ItemID = '8002'");
     refused("8002\n\n\n", "Unable to proceed Zero Unit Price");

@@ -379,5 +379,22 @@ TEST_F(OlderReceivable, TheListCancelsALateChargeOnceWhereItWasPosted)
     EXPECT_EQ(Standing("C1009K", "101"), 0);
 }
 
+// A picked item is followed by no empty line, and is still a charge.
+TEST_F(OlderReceivable, OnePackageItemAloneIsASlipThatSaves)
+{
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    ExpectDialog("frmListPackage", [](Driver& picker) {
+        picker.ClickRow("mshflexPackage", "AP02");
+        picker.ClickRow("mshflexPackageItems", "303");
+        picker.ClickRow("mshflexPackageItems", "304");
+        picker.Click("cmdOption1");
+    });
+    window.Click("vkbtnHemoPckge");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
+}
+
 } // namespace
 } // namespace receivables
