@@ -5,7 +5,10 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace receivables {
 namespace {
@@ -192,6 +195,8 @@ TEST_F(ReceivableEntry, ALineTypedForOnePatientIsPostedAtTheNextOnesPrice)
     EXPECT_EQ(window.Row("mshflexEntry", 2).join('|'), "KM|||||||");
     EXPECT_THAT(window.Row("mshflexEntry", 3).join('|'), HasText("||1|500|500|N"));
     EXPECT_EQ(window.Text("txtTotal"), "1460.00");
+    ExpectMessage("A patient discount cannot be entered as a charge. Please verify with Billing section.");
+    window.Type("sm\n");
 
     Save();
     EXPECT_EQ(Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K' "
@@ -311,6 +316,19 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
     EXPECT_EQ(reversal.value(8), "");
     EXPECT_EQ(Db().CallsOf("sp_Pars_UpdateReceivableOtherInfo").size(), 1);
     window.Screenshot("-cancelled");
+
+    // The list, scrolled to its newest row, shows whole rows only, however high the window is.
+    const auto& list = window.Find<QTableView>("mshflexList");
+    const QSize opened = window.Window().size();
+    for (const int height : {0, 37, 150}) {
+        window.Window().resize(opened.width(), opened.height() + height);
+        QApplication::processEvents();
+        const int rowHeight = list.verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(list.rowViewportPosition(list.rowAt(0)), 0) << height;
+        EXPECT_EQ(list.viewport()->height() % rowHeight, 0) << height;
+        EXPECT_GE(list.viewport()->height() / rowHeight, 3) << height;
+    }
+    window.Window().resize(opened);
 }
 
 using ReceivablePatientSearch = ProgramTest;
