@@ -27,7 +27,7 @@ bool ChargeLine::IsComplete() const
 
 bool ChargeLine::IsUnfinished() const
 {
-    if (IsComplete() || IsDiscount())
+    if (IsComplete())
         return false;
     const bool isFreeWithPackage = !PackageCode.isEmpty() && LeadingNumber(UnitPrice) == 0;
     return LeadingNumber(Amount) != 0 || (HasItem() && !isFreeWithPackage);

@@ -7,7 +7,7 @@ namespace charging {
 
 namespace department {
 inline constexpr char DoctorsFee[] = "MD";
-inline constexpr char Discount[] = "SM";
+inline constexpr char Discount[] = "SM"; // refused: a slip carries no discount
 inline constexpr char Laboratory[] = "LB";
 inline constexpr char Pulmonary[] = "PA";
 
@@ -32,7 +32,6 @@ struct ChargeLine
     QString PackageUnitPrice = {}; // what that package asked for it
 
     bool IsDoctorsFee() const { return Department == department::DoctorsFee; }
-    bool IsDiscount() const { return Department == department::Discount; }
     bool HasItem() const { return !ItemCode.isEmpty(); }
     bool HasText() const;
     // Only a complete line is posted.

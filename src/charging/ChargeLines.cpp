@@ -1,6 +1,5 @@
 #include "charging/ChargeLines.h"
 
-#include "base/EntryRules.h"
 #include "base/Numbers.h"
 
 #include <algorithm>
@@ -25,22 +24,10 @@ double ChargeLines::GrandTotal() const
     return total;
 }
 
-bool ChargeLines::IsDuplicate(int row, const QString& itemCode) const
-{
-    const QString department = m_lines.at(row).Department.trimmed();
-    return base::LineHolding(
-               m_lines,
-               [&](const ChargeLine& line) {
-                   return line.Department.trimmed() == department && line.ItemCode.trimmed() == itemCode.trimmed();
-               },
-               row)
-        .has_value();
-}
-
 void ChargeLines::AddRow()
 {
     const ChargeLine& last = m_lines.back();
-    if (last.IsComplete() || (last.IsDiscount() && !last.Description.isEmpty()))
+    if (last.IsComplete())
         m_lines.emplace_back();
 }
 

@@ -19,8 +19,6 @@ public:
     // The line above the entry line, or the entry line when it is the only one.
     const ChargeLine& LastCharge() const;
     double GrandTotal() const;
-    // True when another line has the department of this row and the item.
-    bool IsDuplicate(int row, const QString& itemCode) const;
 
     // Gives the slip a new entry line if the present one has become a charge.
     void AddRow();

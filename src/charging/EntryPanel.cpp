@@ -9,6 +9,7 @@
 #include "ui_EntryPanel.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 namespace charging {
 namespace {
@@ -110,6 +111,13 @@ void EntryPanel::StartSlip(const core::Patient& patient)
     m_ui->fraDept->hide();
     setFocus();
     m_ui->mshflexEntry->Reload(m_entry->StartOfEntryLine());
+}
+
+void EntryPanel::ChangePatient(const core::Patient& patient)
+{
+    // Shown even when a look-up fails, since the lines not priced again have lost their item.
+    const auto show = qScopeGuard([this] { m_ui->mshflexEntry->Reload(); });
+    m_entry->ChangePatient(patient);
 }
 
 void EntryPanel::LoadChargingCodes()

@@ -25,8 +25,8 @@ public:
 
     // Empties the grid and takes the focus. It can't fail, so a posted slip never stays to be saved again.
     void StartSlip(const core::Patient& patient);
-    // Keeps the lines typed.
-    void ChangePatient(const core::Patient& patient) { m_entry->ChangePatient(patient); }
+    // Keeps the lines typed, priced for this patient, and shows them so.
+    void ChangePatient(const core::Patient& patient);
     void LoadChargingCodes();
 
     const ChargeLines& Lines() const;

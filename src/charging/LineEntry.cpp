@@ -21,6 +21,9 @@ constexpr char AmountHelp[] = "Type the total amount to charge.....";
 constexpr char NotAboveZero[] = "Quantity should be greater than Zero!";
 constexpr char SameService[] = "Can't charge the same Service !";
 constexpr char CannotProcess[] = "The system can't process the specified item.";
+// The records know a charge and its cancellation, and no discount: one would be billed, listed and reported as a
+// cancellation, or dropped.
+constexpr char NoDiscount[] = "A patient discount cannot be entered as a charge. Please verify with Billing section.";
 
 // By entry_column.
 constexpr std::array Cells{&ChargeLine::Department, &ChargeLine::ItemCode, &ChargeLine::Description,
@@ -39,11 +42,17 @@ ChargeLine WithItem(ChargeLine line, const QString& code, const QString& descrip
     return line;
 }
 
-// A doctor's fee and a discount may be left at nothing.
+// A fee is typed and a package's item is priced by its package: neither was looked up for the patient.
+bool HasPriceLookedUp(const ChargeLine& line)
+{
+    return line.HasItem() && !line.IsDoctorsFee() && line.PackageCode.isEmpty();
+}
+
+// A doctor's fee may be left at nothing.
 bool IsValidQuantity(const ChargeLine& line, const QString& typed)
 {
     const auto quantity = base::PlainNumber(typed);
-    if (line.IsDoctorsFee() || line.IsDiscount())
+    if (line.IsDoctorsFee())
         return typed.isEmpty() || (quantity && *quantity >= 0);
     return quantity && *quantity > 0;
 }
@@ -60,6 +69,28 @@ void LineEntry::StartSlip(const core::Patient& patient)
     m_patient = patient;
     m_lines = {};
     m_help = FirstHelp;
+}
+
+void LineEntry::ChangePatient(const core::Patient& patient)
+{
+    const bool isAnother = patient.IdNum != m_patient.IdNum;
+    m_patient = patient;
+    if (!isAnother)
+        return;
+    int row = 0;
+    try {
+        for (; row < m_lines.Count(); ++row)
+            LookUpPriceAgain(row);
+    } catch (...) {
+        // No line that was not looked up again keeps the price of the patient before.
+        for (; row < m_lines.Count(); ++row) {
+            if (HasPriceLookedUp(m_lines[row]))
+                m_lines[row].ClearItem();
+        }
+        throw;
+    }
+    TookBackTyped(); // no duplicate is found here, and nothing is in the editor to empty
+    m_lines.AddRow();
 }
 
 bool LineEntry::IsUnconfirmed(base::Cell cell, const QString& typed) const
@@ -161,6 +192,9 @@ LineEntry::Outcome LineEntry::EnterDepartment(int row, const QString& typed)
         return Outcome::EntryLine;
     }
 
+    if (typed == department::Discount)
+        return Refuse({NoDiscount}, Outcome::Restored);
+
     ChargeLine& line = m_lines[row];
     const bool isListed = m_departments.contains(typed);
     if (typed != line.Department && (isListed || !line.HasItem()))
@@ -180,10 +214,7 @@ LineEntry::Outcome LineEntry::EnterItem(int row, const QString& typed)
         return EnterStockItem(row, typed, *location);
     if (line.IsDoctorsFee())
         return EnterDoctor(row, typed);
-    if (!line.IsDiscount())
-        return EnterService(row, typed);
-    line.Description = "PATIENT DISCOUNT ";
-    return Outcome::NextColumn;
+    return EnterService(row, typed);
 }
 
 LineEntry::Outcome LineEntry::EnterDoctor(int row, const QString& typed)
@@ -191,7 +222,7 @@ LineEntry::Outcome LineEntry::EnterDoctor(int row, const QString& typed)
     const auto doctor = m_dialogs.FindDoctor(typed);
     if (!doctor)
         return Outcome::NextColumn;
-    if (m_lines.IsDuplicate(row, doctor->ResultCode))
+    if (IsRepeated(row, doctor->ResultCode))
         return Refuse({SameService});
     m_lines[row] = WithItem(m_lines[row], doctor->ResultCode, TitledName(*doctor), "0");
     m_lines[row].ComputeAmount();
@@ -200,23 +231,26 @@ LineEntry::Outcome LineEntry::EnterDoctor(int row, const QString& typed)
 
 LineEntry::Outcome LineEntry::EnterService(int row, const QString& typed)
 {
+    const auto service = m_dialogs.FindService(m_lines[row].Department, typed);
+    return service ? TakeService(row, *service) : Outcome::Refused;
+}
+
+LineEntry::Outcome LineEntry::TakeService(int row, const hospital::OtherRevenueRecord& service)
+{
     ChargeLine& line = m_lines[row];
-    const auto service = m_dialogs.FindService(line.Department, typed);
-    if (!service)
-        return Outcome::Refused;
-    if (m_checks.IsOtherRevenueRestricted(service->ResultCode, line.Department)) {
+    if (m_checks.IsOtherRevenueRestricted(service.ResultCode, line.Department)) {
         line.ClearItem();
         return Refuse({"Non-Emergency items cannot be charged for CASH-BASIS patient(s). "
                        "Please proceed to Cash Assessment entry.",
                        "Message"},
                       Outcome::Restored);
     }
-    if (m_lines.IsDuplicate(row, service->ResultCode))
+    if (IsRepeated(row, service.ResultCode))
         return Refuse({SameService});
 
-    const QString price = ServicePrice(m_rates.RatesOf(line.Department, *service), m_rates.FactsOf(m_patient),
+    const QString price = ServicePrice(m_rates.RatesOf(line.Department, service), m_rates.FactsOf(m_patient),
                                        core::LoadHemoFlags(m_session.Db()));
-    ChargeLine chosen = WithItem(line, service->ResultCode, service->OtherRevenue, price);
+    ChargeLine chosen = WithItem(line, service.ResultCode, service.OtherRevenue, price);
     chosen.Stat = StatNo;
     Replace(line, chosen);
     return Outcome::NextColumn;
@@ -225,9 +259,12 @@ LineEntry::Outcome LineEntry::EnterService(int row, const QString& typed)
 LineEntry::Outcome LineEntry::EnterStockItem(int row, const QString& typed, const QString& location)
 {
     const auto code = LeadingNumber(typed) > 0 ? typed : m_dialogs.PickDrug(location, typed);
-    if (!code)
-        return Outcome::Restored;
-    const auto item = FindItem(location, *code);
+    return code ? TakeStockItem(row, *code, location) : Outcome::Restored;
+}
+
+LineEntry::Outcome LineEntry::TakeStockItem(int row, const QString& code, const QString& location)
+{
+    const auto item = FindItem(location, code);
     if (!item)
         return Refuse({"Code Not Exists!"});
 
@@ -241,7 +278,7 @@ LineEntry::Outcome LineEntry::EnterStockItem(int row, const QString& typed, cons
         line.ClearItem();
         return Refuse(*refusal, Outcome::Restored);
     }
-    if (m_lines.IsDuplicate(row, item->DrugCode))
+    if (IsRepeated(row, item->DrugCode))
         return Refuse({"Can't charge the same Medicine/Supply !"});
 
     ChargeLine chosen = WithItem(line, item->DrugCode, item->DrugName, StockPrice(*item, m_rates.FactsOf(m_patient)));
@@ -278,10 +315,6 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
     m_help = DepartmentHelp;
     if (!IsValidQuantity(line, typed))
         return Refuse({NotAboveZero});
-    if (line.IsDiscount()) {
-        line.Amount = typed;
-        return Outcome::NextLine;
-    }
 
     if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
         if (const auto refusal = core::StockCheck(m_session).CheckQuantity(line.ItemCode, *location, typed)) {
@@ -330,6 +363,40 @@ LineEntry::Outcome LineEntry::Refuse(const base::Notice& notice, Outcome outcome
 {
     m_dialogs.Show(notice);
     return outcome;
+}
+
+bool LineEntry::IsRepeated(int row, const QString& itemCode)
+{
+    const QString department = m_lines[row].Department.trimmed();
+    return RefuseRepeated(m_lines.All(), row,
+                          [&](const ChargeLine& line) {
+                              return line.Department.trimmed() == department &&
+                                     line.ItemCode.trimmed() == itemCode.trimmed();
+                          })
+        .has_value();
+}
+
+// Whatever refuses the item for this patient leaves the line without it, so that no price of the patient before stays.
+void LineEntry::LookUpPriceAgain(int row)
+{
+    const ChargeLine before = m_lines[row];
+    if (!HasPriceLookedUp(before))
+        return;
+    Outcome outcome = Outcome::Refused;
+    if (const auto location = m_stock.GetStockLocation(before.Department))
+        outcome = TakeStockItem(row, before.ItemCode, *location);
+    else if (const auto service = m_dialogs.FindService(before.Department, before.ItemCode))
+        outcome = TakeService(row, *service);
+
+    ChargeLine& line = m_lines[row];
+    if (outcome != Outcome::NextColumn || line.ItemCode != before.ItemCode) {
+        line.ClearItem();
+        return;
+    }
+    ChargeLine kept = line;
+    kept.Quantity = before.Quantity;
+    kept.Stat = before.Stat;
+    Replace(line, kept);
 }
 
 bool LineEntry::NeedsFormularyConsent(const QString& drugCode) const

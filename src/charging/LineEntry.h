@@ -23,8 +23,9 @@ public:
 
     // Drops all lines, and asks nothing of the database.
     void StartSlip(const core::Patient& patient);
-    // The lines stay as they were typed; what is looked up or priced from now on is for this patient.
-    void ChangePatient(const core::Patient& patient) { m_patient = patient; }
+    // The lines stay as they were typed, and each price that was looked up is looked up again for this patient, as
+    // Enter on the line's code does, with its refusals. The quantity and the stat mark stay; a fee typed stays.
+    void ChangePatient(const core::Patient& patient);
     void SetDepartments(const QStringList& codes) { m_departments = codes; }
 
     const ChargeLines& Lines() const { return m_lines; }
@@ -53,13 +54,18 @@ private:
     Outcome EnterItem(int row, const QString& typed);
     Outcome EnterDoctor(int row, const QString& typed);
     Outcome EnterService(int row, const QString& typed);
+    Outcome TakeService(int row, const hospital::OtherRevenueRecord& service);
     Outcome EnterStockItem(int row, const QString& typed, const QString& location);
+    Outcome TakeStockItem(int row, const QString& code, const QString& location);
     Outcome EnterDosage(ChargeLine& line, const QString& typed);
     Outcome EnterQuantity(ChargeLine& line, const QString& typed);
     Outcome EnterUnitPrice(ChargeLine& line, const QString& typed);
     Outcome EnterStat(ChargeLine& line, const QString& typed);
 
     Outcome Refuse(const base::Notice& notice, Outcome outcome = Outcome::Refused);
+    // Another line has the department of this row and the item. The editor is then emptied.
+    bool IsRepeated(int row, const QString& itemCode);
+    void LookUpPriceAgain(int row);
     bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
     bool NeedsFormularyConsent(const QString& drugCode) const;
     std::optional<hospital::Drug> FindItem(const QString& location, const QString& code) const;

@@ -80,10 +80,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void updateGeometries() override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void LayOutColumns();
+    void LeaveOutPartOfARow();
     void SortBy(int column);
     void ChooseCurrent();
 
@@ -92,6 +94,7 @@ private:
     bool m_isAscending = false;
     bool m_isSorting = false;
     QString m_emptyText;
+    bool m_isFitting = false;
 };
 
 // The look and the row height that all grids share.

@@ -25,16 +25,14 @@ TEST_F(ChargeEntry, ASlipIsTypedByKeyboardAlone)
     window.Type("md\n104\n\n\n750.50\n");
     ExpectDialog("frmListDrugs", [](Driver& list) { list.Type("\n"); });
     window.Type("ku\nfist\n\nx3\n");
-    window.Type("sm\n\n\n100\n");
 
     EXPECT_EQ(Line(0), "HD|101|HEMODIALYSIS, NEW DIALYZER||1|2750|2750|N");
     EXPECT_EQ(Line(1), "KM|7001|HEPARINEX 5,000 IU VIAL|BID|2|200|400|N");
     EXPECT_THAT(Line(2), HasText("D'SOUZA||1|750.50|750.5|N"));
     EXPECT_EQ(Line(3), "KU|8003|FISTULA NEEDLE 16G||3|50|150|N");
-    EXPECT_EQ(Line(4), "SM||PATIENT DISCOUNT ||||100|");
-    EXPECT_EQ(Line(5), Empty);
-    EXPECT_EQ(LineCount(), 6);
-    EXPECT_EQ(window.Text("txtTotal"), "4150.50");
+    EXPECT_EQ(Line(4), Empty);
+    EXPECT_EQ(LineCount(), 5);
+    EXPECT_EQ(window.Text("txtTotal"), "4050.50");
 
     window.Click("vkcmdHelpCode");
     EXPECT_TRUE(window.Column("grdRevenue", "Code").contains("KM"));
@@ -59,6 +57,7 @@ TEST_F(ChargeEntry, RefusedTextsNeverReachTheLine)
         refused(quantity, "Quantity should be greater than Zero!");
     EXPECT_EQ(Line(0), "KS|202|OXYGEN, PER HOUR||1|177.00||N");
     refused("1\nks\n202\n", "Can't charge the same Service !");
+    EXPECT_EQ(window.Text("txtEntry"), "");
 
     Press(Qt::Key_Home);
     refused("km\n9999\n", "Code Not Exists!");
@@ -74,6 +73,7 @@ TEST_F(ChargeEntry, RefusedTextsNeverReachTheLine)
     window.Type("od\n\nku\n8004\n\n");
     refused("3\n", "Available stockOnhand for this item is : (2) \r\n Please");
     refused("2\nku\n8004\n", "Can't charge the same Medicine/Supply !");
+    EXPECT_EQ(window.Text("txtEntry"), ""); // so that the next Enter does not offer the same item again
     Db().Execute("UPDATE INVENTORY..tbInvent SET SellingPriceIn = 0 WHERE ItemID = '8002'");
     refused("8002\n\n\n", "Unable to proceed Zero Unit Price");
     EXPECT_EQ(window.Text("txtTotal"), "9097.00");

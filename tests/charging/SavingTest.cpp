@@ -191,14 +191,32 @@ TEST_F(ChargeSaving, WhatAnotherWorkstationDidUpToTheLastMomentIsHeeded)
     }
 }
 
+// The records know charges and their cancellations, and no discount: the unit's discount line is refused, so the
+// total shown is what the slip posts.
+TEST_F(ChargeSaving, ADiscountIsRefusedWhereItIsTypedAndTheTotalIsWhatIsPosted)
+{
+    Driver& window = Open(HmoMember);
+    window.Type("ks\n202\n\n\n");
+    ExpectMessage("A patient discount cannot be entered as a charge. Please verify with Billing section.");
+    window.Type("sm\n");
+    EXPECT_EQ(window.Text("txtEntry"), "");
+    EXPECT_EQ(Line(1), "|||||||");
+    EXPECT_EQ(window.Text("txtTotal"), "177.00");
+    Save();
+    EXPECT_EQ(Billed("C1009K"), "177");
+}
+
 TEST_F(ChargeSaving, HospitalNumbersAdvanceOncePerPostedSlip)
 {
     Db().Execute("UPDATE HEMODIALYSIS..tbHemo_settings SET isForBIR = 1");
     Driver& window = Open(SeniorInPatient);
-    for (const char* keys : {"hd\n101\n\n\nlb\n301\n\n\n", "sm\n\n\n50\n", "sm\n\n\n50\nku\n8003\n\n\n"}) {
-        window.Type(keys);
-        Save();
-    }
+    window.Type("hd\n101\n\n\nlb\n301\n\n\n");
+    Save();
+    ExpectValidation(HeadNurse);
+    ExpectMessage(BlankCharge());
+    window.Click("vkCommand1_0"); // refused, so it draws no number
+    window.Type("ku\n8003\n\n\n");
+    Save();
     EXPECT_EQ(Billed("HDI000001") + " " + Billed("HDI000002"), "3135 50");
     EXPECT_EQ(Db().Value("SELECT CONCAT(IPDSlip, ' ', OPDSlip) FROM CLINICAL_AREA..tbChargeSlipSetUp"), "3 1");
     EXPECT_EQ(Db().Value("SELECT ChargeSlip FROM HEMODIALYSIS..tbKidneyChargeSlip"), "1009");

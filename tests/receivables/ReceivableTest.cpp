@@ -5,7 +5,10 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace receivables {
 namespace {
@@ -171,6 +174,36 @@ TEST_F(ReceivableEntry, ASecondPatientsLinesAreTypedAsTheFirstsWere)
     EXPECT_EQ(window.Row("mshflexEntry", 1).join('|'), "HD|101|HEMODIALYSIS, NEW DIALYZER||1|2500||N");
 }
 
+// Each price that was looked up is looked up again for the patient chosen next, with the refusals of its look-up;
+// the quantity and a typed fee stay.
+TEST_F(ReceivableEntry, ALineTypedForOnePatientIsPostedAtTheNextOnesPrice)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET Claimant = 'Y' WHERE IdNum = '201B'");
+    Driver& window = Open();
+    Pick("optType_1", "igna", "19002");
+    window.Fill("txtDoctorID", "102\n");
+    window.Type("ks\n201\n\n2\nkm\n7001\nbid\n\nkm\n7004\nod\n\nmd\n101\n\n\n500\n");
+    EXPECT_EQ(window.Row("mshflexEntry", 0).join('|'), "KS|201|CATHETER DRESSING||2|330|660|N"); // class B
+    EXPECT_EQ(window.Text("txtTotal"), "2080.00");
+
+    window.Click("optType_0");
+    ExpectDialog("frmARPatients", [](Driver& search) { search.DoubleClickRow("grdTable", "201B"); });
+    ExpectMessageWith("FERRAVELL 100 MG AMPULE is not under PNF List", QMessageBox::No);
+    window.Fill("txtPxName", "faja\n");
+    EXPECT_EQ(window.Row("mshflexEntry", 0).join('|'), "KS|201|CATHETER DRESSING||2|300|600|N");
+    EXPECT_EQ(window.Row("mshflexEntry", 1).join('|'), "KM|7001|HEPARINEX 5,000 IU VIAL|BID|2|180|360|N");
+    EXPECT_EQ(window.Row("mshflexEntry", 2).join('|'), "KM|||||||");
+    EXPECT_THAT(window.Row("mshflexEntry", 3).join('|'), HasText("||1|500|500|N"));
+    EXPECT_EQ(window.Text("txtTotal"), "1460.00");
+    ExpectMessage("A patient discount cannot be entered as a charge. Please verify with Billing section.");
+    window.Type("sm\n");
+
+    Save();
+    EXPECT_EQ(Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K' "
+                         "AND IdNum = '201B'"),
+              "1460");
+}
+
 TEST_F(ReceivableEntry, AnAccessKeyChoosesTheTypeAndTheNameIsTypedNext)
 {
     Driver& window = Open();
@@ -283,6 +316,19 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
     EXPECT_EQ(reversal.value(8), "");
     EXPECT_EQ(Db().CallsOf("sp_Pars_UpdateReceivableOtherInfo").size(), 1);
     window.Screenshot("-cancelled");
+
+    // The list, scrolled to its newest row, shows whole rows only, however high the window is.
+    const auto& list = window.Find<QTableView>("mshflexList");
+    const QSize opened = window.Window().size();
+    for (const int height : {0, 37, 150}) {
+        window.Window().resize(opened.width(), opened.height() + height);
+        QApplication::processEvents();
+        const int rowHeight = list.verticalHeader()->defaultSectionSize();
+        EXPECT_EQ(list.rowViewportPosition(list.rowAt(0)), 0) << height;
+        EXPECT_EQ(list.viewport()->height() % rowHeight, 0) << height;
+        EXPECT_GE(list.viewport()->height() / rowHeight, 3) << height;
+    }
+    window.Window().resize(opened);
 }
 
 using ReceivablePatientSearch = ProgramTest;
