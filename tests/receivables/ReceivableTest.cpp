@@ -320,7 +320,7 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
     // The list, scrolled to its newest row, shows whole rows only, however high the window is.
     const auto& list = window.Find<QTableView>("mshflexList");
     const QSize opened = window.Window().size();
-    for (const int height : {0, 37, 150}) {
+    for (const int height : {0, 37, 150, 11, 0}) {
         window.Window().resize(opened.width(), opened.height() + height);
         QApplication::processEvents();
         const int rowHeight = list.verticalHeader()->defaultSectionSize();
