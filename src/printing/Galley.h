@@ -26,11 +26,11 @@ inline constexpr int DotsPerInch = 96;
 // Which rows our own code lays out: those of text alone, or none, so that a test can compare the two.
 enum class RowLayout { TextRowsOwn, DocumentOnly };
 
+class DocumentSurface;
+
 // A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. Each
 // piece is laid out on its own, by a document and by our own code for its rows of text, so that once the whole is
 // wanted, threads of the machine lay out those ahead.
-class DocumentSurface;
-
 class Galley
 {
 public:
