@@ -416,8 +416,7 @@ Cost Workstation::ShowResults(results::ResultTab tab)
 Cost Workstation::FillLabTable()
 {
     results::clsLaboratoryTabularFormat tabular(m_db);
-    tabular.AdmissionNumber = "20001";
-    return m_db.Measure([&] { Require(tabular.Load_Results().HasExaminations(), "the table has its tests"); });
+    return m_db.Measure([&] { Require(tabular.Load_Results("20001").HasExaminations(), "the table has its tests"); });
 }
 
 Cost Workstation::OpenReceivableWindow()

@@ -20,10 +20,8 @@ QString ProperCase(const QString& text)
     return result;
 }
 
-QString PadRight(const QString& text, int width, int flag)
+QString PadRight(const QString& text, int width)
 {
-    if (flag != 1)
-        return {};
     const QString trimmed = text.trimmed();
     return trimmed.size() < width ? trimmed.leftJustified(width) : text;
 }

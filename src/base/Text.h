@@ -11,9 +11,8 @@ bool IsBlank(const QString& text);
 // Leaves the first character, capitalises each one after a comma, a hyphen or a blank, and lowers the rest.
 QString ProperCase(const QString& text);
 
-// With flag 1, the trimmed text filled with blanks to the width; a text that is too long stays as it is.
-// Any other flag gives the empty text.
-QString PadRight(const QString& text, int width, int flag);
+// The trimmed text filled with blanks to the width; a text that is too long stays as it is.
+QString PadRight(const QString& text, int width);
 
 // Only the letters A to Z and a to z of the text.
 QString LettersOnly(const QString& text);

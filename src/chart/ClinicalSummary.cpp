@@ -32,6 +32,8 @@ const core::ClinicalFormat Table{8, "Courier New", Black};
 
 namespace {
 
+using base::PadRight;
+
 constexpr char LineBreak[] = "\n";
 
 QString Blanks(int count)
@@ -197,11 +199,6 @@ Confinement FromVisit(const hospital::OutPatientVisit& visit, const hospital::Pe
 }
 
 } // namespace
-
-QString PadRight(const QString& text, int width)
-{
-    return base::PadRight(text, width, 1);
-}
 
 std::vector<ClinicalRun> ComposeSummary(const SummarySource& source)
 {

@@ -44,9 +44,6 @@ struct SummarySource
     db::Rows Medications, Xrays, Ultrasounds, CTScans;
 };
 
-// The trimmed text followed by blanks up to the width; a text as long or longer is kept whole.
-QString PadRight(const QString& text, int width);
-
 // Nothing for a row without an admission number.
 std::vector<ClinicalRun> ComposeSummary(const SummarySource& source);
 

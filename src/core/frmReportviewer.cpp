@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -38,6 +39,15 @@ QString ExportFolder()
     return QDir(documents).exists() ? documents : QDir::homePath();
 }
 
+// The keys that move through the report.
+bool IsPagingKey(const QKeyEvent& event)
+{
+    static constexpr Qt::Key keys[] = {Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Up,   Qt::Key_Down,
+                                       Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Home, Qt::Key_End};
+    return std::ranges::find(keys, event.key()) != std::end(keys) &&
+           (event.modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+}
+
 } // namespace
 
 frmReportviewer::frmReportviewer(QWidget* parent, printing::Report report)
@@ -65,6 +75,7 @@ frmReportviewer::frmReportviewer(QWidget* parent, printing::Report report)
     ui::OnClick(m_ui->cmdClose, [this] { reject(); });
     connect(m_ui->cmdMore, &QPushButton::toggled, m_ui->fraMore, &QWidget::setVisible);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, m_ui->cmdPrint, &QPushButton::click);
+    PagesTakePagingKeys();
     m_ui->vewPages->setFocus();
 }
 
@@ -141,6 +152,22 @@ void frmReportviewer::SetUpPaging()
     connect(m_ui->txtPage, &QSpinBox::valueChanged, view, [view](int number) { view->GoTo(number - 1); });
     ui::OnClick(m_ui->cmdPrevious, [view] { view->GoTo(view->CurrentPage() - 1); });
     ui::OnClick(m_ui->cmdNext, [view] { view->GoTo(view->CurrentPage() + 1); });
+}
+
+// A button has no use for the keys that move through the report, and would only move the focus on with the arrows:
+// the keys go to the pages, which then keep the focus. The page number, the zoom and the group tree keep theirs.
+void frmReportviewer::PagesTakePagingKeys()
+{
+    PageView* view = m_ui->vewPages;
+    for (QAbstractButton* button : findChildren<QAbstractButton*>()) {
+        ui::OnEvent(button, QEvent::KeyPress, [view](QEvent* event) {
+            if (!IsPagingKey(*static_cast<QKeyEvent*>(event)))
+                return false;
+            view->setFocus(Qt::OtherFocusReason);
+            QCoreApplication::sendEvent(view, event);
+            return true;
+        });
+    }
 }
 
 void frmReportviewer::SetUpZoom()

@@ -29,6 +29,7 @@ private:
     void LayOutRest();
     void ShowLaidOutPages();
     void BuildGroupTree();
+    void PagesTakePagingKeys();
     void SetUpZoom();
     void ShowPageNumber(int page);
     void PrintOnDefaultPrinter();

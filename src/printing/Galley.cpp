@@ -229,6 +229,43 @@ QRectF BlockRect(const QTextBlock& block)
     return block.document()->documentLayout()->blockBoundingRect(block);
 }
 
+} // namespace
+
+// A piece's document, and the bands of it that are not our own rows.
+class DocumentSurface final : public Surface
+{
+public:
+    explicit DocumentSurface(std::unique_ptr<QTextDocument> document) : m_document(std::move(document)) {}
+
+    QTextDocument& Document() const { return *m_document; }
+
+    void Paint(QPainter& painter, const QRectF& clip) const override
+    {
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        context.clip = clip;
+        m_document->documentLayout()->draw(&painter, context);
+    }
+
+    std::vector<QRectF> LineRects(const Band& band) const override
+    {
+        std::vector<QRectF> lines;
+        for (const QTextBlock& block : band.Blocks()) {
+            const QPointF origin = BlockRect(block).topLeft();
+            for (int line = 0; line < block.layout()->lineCount(); ++line)
+                lines.push_back(block.layout()->lineAt(line).rect().translated(origin));
+        }
+        return lines;
+    }
+
+    std::vector<Line> Lines(const Band& band) const override { return ReadDocumentBand(band); }
+
+private:
+    std::unique_ptr<QTextDocument> m_document;
+};
+
+namespace {
+
 // Whether the cell at this place begins there, rather than spanning it from a row above or a column to the left.
 // Cells are compared rather than asked for their row and span, which a long table answers slowly.
 bool BeginsAt(const QTextTable& table, const QTextTableCell& cell, int row, int column)
@@ -272,14 +309,14 @@ void Add(std::vector<Band>& bands, Band band)
     bands.push_back(band);
 }
 
-void AddParagraph(std::vector<Band>& bands, QTextDocument* document, const QTextBlock& block)
+void AddParagraph(std::vector<Band>& bands, const DocumentSurface& surface, const QTextBlock& block)
 {
     const QTextBlockFormat format = block.blockFormat();
     const bool isRule = format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
     if (block.text().isEmpty() && !isRule)
         return;
     const QRectF rect = BlockRect(block);
-    Add(bands, {.Document = document,
+    Add(bands, {.On = &surface,
                 .First = block,
                 .Last = block,
                 .Top = rect.top(),
@@ -288,16 +325,14 @@ void AddParagraph(std::vector<Band>& bands, QTextDocument* document, const QText
                 .KeepsWithNext = format.headingLevel() > 0});
 }
 
-void AddTable(std::vector<Band>& bands, QTextTable* table, bool continued)
+void AddTable(std::vector<Band>& bands, const DocumentSurface& surface, QTextTable* table, bool continued)
 {
     const QTextTableFormat format = table->format();
     std::optional<size_t> headings = continued ? std::optional(Inherited) : std::nullopt;
     bool isFirst = true;
     for (int row = continued ? format.headerRowCount() : 0; row < table->rows(); isFirst = false) {
-        Band band{.Document = table->document(),
-                  .Table = table,
-                  .FirstRow = row,
-                  .EndRow = EndOfBand(*table, format.headerRowCount(), row)};
+        Band band{
+            .On = &surface, .Table = table, .FirstRow = row, .EndRow = EndOfBand(*table, format.headerRowCount(), row)};
         QRectF rect;
         int end = 0;
         for (; row < band.EndRow; ++row) {
@@ -305,8 +340,8 @@ void AddTable(std::vector<Band>& bands, QTextTable* table, bool continued)
             for (int column = 0; column < table->columns(); ++column)
                 end = std::max(end, table->cellAt(row, column).lastPosition());
         }
-        band.First = band.Document->findBlock(table->cellAt(band.FirstRow, 0).firstPosition());
-        band.Last = band.Document->findBlock(end);
+        band.First = table->document()->findBlock(table->cellAt(band.FirstRow, 0).firstPosition());
+        band.Last = table->document()->findBlock(end);
         band.Top = rect.top();
         band.Bottom = rect.bottom();
         band.ColumnHeadings = headings;
@@ -326,14 +361,14 @@ void AddTable(std::vector<Band>& bands, QTextTable* table, bool continued)
 }
 
 // The column headings that the bands name are counted within the document.
-std::vector<Band> BandsOf(QTextDocument* document, bool continuesTable)
+std::vector<Band> BandsOf(const DocumentSurface& surface, bool continuesTable)
 {
     std::vector<Band> bands;
-    for (auto item = document->rootFrame()->begin(); !item.atEnd(); ++item) {
+    for (auto item = surface.Document().rootFrame()->begin(); !item.atEnd(); ++item) {
         if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
-            AddTable(bands, table, std::exchange(continuesTable, false));
+            AddTable(bands, surface, table, std::exchange(continuesTable, false));
         else if (item.currentBlock().isValid())
-            AddParagraph(bands, document, item.currentBlock());
+            AddParagraph(bands, surface, item.currentBlock());
     }
     return bands;
 }
@@ -359,32 +394,6 @@ QRectF CellRect(const QTextTable& table, const QTextTableCell& cell)
     return content + QMarginsF(padding(QTextFormat::TableCellLeftPadding), padding(QTextFormat::TableCellTopPadding),
                                padding(QTextFormat::TableCellRightPadding),
                                padding(QTextFormat::TableCellBottomPadding));
-}
-
-std::vector<QTextBlock> Band::Blocks() const
-{
-    std::vector<QTextBlock> blocks;
-    for (QTextBlock block = First; block.isValid() && block.position() <= Last.position(); block = block.next())
-        blocks.push_back(block);
-    return blocks;
-}
-
-double Band::CutBetween(double top, double limit) const
-{
-    std::vector<QRectF> lines = Rows ? Rows->LineRects(FirstRow, EndRow) : std::vector<QRectF>();
-    for (const QTextBlock& block : Blocks()) {
-        const QPointF origin = BlockRect(block).topLeft();
-        for (int line = 0; line < block.layout()->lineCount(); ++line)
-            lines.push_back(block.layout()->lineAt(line).rect().translated(origin));
-    }
-    std::ranges::sort(lines, std::greater(), &QRectF::top);
-
-    double cut = limit;
-    for (const QRectF& line : lines) {
-        if (line.top() < cut && cut < line.bottom() - 1)
-            cut = line.top();
-    }
-    return cut > top + 1 ? cut : limit;
 }
 
 Galley::Galley(const QString& html, const QString& style, double width, RowLayout rowLayout)
@@ -450,14 +459,15 @@ void Galley::LayOutClaimed()
         LaidOutPiece laidOut = LayOut(m_pieces[piece]);
         // The layout keeps timers to go on with its work and to tell of its size. A timer does not move to another
         // thread until that thread's event loop runs, so the work is finished here and the telling done at once.
-        QAbstractTextDocumentLayout* const layout = laidOut.Document->documentLayout();
+        QTextDocument& document = laidOut.Document->Document();
+        QAbstractTextDocumentLayout* const layout = document.documentLayout();
         layout->documentSize();
         for (const QAbstractEventDispatcher::TimerInfo& timer :
              QAbstractEventDispatcher::instance()->registeredTimers(layout)) {
             QTimerEvent due(timer.timerId);
             QCoreApplication::sendEvent(layout, &due);
         }
-        laidOut.Document->moveToThread(home);
+        document.moveToThread(home);
         laidOut.IsByWorker = true;
         const std::scoped_lock lock(m_mutex);
         Keep(piece, std::move(laidOut));
@@ -512,9 +522,9 @@ bool Galley::LayOutNext()
     for (Band& band : piece.Bands) {
         if (band.ColumnHeadings)
             band.ColumnHeadings = *band.ColumnHeadings == Inherited ? inherited : *band.ColumnHeadings + first;
-        m_textRowBands += band.Rows ? 1 : 0;
         m_bands.push_back(band);
     }
+    m_textRowBands += piece.TextRowBands;
     m_documents.push_back(std::move(piece.Document));
     std::ranges::move(piece.Rows, std::back_inserter(m_textRows));
     // What it was made from is not needed again.
@@ -533,7 +543,7 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
 
     LaidOutPiece laidOut = LayOut(html, piece.ContinuesTable);
     std::vector<QTextTable*> tables;
-    for (auto item = laidOut.Document->rootFrame()->begin(); !item.atEnd(); ++item) {
+    for (auto item = laidOut.Document->Document().rootFrame()->begin(); !item.atEnd(); ++item) {
         if (auto* table = qobject_cast<QTextTable*>(item.currentFrame()))
             tables.push_back(table);
     }
@@ -556,7 +566,7 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
 
         // The rows meet in the middle of the rules between them, and the last reaches as far below its rule as the
         // second did in the document.
-        std::vector<Band> ours(count, Band{.Rows = rows.get(), .ColumnHeadings = bands[at].ColumnHeadings});
+        std::vector<Band> ours(count, Band{.On = rows.get(), .ColumnHeadings = bands[at].ColumnHeadings});
         for (size_t row = 0; row < count; ++row) {
             ours[row].FirstRow = int(row);
             ours[row].EndRow = int(row) + 1;
@@ -573,6 +583,7 @@ Galley::LaidOutPiece Galley::LayOut(const Piece& piece)
         bands.erase(bands.begin() + ptrdiff_t(at), bands.begin() + ptrdiff_t(at) + 2);
         bands.insert(bands.begin() + ptrdiff_t(at), ours.begin(), ours.end());
         laidOut.Rows.push_back(std::move(rows));
+        laidOut.TextRowBands += count;
     }
     return laidOut;
 }
@@ -594,8 +605,9 @@ Galley::LaidOutPiece Galley::LayOut(const QString& html, bool continuesTable)
     document->setTextWidth(m_width);
     document->documentLayout()->setPaintDevice(&m_device);
     document->setLayoutEnabled(true);
-    std::vector<Band> bands = BandsOf(document.get(), continuesTable);
-    return {std::move(document), {}, std::move(bands)};
+    auto surface = std::make_unique<DocumentSurface>(std::move(document));
+    std::vector<Band> bands = BandsOf(*surface, continuesTable);
+    return {std::move(surface), {}, std::move(bands)};
 }
 
 } // namespace printing

@@ -1,6 +1,7 @@
 // A report laid out on paper of endless length, and cut into the bands that a page break may fall between.
 #pragma once
 
+#include "printing/Band.h"
 #include "printing/TextRows.h"
 
 #include <QImage>
@@ -22,34 +23,10 @@ namespace printing {
 // Lengths are in these dots, whatever the screen or the printer.
 inline constexpr int DotsPerInch = 96;
 
-// A paragraph, a table's column headings, or one of its rows. A row of text alone may be laid out by our own code
-// instead of by a document: then the band has its Rows, and no Document.
-struct Band
-{
-    QTextDocument* Document = nullptr;
-    QTextBlock First;
-    QTextBlock Last;
-    QTextTable* Table = nullptr;
-    const TextRows* Rows = nullptr;
-    int FirstRow = 0; // of the table, or of the rows
-    int EndRow = 0;
-
-    double Top = 0;
-    double Bottom = 0;
-    double GapAbove = 0;
-
-    std::optional<size_t> ColumnHeadings; // the band to repeat above this one at the top of a page
-    bool StartsPage = false;
-    bool KeepsWithNext = false;
-
-    double Height() const { return Bottom - Top; }
-    std::vector<QTextBlock> Blocks() const;
-    // The lowest place, no lower than the limit, that cuts no line of text: for a band that is taller than a page.
-    double CutBetween(double top, double limit) const;
-};
-
 // Which rows our own code lays out: those of text alone, or none, so that a test can compare the two.
 enum class RowLayout { TextRowsOwn, DocumentOnly };
+
+class DocumentSurface;
 
 // A long report is laid out a piece at a time, so that its first page can be shown before the rest is ready. Each
 // piece is laid out on its own, by a document and by our own code for its rows of text, so that once the whole is
@@ -84,9 +61,10 @@ private:
 
     struct LaidOutPiece
     {
-        std::unique_ptr<QTextDocument> Document;
+        std::unique_ptr<DocumentSurface> Document;
         std::vector<std::unique_ptr<TextRows>> Rows;
         std::vector<Band> Bands;
+        size_t TextRowBands = 0;
         bool IsByWorker = false;
     };
 
@@ -108,7 +86,7 @@ private:
     std::unique_ptr<Cutter> m_cutter;
     std::vector<Piece> m_pieces;
     size_t m_next = 0;
-    std::vector<std::unique_ptr<QTextDocument>> m_documents;
+    std::vector<std::unique_ptr<DocumentSurface>> m_documents;
     std::vector<std::unique_ptr<TextRows>> m_textRows;
     std::deque<Band> m_bands;
     size_t m_textRowBands = 0;

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "printing/Formats.h"
+#include "printing/Galley.h"
 
 namespace printing {
 namespace {
@@ -71,10 +72,23 @@ void ReadRow(const QTextTable& table, int row, std::vector<Line>& lines)
     }
 }
 
-// As ReadRow reads a row of a document.
-void ReadLaidOutRow(const TextRows& rows, size_t row, std::vector<Line>& lines)
+} // namespace
+
+std::vector<Line> ReadDocumentBand(const Band& band)
 {
-    Line& line = lines.emplace_back(Line{.IsTableRow = true});
+    std::vector<Line> lines;
+    if (band.Table) {
+        for (int row = band.FirstRow; row < band.EndRow; ++row)
+            ReadRow(*band.Table, row, lines);
+    } else {
+        Append(lines.emplace_back().Cells.emplace_back(), band.First);
+    }
+    return lines;
+}
+
+Line ReadLaidOutRow(const TextRows& rows, size_t row)
+{
+    Line line{.IsTableRow = true};
     for (size_t i = 0; i < rows.Columns().size(); ++i) {
         const TextRows::Column& column = rows.Columns()[i];
         const TextRows::Cell& source = rows.RowAt(row).Cells[i];
@@ -90,31 +104,21 @@ void ReadLaidOutRow(const TextRows& rows, size_t row, std::vector<Line>& lines)
         if (source.IsNumber)
             cell.Number = base::PlainNumber(QString(cell.Text).remove(','));
     }
+    return line;
 }
 
-} // namespace
-
-std::vector<Line> LinesOf(const Band& band)
+std::vector<Line> Band::Lines() const
 {
-    std::vector<Line> lines;
-    if (band.Rows) {
-        for (int row = band.FirstRow; row < band.EndRow; ++row)
-            ReadLaidOutRow(*band.Rows, row, lines);
-    } else if (band.Table) {
-        for (int row = band.FirstRow; row < band.EndRow; ++row)
-            ReadRow(*band.Table, row, lines);
-    } else {
-        Append(lines.emplace_back().Cells.emplace_back(), band.First);
-    }
-    if (!lines.empty() && band.GapAbove >= NoticeableGap)
+    std::vector<Line> lines = On->Lines(*this);
+    if (!lines.empty() && GapAbove >= NoticeableGap)
         lines.front().HasGapAbove = true;
     return lines;
 }
 
-std::vector<GroupHeading> GroupHeadingsOf(const Band& band)
+std::vector<GroupHeading> Band::GroupHeadings() const
 {
     std::vector<GroupHeading> headings;
-    for (const QTextBlock& block : band.Blocks()) {
+    for (const QTextBlock& block : Blocks()) {
         for (auto item = block.begin(); !item.atEnd(); ++item) {
             const QTextFragment fragment = item.fragment();
             if (const QString mark = fragment.charFormat().toolTip(); mark.startsWith(GroupMark))

@@ -1,7 +1,11 @@
 // A laid-out report read back as lines of cells: what the exports and the plain text are made from.
 #pragma once
 
-#include "printing/Galley.h"
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+#include <vector>
 
 namespace printing {
 
@@ -32,7 +36,12 @@ struct GroupHeading
     int Depth = 1;
 };
 
-std::vector<Line> LinesOf(const Band& band);
-std::vector<GroupHeading> GroupHeadingsOf(const Band& band);
+struct Band;
+class TextRows;
+
+// A band of a document: its paragraph, or its rows.
+std::vector<Line> ReadDocumentBand(const Band& band);
+// As a row of a document is read.
+Line ReadLaidOutRow(const TextRows& rows, size_t row);
 
 } // namespace printing

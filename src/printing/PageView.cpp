@@ -86,14 +86,17 @@ void PageView::scrollContentsBy(int dx, int dy)
         SetCurrentPage(PageAt(mapToScene(viewport()->rect().center()).y()));
 }
 
+// Home and End, with Ctrl or without, go to the very top and the very foot of the report, where its total is.
 void PageView::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Home)
+    if (event->key() == Qt::Key_Home) {
         GoTo(0);
-    else if (event->key() == Qt::Key_End)
+    } else if (event->key() == Qt::Key_End) {
         GoTo(m_report->PageCount() - 1);
-    else
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+    } else {
         QGraphicsView::keyPressEvent(event);
+    }
 }
 
 QRectF PageView::PageRect(int page) const

@@ -1,6 +1,5 @@
 #include "printing/Report.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
 
 namespace printing {
@@ -72,7 +71,7 @@ void Report::PlaceLaidOutBands() const
 {
     const std::deque<Band>& bands = m_galley->Bands();
     for (size_t i = m_headings.size(); i < bands.size(); ++i)
-        m_headings.push_back(GroupHeadingsOf(bands[i]));
+        m_headings.push_back(bands[i].GroupHeadings());
 
     for (; m_placed < bands.size(); ++m_placed) {
         const size_t i = m_placed;
@@ -134,7 +133,7 @@ void Report::Paint(QPainter& painter, int page) const
     std::vector<Placement> strips;
     for (const Placement& placed : m_pages.at(page)) {
         Placement* last = strips.empty() ? nullptr : &strips.back();
-        if (last && last->What->Document == placed.What->Document && last->What->Rows == placed.What->Rows &&
+        if (last && last->What->On == placed.What->On &&
             std::abs((placed.Top - placed.From) - (last->Top - last->From)) < 0.01)
             last->To = placed.To;
         else
@@ -148,19 +147,11 @@ void Report::Paint(QPainter& painter, int page) const
 void Report::PaintStrip(QPainter& painter, const Placement& strip) const
 {
     const QRectF area(0, strip.From, m_body.width(), strip.To - strip.From);
-    QAbstractTextDocumentLayout::PaintContext context;
-    context.palette.setColor(QPalette::Text, Qt::black);
-    // Drawn in, so that the neighbouring rows do not get into a PDF file as hidden text.
-    context.clip = area.adjusted(0, 2 * RuleOverhang, 0, -2 * RuleOverhang);
-
     painter.save();
     painter.translate(m_body.left(), strip.Top - strip.From);
     painter.setClipRect(area.adjusted(-m_body.left(), -RuleOverhang, m_body.left(), RuleOverhang), Qt::IntersectClip);
-    if (const TextRows* rows = strip.What->Rows) {
-        rows->Paint(painter, context.clip);
-    } else {
-        strip.What->Document->documentLayout()->draw(&painter, context);
-    }
+    // Drawn in, so that the neighbouring rows do not get into a PDF file as hidden text.
+    strip.What->Paint(painter, area.adjusted(0, 2 * RuleOverhang, 0, -2 * RuleOverhang));
     painter.restore();
 }
 
@@ -195,7 +186,7 @@ QString Report::PageText(int page) const
         // A band that runs over several pages is read on its first.
         if (placed.From > placed.What->Top)
             continue;
-        for (const Line& line : LinesOf(*placed.What)) {
+        for (const Line& line : placed.What->Lines()) {
             QStringList cells;
             for (const Cell& cell : line.Cells)
                 cells << cell.Text;
@@ -221,7 +212,7 @@ std::vector<Line> Report::Lines() const
     LayOutWhole();
     std::vector<Line> lines;
     for (const Band& band : m_galley->Bands())
-        std::ranges::move(LinesOf(band), std::back_inserter(lines));
+        std::ranges::move(band.Lines(), std::back_inserter(lines));
     return lines;
 }
 

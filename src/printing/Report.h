@@ -2,7 +2,7 @@
 #pragma once
 
 #include "printing/Fill.h"
-#include "printing/Lines.h"
+#include "printing/Galley.h"
 
 class QPainter;
 

@@ -291,38 +291,43 @@ std::optional<TextRow> ReadTextRow(const QString& html, qsizetype position, qsiz
     }
 }
 
-std::unique_ptr<TextRows> TextRows::LayOut(const QTextTable& table, int firstRow, std::vector<TextRow> rows,
-                                           bool endsTable, QPaintDevice* device)
+namespace {
+
+using Column = TextRows::Column;
+using Row = TextRows::Row;
+
+// Columns that share the page by their percentages are as wide whatever the rows hold, but for a word too wide: so the
+// rows that the document does not lay out have the columns of those that it does.
+bool ColumnsShareThePage(const QTextTable& table)
 {
-    if (rows.size() < 2 || firstRow + 1 >= table.rows())
-        return nullptr;
-    // Columns that share the page by their percentages are as wide whatever the rows hold, but for a word too wide.
     double percent = 0;
     for (const auto& constraint : table.format().columnWidthConstraints()) {
         if (constraint.type() != QTextLength::PercentageLength)
-            return nullptr;
+            return false;
         percent += constraint.rawValue();
     }
-    if (std::abs(percent - 100) > Tolerance)
-        return nullptr;
-    auto laidOut = std::make_unique<TextRows>();
-    laidOut->m_endsTable = endsTable;
+    return std::abs(percent - 100) <= Tolerance;
+}
+
+// The look and place of each column, from the first of the document's two rows that has text in it. Nothing where
+// either row has a cell of another kind than ours, or where a column's look cannot be known.
+std::optional<std::vector<Column>> ReadColumns(const QTextTable& table, int firstRow, const TextRow& first)
+{
     const QTextDocument& document = *table.document();
     QAbstractTextDocumentLayout& documentLayout = *document.documentLayout();
-
-    // The look of each column, from the first of the two rows that has text in it.
+    std::vector<Column> columns;
     int column = 0;
-    for (size_t i = 0; i < rows[0].Cells.size(); ++i) {
-        const int span = rows[0].Cells[i].ColumnSpan;
-        Column& style = laidOut->m_columns.emplace_back();
+    for (const TextRow::Cell& source : first.Cells) {
+        const int span = source.ColumnSpan;
+        Column& style = columns.emplace_back();
         std::optional<QTextCharFormat> format;
         for (const int row : {firstRow, firstRow + 1}) {
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.row() != row || cell.column() != column || cell.columnSpan() != span || !IsPlainCell(table, cell))
-                return nullptr;
+                return std::nullopt;
             const QTextBlock block = cell.begin().currentBlock();
             if (block.layout()->lineCount() == 0)
-                return nullptr;
+                return std::nullopt;
             // An empty cell's block may have the alignment of the cell after it.
             if (!format && block.begin() != block.end()) {
                 format = block.begin().fragment().charFormat();
@@ -344,82 +349,149 @@ std::unique_ptr<TextRows> TextRows::LayOut(const QTextTable& table, int firstRow
         }
         // A column that is empty in both rows has a look that we cannot know.
         if (!format)
-            return nullptr;
+            return std::nullopt;
+        // A text with more to its look than a font and colours is the document's to draw.
         const std::optional<QTextCharFormat> look = LookOf(*format);
         if (!look)
-            return nullptr;
+            return std::nullopt;
         style.Format = *look;
         style.Font = format->font().resolve(document.defaultFont());
         style.PointSize = format->fontPointSize() > 0 ? format->fontPointSize() : document.defaultFont().pointSizeF();
         style.IsBold = format->fontWeight() > QFont::Normal;
         column += span;
     }
+    // The row's cells must cover the table's columns, neither more nor fewer.
     if (column != table.columns())
+        return std::nullopt;
+    return columns;
+}
+
+enum class Edge { Top, Bottom };
+
+// Where the document has the edge of a row's cells, with their padding.
+double RowEdge(const QTextTable& table, const std::vector<Column>& columns, int row, Edge side)
+{
+    QAbstractTextDocumentLayout& documentLayout = *table.document()->documentLayout();
+    const bool isTop = side == Edge::Top;
+    double edge = isTop ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
+    for (size_t i = 0, at = 0; i < columns.size(); at += columns[i++].Span) {
+        const QRectF content = documentLayout.blockBoundingRect(table.cellAt(row, int(at)).begin().currentBlock());
+        const QMarginsF& padding = columns[i].Padding;
+        edge =
+            isTop ? std::min(edge, content.top() - padding.top()) : std::max(edge, content.bottom() + padding.bottom());
+    }
+    return edge;
+}
+
+// A row's cells laid out in their columns, from the top given. Nothing where a cell would not come out as the
+// document draws it.
+std::optional<Row> LayOutRow(const TextRow& source, const std::vector<Column>& columns, double top,
+                             QPaintDevice* device)
+{
+    // A row of other cells than the first's has another look.
+    if (source.Cells.size() != columns.size())
+        return std::nullopt;
+    Row row;
+    row.Top = top;
+    for (size_t i = 0; i < source.Cells.size(); ++i) {
+        const Column& style = columns[i];
+        TextRows::Cell& cell = row.Cells.emplace_back();
+        // The document draws the backgrounds of a cell's pieces of text otherwise than a layout would.
+        const auto& marked = source.Cells[i].Marked;
+        if (style.Format.hasProperty(QTextFormat::BackgroundBrush) && !marked.empty() &&
+            (marked.size() > 1 || marked.front() != std::pair(0, int(source.Cells[i].Text.size()))))
+            return std::nullopt;
+        cell.Layout = LayOutText(source.Cells[i], style, device);
+        if (!FitsItsColumn(*cell.Layout))
+            return std::nullopt;
+        cell.IsNumber = !source.Cells[i].Marked.empty() && source.Cells[i].Marked.front().first == 0 &&
+                        source.Cells[i].Marks.front() == NumberMark;
+        row.Height = std::max(row.Height, style.Padding.top() + HeightOf(*cell.Layout) + style.Padding.bottom());
+    }
+    return row;
+}
+
+// Whether our own layout of one of the two rows that the document laid out has the document's edges, places and lines.
+bool IsAsTheDocumentHasIt(const Row& row, const QTextTable& table, const std::vector<Column>& columns, int documentRow)
+{
+    if (std::abs(RowEdge(table, columns, documentRow, Edge::Top) - row.Top) > Tolerance ||
+        std::abs(RowEdge(table, columns, documentRow, Edge::Bottom) - row.Top - row.Height) > Tolerance)
+        return false;
+    QAbstractTextDocumentLayout& documentLayout = *table.document()->documentLayout();
+    for (size_t i = 0, at = 0; i < row.Cells.size(); at += columns[i++].Span) {
+        const QTextBlock block = table.cellAt(documentRow, int(at)).begin().currentBlock();
+        const QRectF content = documentLayout.blockBoundingRect(block);
+        const Column& style = columns[i];
+        if (!SameLines(*row.Cells[i].Layout, block) ||
+            std::abs(content.top() - row.Top - style.Padding.top()) > Tolerance ||
+            std::abs(content.left() - style.Left - style.Padding.left()) > Tolerance)
+            return false;
+    }
+    return true;
+}
+
+// The rows one below the other, as far apart as the document has the first two. Nothing where a row cannot be laid
+// out as the document would, or where the first two do not come out as the document has them.
+std::optional<std::vector<Row>> PlaceRows(const QTextTable& table, int firstRow, const std::vector<TextRow>& rows,
+                                          const std::vector<Column>& columns, QPaintDevice* device)
+{
+    const double between =
+        RowEdge(table, columns, firstRow + 1, Edge::Top) - RowEdge(table, columns, firstRow, Edge::Bottom);
+    double top = RowEdge(table, columns, firstRow, Edge::Top);
+    std::vector<Row> placed;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        std::optional<Row> row = LayOutRow(rows[index], columns, top, device);
+        if (!row)
+            return std::nullopt;
+        top = row->Top + row->Height + between;
+        if (index < 2 && !IsAsTheDocumentHasIt(*row, table, columns, firstRow + int(index)))
+            return std::nullopt;
+        placed.push_back(std::move(*row));
+    }
+    return placed;
+}
+
+// Rows whose rules fall elsewhere between the dots of the device than the second's would not be drawn as the second,
+// which alone is compared with the document's drawing.
+bool FallOnTheDotsAsTheSecond(const std::vector<Row>& rows)
+{
+    return std::ranges::all_of(rows, [&](const Row& row) {
+        const double offset = row.Top - rows[1].Top;
+        return std::abs(offset - std::round(offset)) <= Tolerance;
+    });
+}
+
+} // namespace
+
+std::unique_ptr<TextRows> TextRows::LayOut(const QTextTable& table, int firstRow, std::vector<TextRow> rows,
+                                           bool endsTable, QPaintDevice* device)
+{
+    // Our own rows take their looks and places from two rows that the document laid out.
+    if (rows.size() < 2 || firstRow + 1 >= table.rows() || !ColumnsShareThePage(table))
+        return nullptr;
+    std::optional<std::vector<Column>> columns = ReadColumns(table, firstRow, rows[0]);
+    if (!columns)
+        return nullptr;
+    std::optional<std::vector<Row>> placed = PlaceRows(table, firstRow, rows, *columns, device);
+    if (!placed || !FallOnTheDotsAsTheSecond(*placed))
         return nullptr;
 
-    // The rows, one below the other, as far apart as the document has the first two.
-    const auto rowEdge = [&](int row, bool isTop) {
-        double edge = isTop ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
-        for (size_t i = 0, at = 0; i < laidOut->m_columns.size(); at += laidOut->m_columns[i++].Span) {
-            const QRectF content = documentLayout.blockBoundingRect(table.cellAt(row, int(at)).begin().currentBlock());
-            const QMarginsF& padding = laidOut->m_columns[i].Padding;
-            edge = isTop ? std::min(edge, content.top() - padding.top())
-                         : std::max(edge, content.bottom() + padding.bottom());
-        }
-        return edge;
-    };
-    const double between = rowEdge(firstRow + 1, true) - rowEdge(firstRow, false);
-    double top = rowEdge(firstRow, true);
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const TextRow& source = rows[index];
-        if (source.Cells.size() != laidOut->m_columns.size())
-            return nullptr;
-        Row& row = laidOut->m_rows.emplace_back();
-        row.Top = top;
-        for (size_t i = 0; i < source.Cells.size(); ++i) {
-            const Column& style = laidOut->m_columns[i];
-            Cell& cell = row.Cells.emplace_back();
-            // The document draws the backgrounds of a cell's pieces of text otherwise than a layout would.
-            const auto& marked = source.Cells[i].Marked;
-            if (style.Format.hasProperty(QTextFormat::BackgroundBrush) && !marked.empty() &&
-                (marked.size() > 1 || marked.front() != std::pair(0, int(source.Cells[i].Text.size()))))
-                return nullptr;
-            cell.Layout = LayOutText(source.Cells[i], style, device);
-            if (!FitsItsColumn(*cell.Layout))
-                return nullptr;
-            cell.IsNumber = !source.Cells[i].Marked.empty() && source.Cells[i].Marked.front().first == 0 &&
-                            source.Cells[i].Marks.front() == NumberMark;
-            row.Height = std::max(row.Height, style.Padding.top() + HeightOf(*cell.Layout) + style.Padding.bottom());
-        }
-        top = row.Top + row.Height + between;
-        if (index >= 2)
-            continue;
-        // The two rows that the document laid out must come out the same from our own code.
-        const int documentRow = firstRow + int(index);
-        if (std::abs(rowEdge(documentRow, true) - row.Top) > Tolerance ||
-            std::abs(rowEdge(documentRow, false) - row.Top - row.Height) > Tolerance)
-            return nullptr;
-        for (size_t i = 0, at = 0; i < row.Cells.size(); at += laidOut->m_columns[i++].Span) {
-            const QTextBlock block = table.cellAt(documentRow, int(at)).begin().currentBlock();
-            const QRectF content = documentLayout.blockBoundingRect(block);
-            const Column& style = laidOut->m_columns[i];
-            if (!SameLines(*row.Cells[i].Layout, block) ||
-                std::abs(content.top() - row.Top - style.Padding.top()) > Tolerance ||
-                std::abs(content.left() - style.Left - style.Padding.left()) > Tolerance)
-                return nullptr;
-        }
-    }
-    // Rows whose rules fall elsewhere between the dots of the device than the second's would not be drawn as the
-    // second, which is compared below.
-    for (const Row& row : laidOut->m_rows) {
-        const double offset = row.Top - laidOut->m_rows[1].Top;
-        if (std::abs(offset - std::round(offset)) > Tolerance)
-            return nullptr;
-    }
+    auto laidOut = std::make_unique<TextRows>();
+    laidOut->m_columns = std::move(*columns);
+    laidOut->m_rows = std::move(*placed);
+    laidOut->m_endsTable = endsTable;
+    if (!laidOut->DrawsAsTheDocument(table))
+        return nullptr;
+    return laidOut;
+}
 
-    // The second row, drawn by the document and by us, must be the same to the dot, its rules and background too.
-    const Row& second = laidOut->m_rows[1];
-    const QRectF area(0, second.Top - 1.5, laidOut->m_columns.back().Right + 2, second.Height + 1);
+// The second row, drawn by the document and by us, must be the same to the dot, its rules and background too: what
+// the document draws otherwise than we do, such as a rule's style or a font's hinting, shows there.
+bool TextRows::DrawsAsTheDocument(const QTextTable& table) const
+{
+    QAbstractTextDocumentLayout& documentLayout = *table.document()->documentLayout();
+    const Row& second = m_rows[1];
+    const QRectF area(0, second.Top - 1.5, m_columns.back().Right + 2, second.Height + 1);
     const auto byDocument = Drawn(area, [&](QPainter& painter) {
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
@@ -427,10 +499,8 @@ std::unique_ptr<TextRows> TextRows::LayOut(const QTextTable& table, int firstRow
         painter.setPen(Qt::black);
         documentLayout.draw(&painter, context);
     });
-    const auto byUs = Drawn(area, [&](QPainter& painter) { laidOut->Paint(painter, second, false, area); });
-    if (byDocument != byUs)
-        return nullptr;
-    return laidOut;
+    const auto byUs = Drawn(area, [&](QPainter& painter) { Paint(painter, second, false, area); });
+    return byDocument == byUs;
 }
 
 void TextRows::Paint(QPainter& painter, const QRectF& clip) const
@@ -465,10 +535,10 @@ void TextRows::Paint(QPainter& painter, const Row& row, bool isLast, const QRect
     }
 }
 
-std::vector<QRectF> TextRows::LineRects(size_t first, size_t end) const
+std::vector<QRectF> TextRows::LineRects(const Band& band) const
 {
     std::vector<QRectF> lines;
-    for (size_t row = first; row < end; ++row) {
+    for (auto row = size_t(band.FirstRow); row < size_t(band.EndRow); ++row) {
         for (size_t i = 0; i < m_columns.size(); ++i) {
             const QTextLayout& layout = *m_rows[row].Cells[i].Layout;
             const QPointF origin(m_columns[i].Left + m_columns[i].Padding.left(),
@@ -477,6 +547,14 @@ std::vector<QRectF> TextRows::LineRects(size_t first, size_t end) const
                 lines.push_back(layout.lineAt(line).rect().translated(origin));
         }
     }
+    return lines;
+}
+
+std::vector<Line> TextRows::Lines(const Band& band) const
+{
+    std::vector<Line> lines;
+    for (auto row = size_t(band.FirstRow); row < size_t(band.EndRow); ++row)
+        lines.push_back(ReadLaidOutRow(*this, row));
     return lines;
 }
 

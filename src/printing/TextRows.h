@@ -2,14 +2,14 @@
 // such rows, and a document lays out each of its cells several times over.
 #pragma once
 
+#include "printing/Band.h"
+
 #include <QTextLayout>
 #include <QTextTable>
 
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QPainter;
 
 namespace printing {
 
@@ -30,8 +30,8 @@ struct TextRow
 // Reads the row that begins at the position, and tells where it ends; nothing for a row of any other kind.
 std::optional<TextRow> ReadTextRow(const QString& html, qsizetype position, qsizetype& end);
 
-// Rows of one look, laid out at the places that the document gave two of them.
-class TextRows
+// Rows of one look, laid out at the places that the document gave two of them. A band of them is one of the rows.
+class TextRows final : public Surface
 {
 public:
     // The table's document has laid out the first two rows: each cell's look and place are taken from them. Nothing
@@ -44,8 +44,9 @@ public:
     double Top(size_t row) const { return m_rows[row].Top; }
     double Bottom(size_t row) const { return m_rows[row].Top + m_rows[row].Height; }
     // As the document would: the rows that reach into the clip.
-    void Paint(QPainter& painter, const QRectF& clip) const;
-    std::vector<QRectF> LineRects(size_t first, size_t end) const;
+    void Paint(QPainter& painter, const QRectF& clip) const override;
+    std::vector<QRectF> LineRects(const Band& band) const override;
+    std::vector<Line> Lines(const Band& band) const override;
 
     struct Column
     {
@@ -79,6 +80,7 @@ public:
     const Row& RowAt(size_t row) const { return m_rows[row]; }
 
 private:
+    bool DrawsAsTheDocument(const QTextTable& table) const;
     void Paint(QPainter& painter, const Row& row, bool isLast, const QRectF& clip) const;
 
     std::vector<Column> m_columns;

@@ -150,9 +150,9 @@ LabTable BuildLabTable(const db::Rows& dayRange, const db::Rows& results)
     return table;
 }
 
-LabTable clsLaboratoryTabularFormat::Load_Results()
+LabTable clsLaboratoryTabularFormat::Load_Results(const QString& admissionNumber)
 {
-    const QString admission = AdmissionNumber.trimmed();
+    const QString admission = admissionNumber.trimmed();
     const db::Rows dayRange = m_db.Call("STATION..sp_Nurse_GetPatient_LabResult_MaxCol", {admission});
     const db::Rows results = m_db.Call("STATION..sp_Nurse_GetPatient_LabResult_NormalValues", {admission});
     LabTable table = BuildLabTable(dayRange, results);

@@ -33,10 +33,8 @@ class clsLaboratoryTabularFormat
 public:
     explicit clsLaboratoryTabularFormat(db::Connection& db) : m_db(db) {}
 
-    QString AdmissionNumber;
-
     // Reads the admission's results afresh. The background, once set by a load with results, stays.
-    LabTable Load_Results();
+    LabTable Load_Results(const QString& admissionNumber);
 
 private:
     db::Connection& m_db;

@@ -81,8 +81,7 @@ void frmResults::Load(ResultTab tab)
     switch (tab) {
     case ResultTab::Laboratory: {
         const db::Rows results = m_results.GetResults(m_patient.IdNum, LaboratoryResults);
-        m_labTabular.AdmissionNumber = m_patient.IdNum;
-        m_lab->Load(results, m_labTabular.Load_Results());
+        m_lab->Load(results, m_labTabular.Load_Results(m_patient.IdNum));
         return;
     }
     case ResultTab::HeartStation:

@@ -1,5 +1,6 @@
 #include "supplies/frmRequestEntry.h"
 
+#include "base/Error.h"
 #include "core/Accounts.h"
 #include "core/UserLog.h"
 #include "core/frmUserValidation.h"
@@ -166,8 +167,8 @@ void frmRequestEntry::Save()
         if (!user)
             return;
         requestNum = m_store.Save(m_patient, m_lines, user->UserID);
-    } catch (const std::exception& failure) {
-        return ui::Show(this, {SaveFailed + QString::fromUtf8(failure.what())});
+    } catch (const base::Error& failure) {
+        return ui::Show(this, {SaveFailed + failure.Message()});
     }
 
     // The request is saved: whatever fails from here on is told as that, and nothing is sent again.

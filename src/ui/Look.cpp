@@ -120,6 +120,8 @@ constexpr char StyleSheet[] = R"(
     QAbstractSpinBox QLineEdit, QComboBox QLineEdit { border: none; padding: 0; }
     QTableView { border: 1px solid @line; gridline-color: #DFE6EB; }
     QTableView:focus { border-color: @accent; }
+    QGraphicsView { border: 2px solid @line; }
+    QGraphicsView:focus { border-color: @accent; }
     QTableView QLineEdit { border: 2px solid @accent; border-radius: 0; padding: 0 1px; }
     QHeaderView { font-weight: bold; }
     QHeaderView::section { background: #E1E9EF; border: none; border-right: 1px solid @line;

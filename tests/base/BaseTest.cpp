@@ -76,9 +76,8 @@ TEST(Text, CasePaddingAndNulls)
 {
     EXPECT_EQ(ProperCase("ABC DEF, GHI-JKL"), "Abc Def, Ghi-Jkl");
     EXPECT_EQ(ProperCase("aBC"), "abc");
-    EXPECT_EQ(PadRight(" abc", 6, 1), "abc   ");
-    EXPECT_EQ(PadRight(" abcdefg", 6, 1), " abcdefg");
-    EXPECT_EQ(PadRight("abc", 6, 0), "");
+    EXPECT_EQ(PadRight(" abc", 6), "abc   ");
+    EXPECT_EQ(PadRight(" abcdefg", 6), " abcdefg");
     EXPECT_EQ(NullToSpace({}), " ");
     EXPECT_EQ(NullToSpace(5.0), "5");
 }

@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "chart/ChartStore.h"
 #include "chart/ClinicalSummary.h"
 #include "chart/Profile.h"
@@ -49,8 +50,8 @@ TEST(ClinicalSummary, OpensWithItsTitleCentredAndIsEmptyWithoutANumber)
 
 TEST(ClinicalSummary, PadsItsValuesAndNamesTheSex)
 {
-    EXPECT_EQ(PadRight(" ABAD ", 10), "ABAD      ");
-    EXPECT_EQ(PadRight("VILLAROSA-DELACRUZ", 15), "VILLAROSA-DELACRUZ");
+    EXPECT_EQ(base::PadRight(" ABAD ", 10), "ABAD      ");
+    EXPECT_EQ(base::PadRight("VILLAROSA-DELACRUZ", 15), "VILLAROSA-DELACRUZ");
     const struct
     {
         const char* Stored;

@@ -58,6 +58,39 @@ TEST_F(ReportViewerTest, PagesByButtonKeyNumberAndGroupTree)
     EXPECT_GT(scrollBar.value(), scrollBar.maximum() / 2);
 }
 
+// As in any viewer, the keys move through the report from wherever the focus is, but for the controls that use them
+// themselves, and End shows the last page's foot, where a report's total is.
+TEST_F(ReportViewerTest, PageKeysMoveThePageWhereverTheFocusIs)
+{
+    Driver viewer(m_viewer);
+    const QScrollBar& scrollBar = *viewer.Find<QGraphicsView>("vewPages").verticalScrollBar();
+    viewer.Press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(scrollBar.value(), scrollBar.maximum());
+    EXPECT_EQ(viewer.Find<QSpinBox>("txtPage").value(), 3);
+    viewer.Press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(scrollBar.value(), 0);
+
+    viewer.Click("cmdNext");
+    const struct
+    {
+        Qt::Key Key;
+        int Moves; // down or up
+    } keys[] = {{Qt::Key_PageDown, 1}, {Qt::Key_Down, 1}, {Qt::Key_Up, -1},
+                {Qt::Key_PageUp, -1},  {Qt::Key_End, 1},  {Qt::Key_Home, -1}};
+    for (const auto& [key, moves] : keys) {
+        viewer.FocusOn("cmdPdf");
+        const int before = scrollBar.value();
+        viewer.Press(key);
+        EXPECT_EQ(scrollBar.value() > before ? 1 : scrollBar.value() < before ? -1 : 0, moves) << int(key);
+        EXPECT_EQ(viewer.Focus(), "vewPages");
+    }
+    EXPECT_EQ(scrollBar.value(), 0);
+
+    viewer.FocusOn("cmbZoom");
+    viewer.Press(Qt::Key_Down);
+    EXPECT_EQ(viewer.Text("cmbZoom"), "Whole Page");
+}
+
 // Its first pages show at once; the count and the tree come when the rest is laid out, while the user reads.
 TEST_F(ReportViewerTest, LongReportShowsItsFirstPageWhileTheRestIsLaidOut)
 {

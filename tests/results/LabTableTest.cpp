@@ -103,8 +103,7 @@ using LabTableLoad = test::ProgramTest;
 TEST_F(LabTableLoad, CoversTheAdmissionsResultDates)
 {
     clsLaboratoryTabularFormat tabular(Db());
-    tabular.AdmissionNumber = " 20001 ";
-    const LabTable table = tabular.Load_Results();
+    const LabTable table = tabular.Load_Results(" 20001 ");
     EXPECT_EQ(Db().CallsOf("sp_Nurse_GetPatient_LabResult_MaxCol").last(), QStringList({"20001"}));
     EXPECT_EQ(Shown(table), QStringList({"             EXAMINATION|NORMAL VALUES|03/08/25|03/09/25|03/10/25|03/11/25",
                                          "BLOOD CHEMISTRY|||||", " CREATININE|0.6 - 1.2 mg/dL|8.4||6.1|",
@@ -113,8 +112,7 @@ TEST_F(LabTableLoad, CoversTheAdmissionsResultDates)
                                          " WHITE BLOOD CELLS|5.0 - 10.0||7.2||6.8", "MICBIOLOGY|||||",
                                          " CULTURE AND SENSITIVITY|NO GROWTH||||NO GROWTH AFTER 48 HOURS"}));
 
-    tabular.AdmissionNumber = "302B";
-    const LabTable none = tabular.Load_Results();
+    const LabTable none = tabular.Load_Results("302B");
     EXPECT_FALSE(none.HasExaminations());
     EXPECT_EQ(none.Background, QColor(255, 192, 192)) << "the colour of an earlier load stays";
 }
