@@ -2,8 +2,12 @@
 
 #include "ui/Guard.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -42,6 +46,41 @@ void TypeNothingForUnansweredAccessKeys(QApplication& application)
             const auto* press = static_cast<QKeyEvent*>(event);
             const QString typed = press->text();
             return press->modifiers() == Qt::AltModifier && typed.size() == 1 && typed.front().isPrint();
+        }
+    };
+    application.installEventFilter(new AccessKeys(&application));
+}
+
+void SelectBoxesReachedByAccessKey(QApplication& application)
+{
+    class AccessKeys : public QObject
+    {
+    public:
+        using QObject::QObject;
+
+    private:
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            if (event->type() != QEvent::Shortcut)
+                return QObject::eventFilter(target, event);
+            if (const auto* label = qobject_cast<QLabel*>(target); label && label->buddy())
+                SelectIfFocused(label->buddy());
+            return false;
+        }
+
+        // A box that the key gives the focus selects its text itself.
+        static void SelectIfFocused(QWidget* box)
+        {
+            while (box->focusProxy())
+                box = box->focusProxy();
+            if (!box->hasFocus())
+                return;
+            if (auto* line = qobject_cast<QLineEdit*>(box))
+                line->selectAll();
+            else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+                spin->selectAll();
+            else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+                list->lineEdit()->selectAll();
         }
     };
     application.installEventFilter(new AccessKeys(&application));
