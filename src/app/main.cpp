@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
     ui::TypeNothingForUnansweredAccessKeys(application);
+    ui::SelectBoxesReachedByAccessKey(application);
 
     const hospital::Folders folders{QApplication::applicationDirPath(),
                                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),

@@ -27,8 +27,8 @@ std::vector<ui::ListColumn> ChargeColumns()
             {"Item. #", charge_column::ItemCode, 60},
             {"Item Description", charge_column::Description},
             {"QTY", charge_column::Quantity, 42, Kind::Number},
-            {"Amount", charge_column::Amount, 78, Kind::Amount},
-            {"ChargeSlip", charge_column::Slip, 88},
+            {"Amount", charge_column::Amount, 66, Kind::Amount},
+            {"ChargeSlip", charge_column::Slip, 84},
             {"Initial", charge_column::Initial, 50},
             {"Location #", charge_column::LocationNo, 78}};
 }
@@ -69,8 +69,8 @@ ChargesPanel::ChargesPanel(QWidget* parent) : QWidget(parent), m_ui(std::make_un
     m_ui->mshflexPackageList->SetEmptyText("Choose a package to see its items.");
     m_ui->mshflexPackage->SetColumns({{"Package ID.", package_column::PackageID, 86},
                                       {"Package Name", package_column::Name},
-                                      {"Amount", package_column::Amount, 72, Kind::Amount},
-                                      {"ChargeSlip", package_column::Slip, 88}});
+                                      {"Amount", package_column::Amount, 66, Kind::Amount},
+                                      {"ChargeSlip", package_column::Slip, 84}});
     HideOptions();
 }
 

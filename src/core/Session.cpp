@@ -40,6 +40,13 @@ void Session::ClearBox()
     emit BoxChanged();
 }
 
+void Session::EndRegistration(const Patient& patient)
+{
+    if (m_boxPatient.HospNum == patient.HospNum && m_boxPatient.IdNum == patient.IdNum)
+        ClearBox();
+    emit RegistrationEnded();
+}
+
 void Session::SetReceivableEntryOpen(bool isOpen)
 {
     m_isReceivableEntryOpen = isOpen;

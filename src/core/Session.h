@@ -60,6 +60,8 @@ public:
     void SelectListedPatient(const Patient& patient);
     void SetCurrentPatient(const Patient& patient) { m_currentPatient = patient; }
     void ClearBox();
+    // A discharge has ended the patient's registration: the box lets the patient go, and the lists reload.
+    void EndRegistration(const Patient& patient);
 
     // While the list of patients for receivable entry is open, Post Charge posts late charges: the patient picked there
     // goes into the box alone, without becoming the current patient, and the box keeps its billing date.
@@ -69,6 +71,7 @@ public:
 
 signals:
     void BoxChanged();
+    void RegistrationEnded();
     void RightsRead(const core::Rights& rights);
     void ReceivableEntryChanged(bool isOpen);
 

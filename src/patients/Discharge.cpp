@@ -56,7 +56,8 @@ bool DischargeStore::HasPendingRequest(const QString& idNum) const
 void DischargeStore::Save(const core::Patient& patient, const Discharge& discharge, const QString& userId)
 {
     db::Transaction transaction(m_db);
-    // The list still shows a patient after the discharge, and a second one would write over the first.
+    // Another workstation's list still shows a patient after the discharge, and a second one would write over the
+    // first.
     if (!core::Accounts(m_db).IsActiveHemoPatient(patient.HospNum, patient.IdNum))
         throw base::Error("This patient is already discharged, or is not registered.");
 

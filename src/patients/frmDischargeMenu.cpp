@@ -19,7 +19,7 @@ void Offer(QComboBox* list, const db::Rows& choices)
 
 } // namespace
 
-frmDischargeMenu::frmDischargeMenu(QWidget* parent, const core::Session& session, core::Patient patient)
+frmDischargeMenu::frmDischargeMenu(QWidget* parent, core::Session& session, core::Patient patient)
     : Dialog(parent), m_ui(std::make_unique<Ui::frmDischargeMenu>()), m_session(session), m_patient(std::move(patient)),
       m_store(session)
 {
@@ -107,6 +107,7 @@ void frmDischargeMenu::Save()
     m_store.Save(m_patient, Entered(), user->UserID);
     ui::Show(this, base::Information("Patient Successfully Discharged !", "Message"));
     accept();
+    m_session.EndRegistration(m_patient);
 }
 
 } // namespace patients

@@ -1,4 +1,5 @@
-// The window that discharges a patient from the unit. It leaves the in-patient and billing tests to its opener.
+// The window that discharges a patient from the unit. It leaves the in-patient and billing tests to its opener, and
+// tells the session when it has discharged.
 #pragma once
 
 #include "patients/Discharge.h"
@@ -16,7 +17,7 @@ class frmDischargeMenu;
 class frmDischargeMenu : public ui::Dialog
 {
 public:
-    frmDischargeMenu(QWidget* parent, const core::Session& session, core::Patient patient);
+    frmDischargeMenu(QWidget* parent, core::Session& session, core::Patient patient);
     ~frmDischargeMenu() override;
 
 private:
@@ -27,7 +28,7 @@ private:
     void Save();
 
     std::unique_ptr<Ui::frmDischargeMenu> m_ui;
-    const core::Session& m_session;
+    core::Session& m_session;
     core::Patient m_patient;
     DischargeStore m_store;
     QButtonGroup m_howDischarged; // each option's ID is its code

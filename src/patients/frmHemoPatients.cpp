@@ -61,6 +61,7 @@ frmHemoPatients::frmHemoPatients(core::Session& session, core::Navigator& naviga
     ui::Connect(m_ui->fraSearch, &SearchBoxes::EnterPressed, this, [this] { Search(); });
     ui::Connect(&session, &core::Session::BoxChanged, this, [this] { HighlightBoxPatient(); });
     ui::Connect(&session, &core::Session::RightsRead, this, [this] { ApplyListRights(); });
+    ui::Connect(&session, &core::Session::RegistrationEnded, this, [this] { Load(m_ui->fraSearch->Typed()); });
     ui::Connect(&m_nextSearch, &QTimer::timeout, this, [this] { SearchWhenIdle(); });
     m_nextSearch.setObjectName("Timer1");
     Search();

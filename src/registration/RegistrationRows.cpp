@@ -38,12 +38,21 @@ void RegistrationRows::UpdatePerson()
         InsertPersonDetails();
 }
 
+// The visit that a registration opens is admitted when the registration says, the time that the user confirmed, so
+// that the sheets and lists that date the visit show the time that the registration shows.
 void RegistrationRows::InsertVisit()
 {
-    m_db.Execute(
-        "INSERT INTO PATIENT_DATA..tbOutPatient (HospNum, IdNum, AdmDate, AccountNum, UserID, isHemodialysis, "
-        "DoctorID1, OPDStatus, HemoNum) VALUES (?, ?, GETDATE(), ?, ?, 1, ?, 'H', ?)",
-        {m_number.HospNum, m_number.IdNum, Account(), m_userId, m_entries.Doctor.ID, m_number.HemoNum.trimmed()});
+    m_db.Execute("INSERT INTO PATIENT_DATA..tbOutPatient (HospNum, IdNum, AdmDate, AccountNum, UserID, isHemodialysis, "
+                 "DoctorID1, OPDStatus, HemoNum) VALUES (?, ?, ?, ?, ?, 1, ?, 'H', ?)",
+                 {m_number.HospNum, m_number.IdNum, Admitted(), Account(), m_userId, m_entries.Doctor.ID,
+                  m_number.HemoNum.trimmed()});
+}
+
+// Only a visit that a registration opened: another department's visit keeps its own time.
+void RegistrationRows::MoveVisitAdmission()
+{
+    m_db.Execute("UPDATE PATIENT_DATA..tbOutPatient SET AdmDate = ? WHERE IdNum = ? AND OPDStatus = 'H'",
+                 {Admitted(), m_number.IdNum});
 }
 
 void RegistrationRows::InsertVisitHistory()
@@ -101,12 +110,11 @@ void RegistrationRows::CopyToHistory()
 
 void RegistrationRows::SaveHemoMaster(const QString& registeredFlag)
 {
-    const QDateTime admitted(m_entries.AdmissionDate, base::ParseTime(m_entries.AdmissionTime).value_or(QTime(0, 0)));
     m_db.Call("HEMODIALYSIS..spHemo_SaveHemoMaster",
               {m_number.HospNum, m_number.IdNum, m_number.HemoNum, m_entries.HospitalPlan == Plan::Personal ? "C" : "H",
                Account(), core::LetterOf(m_type), m_userId, registeredFlag, m_entries.Doctor.ID, "", m_entries.PwdID,
                m_entries.PwdExpiration, m_entries.IsClaimant ? "Y" : "N", m_entries.PhicID, m_entries.MedicareType.ID,
-               m_entries.MedicareType.Description, admitted});
+               m_entries.MedicareType.Description, Admitted()});
 }
 
 void RegistrationRows::UpdateRegistrationDoctor()
@@ -121,6 +129,11 @@ void RegistrationRows::UpdateClinicalNotes()
                  "ChiefComplaints = ? WHERE IdNum = ?",
                  {m_entries.History.trimmed(), m_entries.PhysicalExamination.trimmed(), m_entries.Diagnosis.trimmed(),
                   m_entries.Medication.trimmed(), m_entries.ChiefComplaint.trimmed(), m_number.IdNum});
+}
+
+QDateTime RegistrationRows::Admitted() const
+{
+    return {m_entries.AdmissionDate, base::ParseTime(m_entries.AdmissionTime).value_or(QTime(0, 0))};
 }
 
 // A personal account's number is the hospital number, which a new person has only now.

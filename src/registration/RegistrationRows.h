@@ -22,6 +22,8 @@ public:
     void FlagVisit();
     void UpdateVisitHistory(bool withFindings);
     void UpdateVisitDoctor();
+    // An edit that moves the admission moves the visit that the registration opened.
+    void MoveVisitAdmission();
 
     void CopyToHistory();
     // Inserts or updates the registration. The flag is "Y", or empty while its visit is still being made.
@@ -32,6 +34,7 @@ public:
 private:
     void InsertPersonDetails();
     bool IsInPatient() const { return m_type == core::PatientType::In; }
+    QDateTime Admitted() const;
     QString Account() const;
     db::Arguments PersonValues() const;
     db::Arguments PersonDetailValues() const;

@@ -6,6 +6,7 @@
 #include "support/Reports.h"
 
 #include <QAbstractItemView>
+#include <QTableView>
 
 namespace charging {
 namespace {
@@ -133,6 +134,19 @@ TEST_F(ChargeCancelling, ARowWithoutASlipIsNeitherReprintedNorCancelled)
     window.Click("vkcmdOption_1");
     EXPECT_EQ(AuditTrail(), QStringList());
     EXPECT_EQ(Billed(""), "150");
+}
+
+TEST_F(ChargeCancelling, PackageTabShowsEveryCellWhole)
+{
+    Driver& window = Post("hp\nhd02\n\n\n");
+    window.Choose("SSTab1", "Pac&kage Charges");
+    window.ClickRow("mshflexPackage", "HD02");
+    for (const char* name : {"mshflexPackage", "mshflexPackageList"}) {
+        auto& list = window.Find<QTableView>(name);
+        for (int column = 0; column < list.model()->columnCount(); ++column)
+            EXPECT_LE(static_cast<QAbstractItemView&>(list).sizeHintForColumn(column), list.columnWidth(column))
+                << name << " " << list.model()->headerData(column, Qt::Horizontal).toString();
+    }
 }
 
 TEST_F(ChargeCancelling, APackageLineReversesOnlyTheItemsThatStillStand)

@@ -56,16 +56,17 @@ TEST_F(PatientDischarge, IsAllOrNothingHappensOnceAndMovesThePatientToThePreviou
                            "03/13/2025 04:15:00 AM"}));
     EXPECT_EQ(Db().Value("SELECT DcrDate FROM PATIENT_DATA..tbOutPatient WHERE IdNum = '305B'"),
               "03/13/2025 10:30:00 AM");
-
-    ExpectDialog("frmDischargeMenu", [&](Driver& window) {
-        Save(window, "already discharged");
-        window.Click("cmdOptions1");
-    });
-    main.Click("lblDischarge");
-    EXPECT_EQ(AuditTrail(), QStringList{"1002: Discharge Patient : 305B"});
-
-    main.Click("vkcmdSearch");
     EXPECT_FALSE(main.Column("ListView1", "Admission #").contains("305B"));
+    EXPECT_EQ(main.Text("txtIDNum") + main.Text("txtPatName"), "");
+    ExpectMessage("Select a patient.");
+    main.Press(Qt::Key_G, Qt::AltModifier);
+
+    // As from a list at another workstation that still shows the patient.
+    frmDischargeMenu again(nullptr, Session(), Soriano);
+    Driver second(again);
+    Save(second, "already discharged");
+    second.Click("cmdOptions1");
+    EXPECT_EQ(AuditTrail(), QStringList{"1002: Discharge Patient : 305B"});
     ExpectDialog("frmPreviousPatient", [](Driver& window) {
         window.Click("optPatientType1");
         window.Type("sor\n");

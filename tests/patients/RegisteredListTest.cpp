@@ -63,6 +63,21 @@ TEST_F(RegisteredList, KeysAndClicksSelectAPatientWhole)
     EXPECT_EQ(Box(main) + main.Text("txtSearch0"), "|||o'n");
 }
 
+// A search that finds nobody leaves the box, whose patient the main window's commands still act on.
+TEST_F(RegisteredList, AccessKeyTakesTheBoxWithItsTextForTheNextName)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "302B");
+    for (const char* name : {"villa", "quimpo"}) {
+        main.Press(Qt::Key_T, Qt::AltModifier);
+        main.Type(QString(name) + '\n');
+        EXPECT_EQ(main.Text("txtSearch0") + main.Focus(), QString(name) + "txtSearch0");
+    }
+    EXPECT_EQ(main.RowCount("ListView1"), 0);
+    EXPECT_TRUE(main.IsVisible("fraPat"));
+    EXPECT_EQ(main.Text("txtPatName") + main.Text("txtIDNum"), "PEÑA, MARIA LUISA ROBLES302B");
+}
+
 TEST_F(RegisteredList, TimerSearchKeepsTheOrderAndThePatientAndBringsTheBoxUpToDate)
 {
     Driver& main = Start();

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDateEdit>
 
 namespace registration {
 namespace {
@@ -24,6 +25,14 @@ protected:
     {
         ExpectMessageWith("Is the TIME, correct?", QMessageBox::Yes);
         ExpectValidation(Nurse);
+    }
+
+    // As the sheets and the visit's lists show it, then as the registration and the registered list show it.
+    QString Admitted(const QString& idNum)
+    {
+        return Db().Value("SELECT AdmDate FROM PATIENT_DATA..vwVisits WHERE IdNum = ?", {idNum}) + ' ' +
+               Db().Value("SELECT AdmDate FROM HEMODIALYSIS..vwRegistrations WHERE IdNum = ? AND DcrDate IS NULL",
+                          {idNum});
     }
 
     void ExpectAbandonedLookUp()
@@ -57,11 +66,13 @@ TEST_F(RegistrationWindow, NewPersonIsRegisteredByKeyboardAlone)
     ExpectMessage(NotSaved);
     form.Press(Qt::Key_S, Qt::AltModifier);
 
+    Db().SetClock(StartOfTest.addSecs(128)); // the time typed is the admission's, not the save's
     ExpectSaveQuestions();
     ExpectMessageWith("same last name, first name and age", QMessageBox::Yes);
     ExpectMessage(Saved);
     form.Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(Admitted("309B"), "03/12/2025 10:30:00 AM 03/12/2025 10:30:00 AM");
 
     QStringList call{"100018",
                      "309B",
@@ -173,6 +184,24 @@ TEST_F(RegistrationWindow, UntouchedEditChangesNothingAndSurvivesAFailedSave)
     EXPECT_EQ(AuditTrail(), rows + rows);
     EXPECT_EQ(Db().Value("SELECT Occupation FROM PATIENT_DATA..tbMaster WHERE HospNum = '100007'"), QString(60, 'X'));
     EXPECT_EQ(Db().Value("SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = '304B'"), "HMO1");
+}
+
+// The visit that the registration opened is dated with it; an admission of the hospital's keeps its own date.
+TEST_F(RegistrationWindow, EditThatMovesTheAdmissionMovesTheVisitThatItOpened)
+{
+    const std::tuple<core::Patient, const char*> cases[] = {
+        {Pena, "03/11/2025 08:15:00 AM 03/11/2025 08:15:00 AM"},
+        {Tolentino, "03/11/2025 10:30:00 AM 03/11/2025 08:15:00 AM"}};
+    for (const auto& [patient, expected] : cases) {
+        frmRegistration window(nullptr, Session(), {Mode::Edit, patient});
+        Driver form(window);
+        form.Find<QDateEdit>("dtAdmDate").setDate({2025, 3, 11});
+        form.Fill("txtTimeManual", "08:15:00 AM");
+        ExpectSaveQuestions();
+        ExpectMessage(Saved);
+        form.Click("vkCmdSave");
+        EXPECT_EQ(Admitted(patient.IdNum), expected) << patient.IdNum;
+    }
 }
 
 TEST_F(RegistrationWindow, PlanSwitchesTheAccountAndClearKeepsTheNumbers)

@@ -41,5 +41,6 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
     ui::TypeNothingForUnansweredAccessKeys(application);
+    ui::SelectBoxesReachedByAccessKey(application);
     return RUN_ALL_TESTS();
 }
