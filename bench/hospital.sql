@@ -232,6 +232,14 @@ INSERT INTO BILLING..tbBillAdjustInfo (IdNum, RevenueID, ItemID, Amount, UserID,
 SELECT IdNum, 'PC', '7003', 90, '1002', 1, CONCAT(100000 + n / 20, ''), 'EXCESS QUANTITY', TransDate
 FROM HEMODIALYSIS..tbSlip WHERE n % 20 = 0;
 UPDATE INVENTORY..tbClientCreditMemo SET LastNumber = 110000;
+-- The five-line return that is sent again and again finds each of its items still standing on its slip.
+INSERT INTO INVENTORY..tbInvStockCard (
+    HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, DepartmentID, Quantity, Amount,
+    Dosage, PatientType, RoomID, DoctorID, UserID, PackageID, LinePackageID
+)
+SELECT '100005', '20002', 'C2001K', DATEADD(day, -30, GETDATE()), '20', CONCAT(7001 + n, ''), 'PH', '', 'KM', 1000, 200000,
+    'OD', 'I', 'ICU1', '101', '1001', '', ''
+FROM HEMODIALYSIS..tbNumber WHERE n < 5;
 
 -- A year of cash assessments, 30,000 of three lines each: one in ten revoked, one in twenty unpaid, the others paid.
 INSERT INTO BILLING..tbCashAssessment (
