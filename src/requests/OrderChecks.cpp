@@ -73,6 +73,9 @@ std::optional<OrderRefusal> CheckOrder(const BillingAnswers& billing, const QStr
     // Without billing's row an admission is not cleared.
     if (billing.ListClearance && !*billing.ListClearance)
         return OrderRefusal{CashBasisNotice("by the Billing Officer. ")};
+    // Billing's row of the admission or visit says so too; the processing sheet asks that row alone.
+    if (billing.Visit && billing.Visit->BillingDate.isValid())
+        return OrderRefusal{BillClosed()};
     if (department.isEmpty())
         return std::nullopt;
 
