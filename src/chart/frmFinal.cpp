@@ -175,8 +175,11 @@ std::optional<ChartTab> frmFinal::TabAt(int index) const
 void frmFinal::ShowTab(ChartTab tab)
 {
     m_ui->tabSSTab1->setCurrentWidget(m_tabs[static_cast<size_t>(tab)]);
+    // The focus goes where the work is, never into the header, whose status box takes typing.
     if (tab == ChartTab::VitalSigns)
         m_ui->pnlVitalSigns->FocusBloodPressure();
+    else if (static_cast<size_t>(tab) < m_pages.size() && m_pages[static_cast<size_t>(tab)])
+        m_pages[static_cast<size_t>(tab)]->setFocus();
 }
 
 void frmFinal::TabShown(int index)

@@ -128,6 +128,25 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
     });
 }
 
+// The chart opens where the work is, and the exam entry gives the focus back there: a header box never takes it.
+TEST_F(Chart, TheFocusStaysWithTheRequestsAndNeverGoesToTheHeader)
+{
+    Open("20001", [&](Driver& chart) {
+        EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+        ExpectDialog("frmRequest", [](Driver& entry) { entry.Click("cmdOption1"); });
+        chart.Press(Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE(NothingIsAwaited());
+        EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+        chart.Type("zz");
+        EXPECT_EQ(chart.Text("txtStatus"), "Widow");
+        // Even from the header.
+        chart.FocusOn("txtStatus");
+        ExpectDialog("frmRequest", [](Driver& entry) { entry.Click("cmdOption1"); });
+        chart.Press(Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+    });
+}
+
 // While the chart reads its patient, the loading meter runs across each list of the request log in turn.
 TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
 {
