@@ -96,6 +96,9 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     ui::OnClick(m_ui->cmdNextPatient8,
                 [this] { m_navigator.OpenRequestMenu(core::SupplySource::CentralSupply, this, m_patient); });
 
+    for (ExamList* list : {m_ui->lstListLaboratory, m_ui->lstListXray, m_ui->lstListUltra})
+        list->ShowNamesWhole(true);
+    m_ui->lstListOthers->ShowNamesWhole(false);
     for (const PickerProfile& picker : PickerProfiles())
         View(picker.View);
     SetUp();

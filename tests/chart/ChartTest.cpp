@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -144,6 +145,36 @@ TEST_F(Chart, TheFocusStaysWithTheRequestsAndNeverGoesToTheHeader)
         ExpectDialog("frmRequest", [](Driver& entry) { entry.Click("cmdOption1"); });
         chart.Press(Qt::Key_B, Qt::AltModifier);
         EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+    });
+}
+
+// The short lists show their names whole beside their codes, with no scroll bar across, whatever the name's length;
+// the entry's line still travels with the order.
+TEST_F(Chart, ShortListsShowTheirExamsNamesWhole)
+{
+    Db().Execute("INSERT INTO BUILD_FILE..tbCoNurseExam (RevenueID, Code, Description, SectionCode, Status, Common) "
+                 "VALUES ('XR', '404', 'CHEST PA AND LATERAL WITH BOTH OBLIQUE RIB VIEWS', NULL, 'A', 'Y')");
+    Open("20001", [&](Driver& chart) {
+        for (const char* name : {"lstListLaboratory", "lstListXray", "lstListUltra", "lstListOthers"}) {
+            SCOPED_TRACE(name);
+            const auto& list = chart.Find<QListWidget>(name);
+            EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+            for (int row = 0; row < list.count(); ++row) {
+                const QListWidgetItem& item = *list.item(row);
+                EXPECT_EQ(item.text(), item.text().trimmed());
+                EXPECT_LE(list.visualItemRect(&item).right(), list.viewport()->width());
+            }
+        }
+        const auto& xray = chart.Find<QListWidget>("lstListXray");
+        EXPECT_EQ(xray.item(0)->text(), "Chest pa");
+        EXPECT_EQ(xray.item(1)->text(), "Chest pa and lateral with both oblique rib vi");
+        chart.Screenshot("lists");
+        chart.Window().resize(900, chart.Window().height());
+        QApplication::processEvents();
+        EXPECT_FALSE(xray.horizontalScrollBar()->isVisible());
+        EXPECT_GT(xray.visualItemRect(xray.item(1)).height(), xray.visualItemRect(xray.item(0)).height())
+            << "wrapped where the list is too narrow for it";
+        chart.Screenshot("narrow");
     });
 }
 
