@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -175,6 +176,22 @@ TEST_F(Chart, ShortListsShowTheirExamsNamesWhole)
         EXPECT_GT(xray.visualItemRect(xray.item(1)).height(), xray.visualItemRect(xray.item(0)).height())
             << "wrapped where the list is too narrow for it";
         chart.Screenshot("narrow");
+    });
+}
+
+// Two tabs have no access key, so Tab and the arrows are the way there: the tab bar marks its tab while it has the
+// focus.
+TEST_F(Chart, TheTabBarShowsItsFocus)
+{
+    Open("20001", [&](Driver& chart) {
+        QTabBar& tabs = *chart.Find<QTabWidget>("tabSSTab1").tabBar();
+        const QImage unfocused = tabs.grab().toImage();
+        tabs.setFocus(Qt::TabFocusReason);
+        EXPECT_NE(tabs.grab().toImage(), unfocused);
+        chart.Press(Qt::Key_Right);
+        EXPECT_EQ(CurrentTab(chart), "Nurses Activity Request");
+        EXPECT_EQ(chart.Focus(), "qt_tabwidget_tabbar");
+        chart.Press(Qt::Key_Left);
     });
 }
 
