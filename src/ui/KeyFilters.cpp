@@ -2,7 +2,7 @@
 
 #include "ui/Guard.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace ui {
@@ -25,26 +25,6 @@ void FilterKeys(QWidget* box, KeyFilter filter)
         }
         return true;
     });
-}
-
-void TypeNothingForUnansweredAccessKeys(QApplication& application)
-{
-    class AccessKeys : public QObject
-    {
-    public:
-        using QObject::QObject;
-
-    private:
-        bool eventFilter(QObject* target, QEvent* event) override
-        {
-            if (event->type() != QEvent::KeyPress)
-                return QObject::eventFilter(target, event);
-            const auto* press = static_cast<QKeyEvent*>(event);
-            const QString typed = press->text();
-            return press->modifiers() == Qt::AltModifier && typed.size() == 1 && typed.front().isPrint();
-        }
-    };
-    application.installEventFilter(new AccessKeys(&application));
 }
 
 QChar UpperCaseKey(QChar key)

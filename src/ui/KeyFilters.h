@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class QApplication;
 class QWidget;
 
 namespace ui {
@@ -14,10 +13,6 @@ namespace ui {
 using KeyFilter = std::function<QChar(QChar)>;
 
 void FilterKeys(QWidget* box, KeyFilter filter);
-
-// An access key that no control of the window answers (Alt+Q, say) would otherwise be typed into the box that has the
-// focus, as a letter that no key filter has seen.
-void TypeNothingForUnansweredAccessKeys(QApplication& application);
 
 QChar UpperCaseKey(QChar key);
 // Capitals A to Z and N with a tilde, the comma, the hyphen and the blank.

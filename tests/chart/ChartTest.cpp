@@ -195,6 +195,22 @@ TEST_F(Chart, TheTabBarShowsItsFocus)
     });
 }
 
+// A second press of a key that two tabs in sight share moves on to the next: from the results' own "&Laboratory" to
+// "Vita&L Signs".
+TEST_F(Chart, ASecondPressOfASharedKeyMovesOnToTheNextControlThatHasIt)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        ASSERT_EQ(CurrentTab(chart), "&View  Results");
+        const auto& results = chart.Find<QTabWidget>("tabSSTab2");
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
+        EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+    });
+}
+
 // While the chart reads its patient, the loading meter runs across each list of the request log in turn.
 TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
 {
