@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -69,6 +70,18 @@ std::vector<Answer> AnswersIn(QWidget& window, const QKeySequence& key)
     } while (control != &window);
     std::ranges::stable_sort(answers, std::ranges::greater(), &Answer::Depth);
     return answers;
+}
+
+// A menu opens its own window, which the turns cannot follow: where a menu has the key, Qt keeps it.
+bool IsAMenusKey(const QWidget& window, const QKeySequence& key)
+{
+    for (const QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (const QAction* menu : bar->actions()) {
+            if (bar->isVisible() && menu->isVisible() && QKeySequence::mnemonic(menu->text()) == key)
+                return true;
+        }
+    }
+    return false;
 }
 
 void FocusFirstWithin(QWidget& box)
@@ -138,7 +151,7 @@ private:
         QWidget* window = widget->window();
         const QKeySequence key = KeyOf(press);
         const std::vector<Answer> answers = AnswersIn(*window, key);
-        if (answers.size() < 2) {
+        if (answers.size() < 2 || IsAMenusKey(*window, key)) {
             m_last = {};
             return false; // Qt's own
         }
