@@ -1,7 +1,7 @@
 #include "app/Program.h"
 #include "hospital/Link.h"
+#include "ui/AccessKeys.h"
 #include "ui/Guard.h"
-#include "ui/KeyFilters.h"
 #include "ui/Look.h"
 #include "ui/Messages.h"
 
@@ -18,8 +18,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("kidney-service");
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
-    ui::TypeNothingForUnansweredAccessKeys(application);
-    ui::SelectBoxesReachedByAccessKey(application);
+    ui::TakeAccessKeys(application);
 
     const hospital::Folders folders{QApplication::applicationDirPath(),
                                     QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),

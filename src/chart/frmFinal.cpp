@@ -13,14 +13,9 @@
 #include "ui/WaitCursor.h"
 #include "ui_frmFinal.h"
 
-#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTabBar>
-
-#include <functional>
-#include <vector>
 
 namespace chart {
 namespace {
@@ -175,8 +170,11 @@ std::optional<ChartTab> frmFinal::TabAt(int index) const
 void frmFinal::ShowTab(ChartTab tab)
 {
     m_ui->tabSSTab1->setCurrentWidget(m_tabs[static_cast<size_t>(tab)]);
+    // The focus goes where the work is, never into the header, whose status box takes typing.
     if (tab == ChartTab::VitalSigns)
         m_ui->pnlVitalSigns->FocusBloodPressure();
+    else if (static_cast<size_t>(tab) < m_pages.size() && m_pages[static_cast<size_t>(tab)])
+        m_pages[static_cast<size_t>(tab)]->setFocus();
 }
 
 void frmFinal::TabShown(int index)
@@ -224,48 +222,6 @@ void frmFinal::Exit()
         return;
     m_navigator.ClosePatientSearch();
     accept();
-}
-
-// The tabs' access keys give way to a control of the page in front that answers the same key: "&Save" of the vital
-// signs over "&Send Requests", "&View" of the confinements over "&View  Results". Elsewhere the key chooses its tab.
-bool frmFinal::event(QEvent* event)
-{
-    if (event->type() == QEvent::ShortcutOverride) {
-        const auto* press = static_cast<QKeyEvent*>(event);
-        if (press->modifiers() == Qt::AltModifier && AnswerOnPageInFront(QKeySequence(press->keyCombination()))) {
-            event->accept();
-            return true;
-        }
-    }
-    return Dialog::event(event);
-}
-
-bool frmFinal::AnswerOnPageInFront(const QKeySequence& key)
-{
-    const QTabBar* tabs = m_ui->tabSSTab1->tabBar();
-    bool tabAnswers = false;
-    for (int tab = 0; tab < tabs->count(); ++tab)
-        tabAnswers = tabAnswers || QKeySequence::mnemonic(tabs->tabText(tab)) == key;
-    QWidget* page = m_ui->tabSSTab1->currentWidget();
-    if (!tabAnswers || !page)
-        return false;
-
-    std::vector<std::function<void()>> answers;
-    for (QAbstractButton* button : page->findChildren<QAbstractButton*>()) {
-        if (button->isVisible() && button->isEnabled() && button->shortcut() == key)
-            answers.emplace_back([button] { button->animateClick(); });
-    }
-    for (QTabBar* inner : page->findChildren<QTabBar*>()) {
-        for (int tab = 0; inner->isVisible() && tab < inner->count(); ++tab) {
-            if (inner->isTabEnabled(tab) && inner->isTabVisible(tab) &&
-                QKeySequence::mnemonic(inner->tabText(tab)) == key)
-                answers.emplace_back([inner, tab] { inner->setCurrentIndex(tab); });
-        }
-    }
-    if (answers.size() != 1)
-        return false;
-    answers.front()();
-    return true;
 }
 
 void frmFinal::keyPressEvent(QKeyEvent* event)

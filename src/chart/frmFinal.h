@@ -38,7 +38,6 @@ public:
     void PostNewDiet();
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -50,7 +49,6 @@ private:
     void ShowTab(ChartTab tab);
     void TellPagesOfPatient();
     void TellPagesOfRequests(const core::ChartPage* from = nullptr);
-    bool AnswerOnPageInFront(const QKeySequence& key);
 
     // The function keys.
     void HandleFunctionKey(int key);

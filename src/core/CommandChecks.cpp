@@ -1,5 +1,6 @@
 #include "core/CommandChecks.h"
 
+#include "core/AccountNotices.h"
 #include "core/Session.h"
 
 namespace core {
@@ -53,11 +54,8 @@ std::optional<base::Notice> CommandChecks::PostCharge(bool hasRight) const
         return NoRight();
     if (!m_patient.IsSelected())
         return NoPatient();
-    if (!m_takesLateCharges && !m_patient.BillingDate.isEmpty()) {
-        return base::Exclamation("The patient's account has already been closed . If you have charges to make, notify "
-                                 "the Billing staff immediateley for further instructions.",
-                                 "Message");
-    }
+    if (!m_takesLateCharges && !m_patient.BillingDate.isEmpty())
+        return ClosedAccountForCharges();
     return RefusePersonalAccount();
 }
 

@@ -1,6 +1,7 @@
 #include "core/Prompts.h"
 
 #include "base/Text.h"
+#include "core/AccountNotices.h"
 #include "core/Accounts.h"
 #include "hospital/clsPatientSearch.h"
 #include "ui/Messages.h"
@@ -13,9 +14,7 @@ bool IsAccountClosed(QWidget* window, db::Connection& db, const Patient& patient
 {
     if (!Accounts(db).HasBillingDate(patient))
         return false;
-    ui::Show(window, base::Exclamation("The patient's account has already been closed. \n\nIf you have transaction to "
-                                       "make, please notify the Billing staff immediately for further instructions.",
-                                       "Notification"));
+    ui::Show(window, ClosedAccountNotification());
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 
 namespace requests {
 namespace {
@@ -19,6 +22,72 @@ QString EntryOf(const QListWidgetItem& item)
     return item.data(EntryRole).toString();
 }
 
+// The lists keep the order of their entries' lines, whatever they show of them.
+class ExamItem : public QListWidgetItem
+{
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    bool operator<(const QListWidgetItem& other) const override { return EntryOf(*this) < EntryOf(other); }
+};
+
+// An exam's name in the room that its code leaves, on as many lines as it needs, and the code right-aligned beside it.
+class NameAndCode : public QStyledItemDelegate
+{
+public:
+    NameAndCode(QListView* list, bool withCodes) : QStyledItemDelegate(list), m_list(list), m_withCodes(withCodes) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem name = option;
+        name.rect.setRight(option.rect.right() - CodeRoom(option));
+        QStyledItemDelegate::paint(painter, name, index);
+        if (!m_withCodes)
+            return;
+        QStyleOptionViewItem code = option;
+        initStyleOption(&code, index);
+        code.text.clear();
+        code.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        code.rect.setLeft(name.rect.right() + 1);
+        QStyle* style = m_list->style();
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &code, painter, m_list);
+        const bool isSelected = option.state & QStyle::State_Selected;
+        painter->save();
+        painter->setPen(option.palette.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(code.rect.adjusted(0, 0, -Margin(), 0), Qt::AlignRight | Qt::AlignVCenter,
+                          index.data(CodeRole).toString().trimmed());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        // The style wraps the name in the width that the option's rectangle gives it, less its own margins.
+        QStyleOptionViewItem name = option;
+        const int room = m_list->viewport()->width() - CodeRoom(option) -
+                         m_list->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_list) - 2 * Margin();
+        name.rect = QRect(0, 0, std::max(room, 1), 1);
+        return {m_list->viewport()->width(), QStyledItemDelegate::sizeHint(name, index).height()};
+    }
+
+private:
+    int Margin() const { return m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1; }
+
+    int CodeRoom(const QStyleOptionViewItem& option) const
+    {
+        if (!m_withCodes)
+            return 0;
+        int widest = 0;
+        for (int row = 0; row < m_list->model()->rowCount(); ++row) {
+            const QString code = m_list->model()->index(row, 0).data(CodeRole).toString().trimmed();
+            widest = std::max(widest, option.fontMetrics.horizontalAdvance(code));
+        }
+        return widest + 4 * Margin();
+    }
+
+    QListView* m_list;
+    bool m_withCodes;
+};
+
 } // namespace
 
 ExamList::ExamList(QWidget* parent) : QListWidget(parent)
@@ -30,6 +99,26 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent)
         if (!m_isFilling)
             emit Toggled(ExamOf(*item), EntryOf(*item), item->checkState() == Qt::Checked);
     });
+}
+
+void ExamList::ShowNamesWhole(bool withCodes)
+{
+    m_showsNames = true;
+    setFont(QFont()); // the window's
+    setUniformItemSizes(false);
+    setWordWrap(true);
+    setTextElideMode(Qt::ElideNone);
+    setResizeMode(QListView::Adjust);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new NameAndCode(this, withCodes));
+}
+
+// The names are wrapped for the width that the list has now, not for the one that it had at its last layout.
+void ExamList::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    if (m_showsNames)
+        doItemsLayout();
 }
 
 void ExamList::keyPressEvent(QKeyEvent* event)
@@ -53,7 +142,7 @@ void ExamList::mouseReleaseEvent(QMouseEvent* event)
 
 void ExamList::AddEntry(const Exam& exam, const QString& text, const QString& shown)
 {
-    auto* item = new QListWidgetItem(shown);
+    auto* item = new ExamItem(shown);
     item->setData(EntryRole, text);
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
@@ -74,7 +163,7 @@ void ExamList::Fill(const db::Rows& rows, const QString& department, bool common
         const Exam exam{department, row.Text("Code"), department == Laboratory ? row.Text("sectioncode") : QString(),
                         row.Text("Description", " ")};
         const QString text = EntryText(exam);
-        AddEntry(exam, text, text);
+        AddEntry(exam, text, m_showsNames ? ListName(exam.Name).trimmed() : text);
     }
     m_isFilling = false;
 }

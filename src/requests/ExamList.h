@@ -1,4 +1,5 @@
-// A pick list of exams: sorted lines in a fixed-pitch font, each with a check mark that shows it has an order row.
+// A pick list of exams, each with a check mark that shows it has an order row, in the order of their entries' lines.
+// A picker shows the lines themselves in a fixed-pitch font; the chart's own lists show the names.
 #pragma once
 
 #include "db/Rows.h"
@@ -14,6 +15,10 @@ class ExamList : public QListWidget
 
 public:
     explicit ExamList(QWidget* parent = nullptr);
+
+    // For the chart's own lists: each name whole, in the window's font and wrapped where the list is too narrow for
+    // it, with the exam's code, where wanted, in a column of its own at the right. Call before filling.
+    void ShowNamesWhole(bool withCodes);
 
     // Shows the exams of the rows that pass: Status "A" and, for a short list, Common "Y".
     void Fill(const db::Rows& rows, const QString& department, bool commonOnly);
@@ -33,11 +38,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     // Enter ticks and unticks as Space does.
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void AddEntry(const Exam& exam, const QString& text, const QString& shown);
 
     bool m_isFilling = false;
+    bool m_showsNames = false; // the name alone, not the entry's line
 };
 
 } // namespace requests

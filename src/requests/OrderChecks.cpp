@@ -1,5 +1,6 @@
 #include "requests/OrderChecks.h"
 
+#include "core/AccountNotices.h"
 #include "requests/Exam.h"
 
 namespace requests {
@@ -35,14 +36,6 @@ const Clearance* ClearanceOf(const QString& department)
     return nullptr;
 }
 
-base::Notice BillClosed()
-{
-    return base::Exclamation("The patient's account has already been closed . "
-                             "If you have charges to make, notify the Billing staff"
-                             " immediateley for further instructions.....",
-                             "Message");
-}
-
 base::Notice CashBasisNotice(const QString& middle)
 {
     return base::Exclamation("The patient's account has been placed under cash basis " + middle +
@@ -69,10 +62,13 @@ OrderRefusal Unticking(const base::Notice& notice)
 std::optional<OrderRefusal> CheckOrder(const BillingAnswers& billing, const QString& department)
 {
     if (billing.HasBillingDate)
-        return OrderRefusal{BillClosed()};
+        return OrderRefusal{core::ClosedAccountForOrders()};
     // Without billing's row an admission is not cleared.
     if (billing.ListClearance && !*billing.ListClearance)
         return OrderRefusal{CashBasisNotice("by the Billing Officer. ")};
+    // Billing's row of the admission or visit says so too; the processing sheet asks that row alone.
+    if (billing.Visit && billing.Visit->BillingDate.isValid())
+        return OrderRefusal{core::ClosedAccountForOrders()};
     if (department.isEmpty())
         return std::nullopt;
 

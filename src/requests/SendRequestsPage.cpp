@@ -96,9 +96,14 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     ui::OnClick(m_ui->cmdNextPatient8,
                 [this] { m_navigator.OpenRequestMenu(core::SupplySource::CentralSupply, this, m_patient); });
 
+    for (ExamList* list : {m_ui->lstListLaboratory, m_ui->lstListXray, m_ui->lstListUltra})
+        list->ShowNamesWhole(true);
+    m_ui->lstListOthers->ShowNamesWhole(false);
     for (const PickerProfile& picker : PickerProfiles())
         View(picker.View);
     SetUp();
+    // The page's work starts at the first list.
+    setFocusProxy(m_ui->lstListLaboratory);
 }
 
 SendRequestsPage::~SendRequestsPage() = default;
@@ -198,6 +203,7 @@ void SendRequestsPage::DepartmentToggled(const QString& text, bool isChecked)
         }
         for (const OrderRow& row : change.Added)
             m_orders.Append(row);
+        KeepFocusOnPage();
     } else if (IsImagingDepartment(code)) {
         OpenSearch(code, code != "WC" ? "MRI Request Entry" : "Centre for Women Request Entry");
     } else {
@@ -215,6 +221,14 @@ void SendRequestsPage::OpenSearch(const QString& code, const QString& caption)
     }
     for (const OrderRow& row : EnterRequests(this, m_session, {caption, code}, m_patient, m_orders))
         m_orders.Append(row);
+    KeepFocusOnPage();
+}
+
+// The chart gives the focus back to the control that had it before a dialog, which must be one of this page's.
+void SendRequestsPage::KeepFocusOnPage()
+{
+    if (const QWidget* before = window()->focusWidget(); !before || !isAncestorOf(before))
+        setFocus();
 }
 
 void SendRequestsPage::RemoveCurrentOrder()

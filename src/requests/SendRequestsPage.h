@@ -46,6 +46,7 @@ private:
     void RemoveCurrentOrder();
     void Save();
     void OpenSearch(const QString& department, const QString& caption);
+    void KeepFocusOnPage();
 
     void Say(const OrderRefusal& refusal);
 

@@ -1,5 +1,6 @@
 #include "supplies/RequestStore.h"
 
+#include "core/Accounts.h"
 #include "core/RequestNumbers.h"
 #include "core/Unit.h"
 #include "core/UserLog.h"
@@ -8,6 +9,23 @@
 namespace supplies {
 
 using namespace request_column;
+
+RequestBilling RequestStore::ReadBilling(const core::ChartPatient& patient, RequestKind kind) const
+{
+    // The chart's own admission, read now: whether billing has closed it, and what the unit's rule asks of it.
+    const core::Accounts accounts(m_db);
+    RequestBilling billing{.HasBillingDate = accounts.HasBillingDate(patient.AsPatient()),
+                           .IsInPatient = patient.IsInPatient(),
+                           .TestsPersonalAccount = m_session.Kidney().AllowPostChargePersonalAccount};
+    if (billing.HasBillingDate)
+        return billing;
+    if (billing.TestsPersonalAccount && !billing.IsInPatient)
+        billing.IsPersonalAccount = accounts.IsPersonalAccount(patient.IdNum, core::PatientType::Out);
+    else if (!billing.TestsPersonalAccount && billing.IsInPatient)
+        billing.IsCleared =
+            accounts.DepartmentClearance(kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS", patient.IdNum);
+    return billing;
+}
 
 QString RequestStore::Save(const core::ChartPatient& patient, const RequestLines& lines, const QString& userId)
 {

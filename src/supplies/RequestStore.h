@@ -4,6 +4,7 @@
 
 #include "core/ChartPatient.h"
 #include "core/Session.h"
+#include "supplies/RequestAccount.h"
 #include "supplies/RequestLines.h"
 
 namespace supplies {
@@ -15,6 +16,9 @@ public:
 
     // All or nothing. Returns the request number, or an empty text while the unit prints no request forms.
     QString Save(const core::ChartPatient& patient, const RequestLines& lines, const QString& userId);
+
+    // Billing's answers to the request menu, for the patient and the department that fills the request.
+    RequestBilling ReadBilling(const core::ChartPatient& patient, RequestKind kind) const;
 
     // The requests of an admission that have a number, one row each: request number, date, patient, hospital
     // number, admission number and doctor.

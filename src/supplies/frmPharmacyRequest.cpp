@@ -1,7 +1,8 @@
 #include "supplies/frmPharmacyRequest.h"
 
-#include "core/Accounts.h"
 #include "core/Session.h"
+#include "supplies/RequestAccount.h"
+#include "supplies/RequestStore.h"
 #include "supplies/frmRequestEntry.h"
 #include "supplies/frmReturn.h"
 #include "ui/Guard.h"
@@ -40,36 +41,9 @@ void frmPharmacyRequest::RequestEntry()
         return ui::Show(this, base::Information(isPharmacy ? "Sorry, you don't have access right to Request Medicines.."
                                                            : "Sorry, you don't have access right to Request Supplies..",
                                                 "Notification"));
-    if (const auto refusal = CheckAccount())
+    if (const auto refusal = CheckRequestAccount(RequestStore(m_session).ReadBilling(m_patient, m_kind)))
         return ui::Show(this, *refusal);
     frmRequestEntry(this, m_session, m_kind, m_patient).exec();
-}
-
-std::optional<base::Notice> frmPharmacyRequest::CheckAccount() const
-{
-    // The chart's own admission, read now: its type, and whether billing has closed it.
-    core::Accounts accounts(m_session.Db());
-    if (accounts.HasBillingDate(m_patient.AsPatient()))
-        return base::Exclamation("The patient's account has already been closed . "
-                                 "If you have charges to make, notify the Billing staff"
-                                 " immediately for further instructions.",
-                                 "Message");
-
-    const bool isCleared =
-        accounts.DepartmentClearance(m_kind == RequestKind::Pharmacy ? "OkeyPH" : "OkeyCS", m_patient.IdNum)
-            .value_or(false);
-
-    if (m_session.Kidney().AllowPostChargePersonalAccount) {
-        if (!m_patient.IsInPatient() && accounts.IsPersonalAccount(m_patient.IdNum, core::PatientType::Out))
-            return base::Information("This patient is under personal account. Please update account if necessary.",
-                                     "Information");
-    } else if (m_patient.IsInPatient() && !isCleared) {
-        return base::Exclamation("The patient's account has been placed under cash basis "
-                                 "by the Billing Officer. "
-                                 "Please refer to Billing Department for further instructions.",
-                                 "Message");
-    }
-    return std::nullopt;
 }
 
 void frmPharmacyRequest::ReturnItems()

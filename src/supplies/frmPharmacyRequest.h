@@ -2,7 +2,6 @@
 // Request entry opens only for a user with the right, on an account that takes requests.
 #pragma once
 
-#include "base/Notice.h"
 #include "core/ChartPatient.h"
 #include "core/Rights.h"
 #include "supplies/RequestProfile.h"
@@ -27,8 +26,6 @@ public:
 private:
     void RequestEntry();
     void ReturnItems();
-    // Nothing when the patient's account takes the request; the refusal otherwise.
-    std::optional<base::Notice> CheckAccount() const;
 
     std::unique_ptr<Ui::frmPharmacyRequest> m_ui;
     core::Session& m_session;

@@ -79,6 +79,20 @@ public:
         }
     }
 
+    // Fusion marks no tab: a tab bar that has the focus marks its current one, so that Tab and the arrows show where
+    // they are.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element != CE_TabBarTabLabel || !(option->state & State_HasFocus))
+            return;
+        QStyleOptionFocusRect mark;
+        mark.QStyleOption::operator=(*option);
+        mark.rect = option->rect.adjusted(3, 3, -3, -2);
+        drawPrimitive(PE_FrameFocusRect, &mark, painter, widget);
+    }
+
     // Fusion shows the focus only once a key has moved it; here it is always in sight.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextDocument>
@@ -125,6 +127,87 @@ TEST_F(Chart, AccessKeysReachTheControlOfThePageInFrontBeforeTheTabs)
         chart.Choose("tabSSTab1", "Patient &ProFile");
         chart.Press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "&Send Requests");
+    });
+}
+
+// The chart opens where the work is, and the exam entry gives the focus back there: a header box never takes it.
+TEST_F(Chart, TheFocusStaysWithTheRequestsAndNeverGoesToTheHeader)
+{
+    Open("20001", [&](Driver& chart) {
+        EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+        ExpectDialog("frmRequest", [](Driver& entry) { entry.Click("cmdOption1"); });
+        chart.Press(Qt::Key_B, Qt::AltModifier);
+        EXPECT_TRUE(NothingIsAwaited());
+        EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+        chart.Type("zz");
+        EXPECT_EQ(chart.Text("txtStatus"), "Widow");
+        // Even from the header.
+        chart.FocusOn("txtStatus");
+        ExpectDialog("frmRequest", [](Driver& entry) { entry.Click("cmdOption1"); });
+        chart.Press(Qt::Key_B, Qt::AltModifier);
+        EXPECT_EQ(chart.Focus(), "lstListLaboratory");
+    });
+}
+
+// The short lists show their names whole beside their codes, with no scroll bar across, whatever the name's length;
+// the entry's line still travels with the order.
+TEST_F(Chart, ShortListsShowTheirExamsNamesWhole)
+{
+    Db().Execute("INSERT INTO BUILD_FILE..tbCoNurseExam (RevenueID, Code, Description, SectionCode, Status, Common) "
+                 "VALUES ('XR', '404', 'CHEST PA AND LATERAL WITH BOTH OBLIQUE RIB VIEWS', NULL, 'A', 'Y')");
+    Open("20001", [&](Driver& chart) {
+        for (const char* name : {"lstListLaboratory", "lstListXray", "lstListUltra", "lstListOthers"}) {
+            SCOPED_TRACE(name);
+            const auto& list = chart.Find<QListWidget>(name);
+            EXPECT_FALSE(list.horizontalScrollBar()->isVisible());
+            for (int row = 0; row < list.count(); ++row) {
+                const QListWidgetItem& item = *list.item(row);
+                EXPECT_EQ(item.text(), item.text().trimmed());
+                EXPECT_LE(list.visualItemRect(&item).right(), list.viewport()->width());
+            }
+        }
+        const auto& xray = chart.Find<QListWidget>("lstListXray");
+        EXPECT_EQ(xray.item(0)->text(), "Chest pa");
+        EXPECT_EQ(xray.item(1)->text(), "Chest pa and lateral with both oblique rib vi");
+        chart.Screenshot("lists");
+        chart.Window().resize(900, chart.Window().height());
+        QApplication::processEvents();
+        EXPECT_FALSE(xray.horizontalScrollBar()->isVisible());
+        EXPECT_GT(xray.visualItemRect(xray.item(1)).height(), xray.visualItemRect(xray.item(0)).height())
+            << "wrapped where the list is too narrow for it";
+        chart.Screenshot("narrow");
+    });
+}
+
+// Two tabs have no access key, so Tab and the arrows are the way there: the tab bar marks its tab while it has the
+// focus.
+TEST_F(Chart, TheTabBarShowsItsFocus)
+{
+    Open("20001", [&](Driver& chart) {
+        QTabBar& tabs = *chart.Find<QTabWidget>("tabSSTab1").tabBar();
+        const QImage unfocused = tabs.grab().toImage();
+        tabs.setFocus(Qt::TabFocusReason);
+        EXPECT_NE(tabs.grab().toImage(), unfocused);
+        chart.Press(Qt::Key_Right);
+        EXPECT_EQ(CurrentTab(chart), "Nurses Activity Request");
+        EXPECT_EQ(chart.Focus(), "qt_tabwidget_tabbar");
+        chart.Press(Qt::Key_Left);
+    });
+}
+
+// A second press of a key that two tabs in sight share moves on to the next: from the results' own "&Laboratory" to
+// "Vita&L Signs".
+TEST_F(Chart, ASecondPressOfASharedKeyMovesOnToTheNextControlThatHasIt)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Press(Qt::Key_V, Qt::AltModifier);
+        ASSERT_EQ(CurrentTab(chart), "&View  Results");
+        const auto& results = chart.Find<QTabWidget>("tabSSTab2");
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "&View  Results");
+        EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
+        chart.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
     });
 }
 

@@ -5,9 +5,9 @@
 namespace requests {
 namespace {
 
-hospital::Visit OnFile(bool isCleared)
+hospital::Visit OnFile(bool isCleared, QDateTime billed = {})
 {
-    hospital::Visit visit{.IDNumber = "20003", .HospitalNumber = "100006"};
+    hospital::Visit visit{.IDNumber = "20003", .HospitalNumber = "100006", .BillingDate = billed};
     visit.Okey.IsOnFile = true;
     visit.Okey.Okeyxray = visit.Okey.OkeyAU = visit.Okey.OkeyHS = isCleared;
     return visit;
@@ -32,6 +32,7 @@ TEST(OrderChecks, BillingsAnswersRefuseInTheirOrderAndSayWhetherTheEntryIsUntick
          {.IsInPatient = true, .Visit = OnFile(true), .ListClearance = false},
          "XR",
          "cash basis " + billingOfficer},
+        {"billing's row alone, billed", {.Visit = OnFile(true, QDateTime(QDate(2026, 12, 28), {}))}, "", closed},
         {"the account alone", {.IsInPatient = true}, "", ""},
         {"cleared", {.IsInPatient = true, .Visit = OnFile(true)}, "XR", ""},
         {"a list's flag",

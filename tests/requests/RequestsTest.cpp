@@ -528,6 +528,28 @@ TEST_F(RequestTab, AFailureAnywhereInTheOrdersOrTheirFormSendsNothingAndKeepsThe
     }
 }
 
+// Only an admission whose bill billing has not closed gets its processing sheet.
+TEST_F(RequestTab, ProcessingSheetOpensOnlyWhileTheBillIsOpen)
+{
+    const QString closed = "The patient's account has already been closed . If you have charges to make, notify the "
+                           "Billing staff immediateley for further instructions.....";
+    Db().Execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = GETDATE() WHERE IdNum = '20003'");
+    {
+        SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+        Driver window(page);
+        ExpectMessage(base::Exclamation(closed, "Message"));
+        window.Click("cmdNextPatient3");
+    }
+    Db().Execute("UPDATE PATIENT_DATA..tbPatient SET BillingDate = NULL WHERE IdNum = '20003'");
+    SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
+    Driver window(page);
+    ExpectDialog("frmHBPS", [this](Driver& sheet) {
+        ExpectMessage(base::Question("Are you sure to close this program?", "OPD Registration System"));
+        sheet.Click("Command1_2");
+    });
+    window.Click("cmdNextPatient3");
+}
+
 TEST_F(RequestTab, WardLinksPrintTheirReports)
 {
     RequestLogPage page(nullptr, Session(), Magsino());

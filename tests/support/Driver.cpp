@@ -45,7 +45,7 @@ bool IsReachable(const QAction& item)
     return true;
 }
 
-// The captions in sight that share their access key with another: Alt and that key would then press neither.
+// The captions in sight that share their access key with another: one of them would then need a second press.
 QStringList ClashingCaptions(const QWidget& window)
 {
     QStringList captions;

@@ -1,5 +1,5 @@
 #include "support/Workstation.h"
-#include "ui/KeyFilters.h"
+#include "ui/AccessKeys.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -40,7 +40,6 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::ApplyLook(application);
-    ui::TypeNothingForUnansweredAccessKeys(application);
-    ui::SelectBoxesReachedByAccessKey(application);
+    ui::TakeAccessKeys(application);
     return RUN_ALL_TESTS();
 }

@@ -8,6 +8,7 @@
 #include "ui/PickDialog.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
@@ -81,6 +82,47 @@ TEST_F(Widgets, LeavingABoxIsNotSwitchingToAnotherWindow)
     EXPECT_EQ(checks, 0);
     window.Type("\t");
     EXPECT_EQ(checks, 1);
+}
+
+// A key that two controls share: the one on the page in front takes it as its own, and the next press moves on. On
+// one page the controls take their turns in the order of Tab, a button then taking only the focus; any other key
+// starts the turns again.
+TEST_F(Widgets, ASharedAccessKeyGoesToEachControlInTurn)
+{
+    auto* tabs = Add<QTabWidget>("tabs");
+    auto* page = new QWidget;
+    auto* save = new QPushButton("&Save", page);
+    save->setObjectName("cmdSave");
+    (new QVBoxLayout(page))->addWidget(save);
+    tabs->addTab(page, "&Here");
+    Add<QLineEdit>("txtBox");
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] { ++saves; });
+    Driver window(m_dialog);
+    tabs->addTab(new QWidget, "&Send");
+    window.FocusOn("txtBox");
+    window.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    window.Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(saves, 1);
+
+    for (const char* name : {"cmdPrint", "cmdPost"}) {
+        auto* button = Add<QPushButton>(name);
+        button->setText(name == QString("cmdPrint") ? "&Print" : "&Post");
+        button->show();
+    }
+    window.FocusOn("txtBox");
+    for (const char* turn : {"cmdPrint", "cmdPost", "cmdPrint"}) {
+        window.Press(Qt::Key_P, Qt::AltModifier);
+        EXPECT_EQ(window.Focus(), turn);
+    }
+    window.FocusOn("txtBox");
+    window.Press(Qt::Key_P, Qt::AltModifier);
+    window.Press(Qt::Key_Tab);
+    window.Press(Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(window.Focus(), "cmdPrint");
 }
 
 TEST_F(Widgets, KeyFiltersAndMasks)
