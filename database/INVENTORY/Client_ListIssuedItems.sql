@@ -6,12 +6,13 @@ GO
 CREATE PROCEDURE Client_ListIssuedItems @IdNum varchar(20), @RevenueID varchar(20), @ChargeSlip varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT v.ItemID AS Code, m.ItemName AS Description, v.RefNum AS [Charge Slip], v.Quantity AS [Qty. Issued],
-        v.IssuedOn AS [Date Issued]
-    FROM INVENTORY..vwStandingItems AS v
+    SELECT v.ItemID AS Code, MIN(m.ItemName) AS Description, v.RefNum AS [Charge Slip],
+        ROUND(SUM(v.Quantity), 4) AS [Qty. Issued], MIN(v.TransDate) AS [Date Issued]
+    FROM INVENTORY..vwStandingMovements AS v
     INNER JOIN INVENTORY..tbInvMaster AS m ON m.ItemID = v.ItemID
-    WHERE v.IdNum = @IdNum AND v.RevenueID = @RevenueID AND v.Quantity > 0
-        AND (@ChargeSlip = '' OR v.RefNum = @ChargeSlip)
-    ORDER BY v.IssuedOn, v.RefNum, m.ItemName;
+    WHERE v.IdNum = @IdNum AND v.RevenueID = @RevenueID AND (@ChargeSlip = '' OR v.RefNum = @ChargeSlip)
+    GROUP BY v.RefNum, v.ItemID
+    HAVING ROUND(SUM(v.Quantity), 4) > 0
+    ORDER BY MIN(v.TransDate), v.RefNum, MIN(m.ItemName);
 END;
 GO

@@ -6,9 +6,10 @@ GO
 CREATE PROCEDURE Pharma_GetActualAmount @ChargeSlip varchar(20), @ItemID varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT TOP 1 v.BilledAmount / v.Quantity AS Amount
-    FROM INVENTORY..vwStandingItems AS v
-    WHERE v.RefNum = @ChargeSlip AND v.ItemID = @ItemID AND v.Quantity > 0
-    ORDER BY v.IssuedOn;
+    SELECT SUM(BilledAmount) / SUM(Quantity) AS Amount
+    FROM INVENTORY..vwStandingMovements
+    WHERE RefNum = @ChargeSlip AND ItemID = @ItemID AND TransDate IS NOT NULL
+    GROUP BY RefNum, ItemID
+    HAVING ROUND(SUM(Quantity), 4) > 0;
 END;
 GO
