@@ -160,7 +160,7 @@ private:
     EntryGrid& m_grid;
 };
 
-EntryGrid::EntryGrid(QWidget* parent) : QTableView(parent), m_model(new Model(*this))
+EntryGrid::EntryGrid(QWidget* parent) : WholeRowsTable(parent), m_model(new Model(*this))
 {
     setModel(m_model);
     setItemDelegate(new Delegate(*this));

@@ -3,9 +3,9 @@
 
 #include "base/EntryRules.h"
 #include "ui/KeyFilters.h"
+#include "ui/WholeRowsTable.h"
 
 #include <QPointer>
-#include <QTableView>
 
 class QLineEdit;
 
@@ -30,7 +30,7 @@ struct EntryColumn
 // The current cell's editor, "txtEntry", is always open when the cell is editable, with its text selected.
 // Up and Down change the row; Left and Right, at the text's edge, go to the next editable cell; Esc takes back
 // what was typed; Tab leaves the grid. Rows are numbered from 1 in the margin.
-class EntryGrid : public QTableView
+class EntryGrid : public WholeRowsTable
 {
     Q_OBJECT
 

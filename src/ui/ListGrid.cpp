@@ -27,13 +27,12 @@ void StyleAsGrid(QTableView* grid)
     grid->verticalHeader()->setDefaultSectionSize(RowHeight);
 }
 
-ListGrid::ListGrid(QWidget* parent) : QTableView(parent), m_model(new RowsModel(this))
+ListGrid::ListGrid(QWidget* parent) : WholeRowsTable(parent), m_model(new RowsModel(this))
 {
     setModel(m_model);
     StyleAsGrid(this);
     setSelectionBehavior(SelectRows);
     setAlternatingRowColors(true);
-    setVerticalScrollMode(ScrollPerItem); // the top row is whole, wherever the list is scrolled to
     verticalHeader()->hide();
 
     // A click on a heading sorts, and must not select its column.
@@ -176,40 +175,6 @@ void ListGrid::mouseDoubleClickEvent(QMouseEvent* event)
     QTableView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton && !indexAt(event->position().toPoint()).isValid() && CurrentPosition() < 0)
         emit NothingChosen();
-}
-
-// However high the layout makes it, a list shows whole rows, so that no row is cut wherever it is scrolled to.
-// The table lays out its viewport anew each time, and each change of the viewport lays it out again.
-void ListGrid::updateGeometries()
-{
-    if (m_isFitting)
-        return;
-    const QScopedValueRollback fitting(m_isFitting, true);
-    // A scroll bar that comes or goes with the height changes the width; the table is laid out again for it.
-    for (int pass = 0; pass < 3; ++pass) {
-        QTableView::updateGeometries();
-        const int width = viewport()->width();
-        LeaveOutPartOfARow();
-        if (viewport()->width() == width)
-            break;
-    }
-}
-
-// What would hold part of a row is left under the last whole one. The scroll range, which counts whole rows, stays;
-// the rows, which the table aligned to the bottom of the viewport before, start at its top again.
-void ListGrid::LeaveOutPartOfARow()
-{
-    QHeaderView* rows = verticalHeader();
-    const int rowHeight = rows->defaultSectionSize();
-    const int height = viewport()->height();
-    if (height <= rowHeight || height % rowHeight == 0)
-        return;
-    QMargins margins = viewportMargins();
-    margins.setBottom(height % rowHeight);
-    setViewportMargins(margins);
-    rows->setGeometry(rows->x(), rows->y(), rows->width(), viewport()->height());
-    QMetaObject::invokeMethod(rows, "updateGeometries");
-    rows->setOffsetToSectionPosition(verticalScrollBar()->value());
 }
 
 void ListGrid::paintEvent(QPaintEvent* event)

@@ -3,9 +3,9 @@
 
 #include "db/Rows.h"
 #include "ui/Look.h"
+#include "ui/WholeRowsTable.h"
 
 #include <QColor>
-#include <QTableView>
 
 #include <functional>
 
@@ -25,7 +25,7 @@ class RowsModel;
 
 // Enter and a double click choose the current row; Tab leaves the list. A list that the keyboard or the program
 // brings the focus to shows a current row at once, the first unless one is current already, so that Enter acts.
-class ListGrid : public QTableView
+class ListGrid : public WholeRowsTable
 {
     Q_OBJECT
 
@@ -80,12 +80,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void updateGeometries() override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
     void LayOutColumns();
-    void LeaveOutPartOfARow();
     void SortBy(int column);
     void ChooseCurrent();
 
@@ -94,7 +92,6 @@ private:
     bool m_isAscending = false;
     bool m_isSorting = false;
     QString m_emptyText;
-    bool m_isFitting = false;
 };
 
 // The look and the row height that all grids share.
