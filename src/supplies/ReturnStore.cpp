@@ -1,6 +1,7 @@
 #include "supplies/ReturnStore.h"
 
 #include "base/Numbers.h"
+#include "charging/SlipNumbers.h"
 #include "core/CreditMemos.h"
 #include "core/Unit.h"
 #include "db/Transaction.h"
@@ -51,6 +52,8 @@ ReturnSent ReturnStore::Send(const ReturnPatient& patient, const std::vector<Ret
     QString creditMemo = m_drugs.DrawCreditMemo();
     while (memos.CreditMemoExists(creditMemo))
         creditMemo = m_drugs.DrawCreditMemo();
+    // A cancellation in the charge window takes this lock too, so that only one of the two finds the item standing.
+    charging::LockSlips(m_db);
     for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
         if (!rows[index].IsComplete())
             continue;
