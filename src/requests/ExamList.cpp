@@ -35,12 +35,21 @@ public:
 class NameAndCode : public QStyledItemDelegate
 {
 public:
-    NameAndCode(QListView* list, bool withCodes) : QStyledItemDelegate(list), m_list(list), m_withCodes(withCodes) {}
+    NameAndCode(QListView* list, bool withCodes) : QStyledItemDelegate(list), m_list(list), m_withCodes(withCodes)
+    {
+        // The rows are measured once for each change of the list, not once for each of their sizes: the list asks
+        // for every row's size at each layout, and a tab lays out its lists several times as it opens.
+        QAbstractItemModel* rows = list->model();
+        for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+            connect(rows, changed, this, [this] { m_measures.reset(); });
+        connect(rows, &QAbstractItemModel::modelReset, this, [this] { m_measures.reset(); });
+        connect(rows, &QAbstractItemModel::dataChanged, this, [this] { m_measures.reset(); });
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem name = option;
-        name.rect.setRight(option.rect.right() - CodeRoom(option));
+        name.rect.setRight(option.rect.right() - Measured(option).CodeRoom);
         QStyledItemDelegate::paint(painter, name, index);
         if (!m_withCodes)
             return;
@@ -61,31 +70,52 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
+        const Measures& measured = Measured(option);
         // The style wraps the name in the width that the option's rectangle gives it, less its own margins.
         QStyleOptionViewItem name = option;
-        const int room = m_list->viewport()->width() - CodeRoom(option) -
+        const int room = m_list->viewport()->width() - measured.CodeRoom -
                          m_list->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_list) - 2 * Margin();
         name.rect = QRect(0, 0, std::max(room, 1), 1);
-        return {m_list->viewport()->width(), QStyledItemDelegate::sizeHint(name, index).height()};
+        const int row = index.row();
+        const bool isOneLine = row < static_cast<int>(measured.NameWidths.size()) && measured.NameWidths[row] < room;
+        if (isOneLine && measured.LineHeight)
+            return {m_list->viewport()->width(), *measured.LineHeight};
+        const int height = QStyledItemDelegate::sizeHint(name, index).height();
+        if (isOneLine)
+            measured.LineHeight = height;
+        return {m_list->viewport()->width(), height};
     }
 
 private:
+    struct Measures
+    {
+        int CodeRoom = 0;
+        std::vector<int> NameWidths;           // by row
+        mutable std::optional<int> LineHeight; // of a name on one line, as the style lays it out
+    };
+
     int Margin() const { return m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1; }
 
-    int CodeRoom(const QStyleOptionViewItem& option) const
+    const Measures& Measured(const QStyleOptionViewItem& option) const
     {
-        if (!m_withCodes)
-            return 0;
+        if (m_measures)
+            return *m_measures;
+        Measures measures;
         int widest = 0;
         for (int row = 0; row < m_list->model()->rowCount(); ++row) {
-            const QString code = m_list->model()->index(row, 0).data(CodeRole).toString().trimmed();
-            widest = std::max(widest, option.fontMetrics.horizontalAdvance(code));
+            const QModelIndex index = m_list->model()->index(row, 0);
+            measures.NameWidths.push_back(option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
+            if (m_withCodes)
+                widest =
+                    std::max(widest, option.fontMetrics.horizontalAdvance(index.data(CodeRole).toString().trimmed()));
         }
-        return widest + 4 * Margin();
+        measures.CodeRoom = m_withCodes ? widest + 4 * Margin() : 0;
+        return m_measures.emplace(std::move(measures));
     }
 
     QListView* m_list;
     bool m_withCodes;
+    mutable std::optional<Measures> m_measures;
 };
 
 } // namespace
