@@ -63,7 +63,7 @@ public:
         const bool isSelected = option.state & QStyle::State_Selected;
         painter->save();
         painter->setPen(option.palette.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(code.rect.adjusted(0, 0, -Margin(), 0), Qt::AlignRight | Qt::AlignVCenter,
+        painter->drawText(code.rect.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight | Qt::AlignVCenter,
                           index.data(CodeRole).toString().trimmed());
         painter->restore();
     }
@@ -73,8 +73,7 @@ public:
         const Measures& measured = Measured(option);
         // The style wraps the name in the width that the option's rectangle gives it, less its own margins.
         QStyleOptionViewItem name = option;
-        const int room = m_list->viewport()->width() - measured.CodeRoom -
-                         m_list->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_list) - 2 * Margin();
+        const int room = m_list->viewport()->width() - measured.CodeRoom - measured.CheckWidth - 2 * measured.Margin;
         name.rect = QRect(0, 0, std::max(room, 1), 1);
         const int row = index.row();
         const bool isOneLine = row < static_cast<int>(measured.NameWidths.size()) && measured.NameWidths[row] < room;
@@ -89,18 +88,21 @@ public:
 private:
     struct Measures
     {
+        int Margin = 0; // on each side of a text, as the style leaves it
+        int CheckWidth = 0;
         int CodeRoom = 0;
         std::vector<int> NameWidths;           // by row
         mutable std::optional<int> LineHeight; // of a name on one line, as the style lays it out
     };
 
-    int Margin() const { return m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1; }
-
     const Measures& Measured(const QStyleOptionViewItem& option) const
     {
         if (m_measures)
             return *m_measures;
-        Measures measures;
+        // The style's metrics too: a style sheet answers each of them by its rules, which costs as much as a row.
+        QStyle* style = m_list->style();
+        Measures measures{.Margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1,
+                          .CheckWidth = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_list)};
         int widest = 0;
         for (int row = 0; row < m_list->model()->rowCount(); ++row) {
             const QModelIndex index = m_list->model()->index(row, 0);
@@ -109,7 +111,7 @@ private:
                 widest =
                     std::max(widest, option.fontMetrics.horizontalAdvance(index.data(CodeRole).toString().trimmed()));
         }
-        measures.CodeRoom = m_withCodes ? widest + 4 * Margin() : 0;
+        measures.CodeRoom = m_withCodes ? widest + 4 * measures.Margin : 0;
         return m_measures.emplace(std::move(measures));
     }
 
