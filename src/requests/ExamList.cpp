@@ -6,6 +6,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace requests {
 namespace {
 
@@ -53,19 +55,27 @@ public:
         QStyledItemDelegate::paint(painter, name, index);
         if (!m_withCodes)
             return;
-        QStyleOptionViewItem code = option;
-        initStyleOption(&code, index);
-        code.text.clear();
-        code.features &= ~QStyleOptionViewItem::HasCheckIndicator;
-        code.rect.setLeft(name.rect.right() + 1);
-        QStyle* style = m_list->style();
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &code, painter, m_list);
+        // The code's cell is the list's own background, or the row's selection: a second pass through the style for it
+        // would cost as much again as the row.
+        const QRect code = option.rect.adjusted(name.rect.width(), 0, 0, 0);
         const bool isSelected = option.state & QStyle::State_Selected;
+        if (isSelected)
+            painter->fillRect(code, option.palette.brush(QPalette::Highlight));
         painter->save();
         painter->setPen(option.palette.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(code.rect.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight | Qt::AlignVCenter,
+        painter->drawText(code.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight | Qt::AlignVCenter,
                           index.data(CodeRole).toString().trimmed());
         painter->restore();
+    }
+
+    // While every name fits on one line, the list may take all rows as high as the first.
+    bool WrapsAName() const
+    {
+        QStyleOptionViewItem option;
+        option.initFrom(m_list);
+        const Measures& measured = Measured(option);
+        const int room = RoomForNames(measured);
+        return std::ranges::any_of(measured.NameWidths, [room](int width) { return width >= room; });
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -73,7 +83,7 @@ public:
         const Measures& measured = Measured(option);
         // The style wraps the name in the width that the option's rectangle gives it, less its own margins.
         QStyleOptionViewItem name = option;
-        const int room = m_list->viewport()->width() - measured.CodeRoom - measured.CheckWidth - 2 * measured.Margin;
+        const int room = RoomForNames(measured);
         name.rect = QRect(0, 0, std::max(room, 1), 1);
         const int row = index.row();
         const bool isOneLine = row < static_cast<int>(measured.NameWidths.size()) && measured.NameWidths[row] < room;
@@ -94,6 +104,11 @@ private:
         std::vector<int> NameWidths;           // by row
         mutable std::optional<int> LineHeight; // of a name on one line, as the style lays it out
     };
+
+    int RoomForNames(const Measures& measured) const
+    {
+        return m_list->viewport()->width() - measured.CodeRoom - measured.CheckWidth - 2 * measured.Margin;
+    }
 
     const Measures& Measured(const QStyleOptionViewItem& option) const
     {
@@ -149,8 +164,17 @@ void ExamList::ShowNamesWhole(bool withCodes)
 void ExamList::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    if (m_showsNames)
+    if (m_showsNames) {
+        FitRows();
         doItemsLayout();
+    }
+}
+
+// Rows all as high as the first are laid out at once; only a name that wraps makes its row higher than the others.
+void ExamList::FitRows()
+{
+    if (m_showsNames)
+        setUniformItemSizes(!static_cast<const NameAndCode*>(itemDelegate())->WrapsAName());
 }
 
 void ExamList::keyPressEvent(QKeyEvent* event)
@@ -198,6 +222,7 @@ void ExamList::Fill(const db::Rows& rows, const QString& department, bool common
         AddEntry(exam, text, m_showsNames ? ListName(exam.Name).trimmed() : text);
     }
     m_isFilling = false;
+    FitRows();
 }
 
 void ExamList::FillDepartments(const db::Rows& rows)
@@ -210,6 +235,7 @@ void ExamList::FillDepartments(const db::Rows& rows)
         AddEntry(department, department.Name + QString(30, ' ') + department.Department, department.Name);
     }
     m_isFilling = false;
+    FitRows();
 }
 
 void ExamList::Uncheck(const QString& entryText)

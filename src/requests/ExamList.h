@@ -42,6 +42,7 @@ protected:
 
 private:
     void AddEntry(const Exam& exam, const QString& text, const QString& shown);
+    void FitRows();
 
     bool m_isFilling = false;
     bool m_showsNames = false; // the name alone, not the entry's line
