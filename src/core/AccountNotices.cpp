@@ -37,4 +37,11 @@ base::Notice ClosedAccountNotification()
                              "Notification");
 }
 
+base::Notice CashBasisNotice(const QString& middle)
+{
+    return base::Exclamation("The patient's account has been placed under cash basis " + middle +
+                                 "Please refer to Billing Department for further instructions.",
+                             "Message");
+}
+
 } // namespace core

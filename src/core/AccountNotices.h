@@ -1,5 +1,5 @@
-// What the windows say when billing has closed the patient's account. The unit words it in four ways, one for each
-// place that asks; each wording is written here once.
+// What the windows say when billing has closed the patient's account, or put it under cash basis. The closing is
+// worded in four ways, one for each place that asks; each wording is written here once.
 #pragma once
 
 #include "base/Notice.h"
@@ -14,5 +14,8 @@ base::Notice ClosedAccountForCharges();
 base::Notice ClosedAccountForSupplies();
 // The shared check that asks the accounts and says so itself (IsAccountClosed).
 base::Notice ClosedAccountNotification();
+
+// Billing has put the admission under cash basis; the middle says for what and by whom, ending in a blank.
+base::Notice CashBasisNotice(const QString& middle);
 
 } // namespace core

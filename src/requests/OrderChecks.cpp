@@ -36,13 +36,6 @@ const Clearance* ClearanceOf(const QString& department)
     return nullptr;
 }
 
-base::Notice CashBasisNotice(const QString& middle)
-{
-    return base::Exclamation("The patient's account has been placed under cash basis " + middle +
-                                 "Please refer to Billing Department for further instructions.",
-                             "Message");
-}
-
 // Credit's refusals break their lines with a carriage return alone.
 base::Notice CreditCashBasis(const QString& charges)
 {
@@ -65,7 +58,7 @@ std::optional<OrderRefusal> CheckOrder(const BillingAnswers& billing, const QStr
         return OrderRefusal{core::ClosedAccountForOrders()};
     // Without billing's row an admission is not cleared.
     if (billing.ListClearance && !*billing.ListClearance)
-        return OrderRefusal{CashBasisNotice("by the Billing Officer. ")};
+        return OrderRefusal{core::CashBasisNotice("by the Billing Officer. ")};
     // Billing's row of the admission or visit says so too; the processing sheet asks that row alone.
     if (billing.Visit && billing.Visit->BillingDate.isValid())
         return OrderRefusal{core::ClosedAccountForOrders()};
@@ -82,7 +75,7 @@ std::optional<OrderRefusal> CheckOrder(const BillingAnswers& billing, const QStr
                                                "Please refer to Credit & Collection Department for further "
                                                "instructions.",
                                                "Message"));
-        return Unticking(CashBasisNotice(QString("for ( %1 ) by the Billing Officer. ").arg(clearance->Charges)));
+        return Unticking(core::CashBasisNotice(QString("for ( %1 ) by the Billing Officer. ").arg(clearance->Charges)));
     }
     if (IsImagingDepartment(department)) {
         if (!billing.ImagingClearance)

@@ -14,10 +14,7 @@ std::optional<base::Notice> CheckRequestAccount(const RequestBilling& billing)
                                      "Information");
     } else if (billing.IsInPatient && !billing.IsCleared.value_or(false)) {
         // Without billing's row an admission is not cleared.
-        return base::Exclamation("The patient's account has been placed under cash basis "
-                                 "by the Billing Officer. "
-                                 "Please refer to Billing Department for further instructions.",
-                                 "Message");
+        return core::CashBasisNotice("by the Billing Officer. ");
     }
     return std::nullopt;
 }
