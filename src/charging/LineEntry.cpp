@@ -312,7 +312,7 @@ LineEntry::Outcome LineEntry::EnterDosage(ChargeLine& line, const QString& typed
     if (!dosage)
         return Refuse(base::Information("Dosage code does not exist.", "Notification"));
 
-    const auto item = ChecksStock() ? FindItem(*location, line.ItemCode) : std::nullopt;
+    const auto item = core::StockCheck(m_session).IsCounted() ? FindItem(*location, line.ItemCode) : std::nullopt;
     const bool isShort = item && LeadingNumber(dosage->Frequency) > item->StockOnHand;
     ChargeLine dosed = line;
     dosed.Dosage = isShort ? QString() : dosage->ResultCode;
@@ -332,8 +332,9 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
     if (!IsValidQuantity(line, typed))
         return Refuse({NotAboveZero});
 
-    if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
-        if (const auto refusal = core::StockCheck(m_session).CheckQuantity(line.ItemCode, *location, typed)) {
+    const core::StockCheck stock(m_session);
+    if (const auto location = stock.IsCounted() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
+        if (const auto refusal = stock.CheckQuantity(line.ItemCode, *location, typed)) {
             ChargeLine single = line;
             single.Quantity = "1";
             Replace(line, single);

@@ -66,7 +66,6 @@ private:
     // Another line has the department of this row and the item. The editor is then emptied.
     bool IsRepeated(int row, const QString& itemCode);
     void LookUpPriceAgain(int row);
-    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
     bool NeedsFormularyConsent(const QString& drugCode) const;
     std::optional<hospital::Drug> FindItem(const QString& location, const QString& code) const;
     void Replace(ChargeLine& line, ChargeLine changed) const;
