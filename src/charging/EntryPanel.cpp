@@ -177,6 +177,11 @@ void EntryPanel::ShowTotal(const QString& text)
     m_ui->txtTotal->setText(text);
 }
 
+void EntryPanel::ShowGrandTotal()
+{
+    ShowTotal(base::FormatAmount(Lines().GrandTotal()));
+}
+
 QWidget* EntryPanel::LinesArea() const
 {
     return m_ui->mshflexEntry->viewport();
@@ -184,8 +189,8 @@ QWidget* EntryPanel::LinesArea() const
 
 void EntryPanel::ShowLines()
 {
-    m_ui->lblMessage->setText(m_entry->Help());
-    ShowTotal(base::FormatAmount(Lines().GrandTotal()));
+    m_ui->lblMessage->setText(m_entry->Help(m_ui->mshflexEntry->CurrentCell()));
+    ShowGrandTotal();
 }
 
 // The cell editor comes and goes, so no one control could report this.

@@ -15,8 +15,14 @@ constexpr char FirstHelp[] =
 constexpr char DepartmentHelp[] =
     "Type the Charging Code..(See Department Codes for the list) click View help Code to view list of code";
 constexpr char ItemHelp[] = "Type the Service Code or First letters of Service Name then Press the <Enter> Key";
+constexpr char DosageHelp[] = "Type Dosage Code or first letters of Dosage Name then Press <Enter>....";
 constexpr char QuantityHelp[] = "Type how many quantity to charge...";
 constexpr char AmountHelp[] = "Type the total amount to charge.....";
+
+// By entry_column: the hints of each cell. The department's first one is that of a new slip, the other the one that a
+// finished line leaves for the next.
+const std::array<QStringList, 8> Hints{
+    QStringList{FirstHelp, DepartmentHelp}, {ItemHelp}, {}, {DosageHelp}, {QuantityHelp}, {AmountHelp}, {}, {}};
 
 constexpr char NotAboveZero[] = "Quantity should be greater than Zero!";
 constexpr char SameService[] = "Can't charge the same Service !";
@@ -91,6 +97,16 @@ void LineEntry::ChangePatient(const core::Patient& patient)
     }
     TookBackTyped(); // no duplicate is found here, and nothing is in the editor to empty
     m_lines.AddRow();
+}
+
+// An Enter leaves the hint of the cell that it expects next. Where the editor is elsewhere, a refusal having kept
+// it on its cell or a key having moved it, the cell's own hint is shown.
+QString LineEntry::Help(base::Cell cell) const
+{
+    if (cell.Row < 0 || cell.Row >= m_lines.Count() || !IsEditable(cell))
+        return {};
+    const QStringList& hints = Hints.at(cell.Column);
+    return hints.contains(m_help) ? m_help : hints.value(0);
 }
 
 bool LineEntry::IsUnconfirmed(base::Cell cell, const QString& typed) const
@@ -296,7 +312,7 @@ LineEntry::Outcome LineEntry::EnterDosage(ChargeLine& line, const QString& typed
     if (!dosage)
         return Refuse(base::Information("Dosage code does not exist.", "Notification"));
 
-    const auto item = ChecksStock() ? FindItem(*location, line.ItemCode) : std::nullopt;
+    const auto item = core::StockCheck(m_session).IsCounted() ? FindItem(*location, line.ItemCode) : std::nullopt;
     const bool isShort = item && LeadingNumber(dosage->Frequency) > item->StockOnHand;
     ChargeLine dosed = line;
     dosed.Dosage = isShort ? QString() : dosage->ResultCode;
@@ -316,8 +332,9 @@ LineEntry::Outcome LineEntry::EnterQuantity(ChargeLine& line, const QString& typ
     if (!IsValidQuantity(line, typed))
         return Refuse({NotAboveZero});
 
-    if (const auto location = ChecksStock() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
-        if (const auto refusal = core::StockCheck(m_session).CheckQuantity(line.ItemCode, *location, typed)) {
+    const core::StockCheck stock(m_session);
+    if (const auto location = stock.IsCounted() ? m_stock.GetStockLocation(line.Department) : std::nullopt) {
+        if (const auto refusal = stock.CheckQuantity(line.ItemCode, *location, typed)) {
             ChargeLine single = line;
             single.Quantity = "1";
             Replace(line, single);

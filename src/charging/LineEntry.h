@@ -29,8 +29,8 @@ public:
     void SetDepartments(const QStringList& codes) { m_departments = codes; }
 
     const ChargeLines& Lines() const { return m_lines; }
-    // What to type next.
-    const QString& Help() const { return m_help; }
+    // What to type in the cell being edited: nothing where nothing is typed, or where the cell has no hint.
+    QString Help(base::Cell cell) const;
     base::Cell StartOfEntryLine() const { return {m_lines.Count() - 1, entry_column::Department}; }
     // True when the editor shows another charge than the one that a save would post, or one that it would drop.
     bool IsUnconfirmed(base::Cell cell, const QString& typed) const;
@@ -66,7 +66,6 @@ private:
     // Another line has the department of this row and the item. The editor is then emptied.
     bool IsRepeated(int row, const QString& itemCode);
     void LookUpPriceAgain(int row);
-    bool ChecksStock() const { return m_session.Hospital().AllowZeroOnHand; }
     bool NeedsFormularyConsent(const QString& drugCode) const;
     std::optional<hospital::Drug> FindItem(const QString& location, const QString& code) const;
     void Replace(ChargeLine& line, ChargeLine changed) const;

@@ -16,8 +16,7 @@ void SlipCommands::Save()
     const auto user = ValidateUser();
     if (!user)
         return;
-    if (SaveCharges(*user, {.Remark = "Click Save Button On Charge-Entry;"}))
-        m_window.Entry.ShowTotal("0");
+    SaveCharges(*user, {.Remark = "Click Save Button On Charge-Entry;"});
     m_window.Charges.Get_Charges();
     m_window.Charges.LoadCancelChargesRight();
 }
@@ -32,11 +31,9 @@ void SlipCommands::PrintSave()
     if (m_window.Entry.Lines().LastCharge().UnitPrice.isEmpty())
         return ui::Show(&m_window.Entry, BlankAmount());
 
-    if (const auto saved = SaveCharges(*user, {.Remark = m_profile.PrintSaveRemark, .AuditsSlip = true})) {
-        m_window.Entry.ShowTotal("0");
-        if (!saved->Slip.isEmpty())
-            PrintSlip(&m_window.Entry, m_session, saved->Slip, saved->IdNum, CopyLabel::Shown);
-    }
+    if (const auto saved = SaveCharges(*user, {.Remark = m_profile.PrintSaveRemark, .AuditsSlip = true});
+        saved && !saved->Slip.isEmpty())
+        PrintSlip(&m_window.Entry, m_session, saved->Slip, saved->IdNum, CopyLabel::Shown);
     m_window.Charges.Get_Charges();
     m_window.Charges.LoadCancelChargesRight();
 }

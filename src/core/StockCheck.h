@@ -28,9 +28,9 @@ public:
     std::optional<base::Notice> CheckQuantity(const QString& itemCode, const QString& location,
                                               const QString& typed) const;
 
-private:
     double OnHand(const QString& itemCode, const QString& location) const;
 
+private:
     const Session& m_session;
 };
 

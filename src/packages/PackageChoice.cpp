@@ -31,14 +31,16 @@ std::optional<base::Notice> PackageChoice::CheckSelection() const
     return std::nullopt;
 }
 
-std::optional<base::Notice> PackageChoice::CheckStock(const StockOnHand& onHand) const
+std::optional<base::Notice> PackageChoice::CheckStock(const core::StockCheck& stock) const
 {
+    if (!stock.IsCounted())
+        return std::nullopt;
     for (const PackageItem& item : m_items) {
         if (item.Mark == ItemMark::Unused || item.StockLocation.isEmpty())
             continue;
         const double quantity = base::LeadingNumber(item.Quantity);
-        const double stock = onHand(item);
-        if (m_profile.RefusesLastOfStock ? quantity < stock : quantity <= stock)
+        const double onHand = stock.OnHand(item.ItemID, item.StockLocation);
+        if (m_profile.RefusesLastOfStock ? quantity < onHand : quantity <= onHand)
             continue;
         if (m_profile.RefusesLastOfStock || quantity <= 0)
             return core::NoStocksLeft(item.Description);

@@ -6,7 +6,9 @@
 #include "packages/PackageLine.h"
 #include "packages/PickerProfile.h"
 
-#include <functional>
+namespace core {
+class StockCheck;
+}
 
 namespace packages {
 
@@ -30,8 +32,6 @@ struct PickedPackage
 class PackageChoice
 {
 public:
-    using StockOnHand = std::function<double(const PackageItem&)>;
-
     PackageChoice(PickerProfile profile, QString packageCode, std::vector<PackageItem> items);
 
     const QString& PackageCode() const { return m_packageCode; }
@@ -41,7 +41,8 @@ public:
 
     // The checks of Accept, in their order.
     std::optional<base::Notice> CheckSelection() const;
-    std::optional<base::Notice> CheckStock(const StockOnHand& onHand) const;
+    // Made only where the hospital counts its stock.
+    std::optional<base::Notice> CheckStock(const core::StockCheck& stock) const;
     std::optional<base::Notice> CheckRepeat(const HeldLines& held) const;
     static std::optional<base::Notice> CheckMixing(const HeldLines& held);
 

@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "core/ItemChecks.h"
 #include "core/Session.h"
+#include "core/StockCheck.h"
 #include "core/UserLog.h"
 #include "packages/MarkDelegate.h"
 #include "packages/frmSpecimenEntry.h"
@@ -168,11 +169,7 @@ std::optional<base::Notice> frmListPackage::CheckItems(const PackageChoice& choi
 {
     if (auto refusal = choice.CheckSelection())
         return refusal;
-    if (!m_session.Hospital().AllowZeroOnHand)
-        return std::nullopt;
-    const core::ItemChecks checks(m_session.Db());
-    return choice.CheckStock(
-        [&](const PackageItem& item) { return checks.GetStockOnHand(item.ItemID, item.StockLocation); });
+    return choice.CheckStock(core::StockCheck(m_session));
 }
 
 void frmListPackage::Finish(const PickedPackage& picked)

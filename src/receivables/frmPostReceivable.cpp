@@ -4,6 +4,7 @@
 #include "core/UserLog.h"
 #include "receivables/ReceivableStore.h"
 #include "receivables/frmARPatients.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 #include "ui_frmPostReceivable.h"
@@ -60,6 +61,8 @@ frmPostReceivable::frmPostReceivable(QWidget* parent, core::Session& session)
     connect(m_ui->pnlEntry, &charging::EntryPanel::Entered, m_ui->pnlCharges, &charging::ChargesPanel::HideOptions);
     connect(m_ui->pnlCharges, &charging::ChargesPanel::SlipTotalChanged, m_ui->pnlEntry,
             &charging::EntryPanel::ShowTotal);
+    connect(m_ui->pnlCharges, &charging::ChargesPanel::SlipTotalDropped, m_ui->pnlEntry,
+            &charging::EntryPanel::ShowGrandTotal);
     ui::OnKey(m_ui->pnlCharges, Qt::Key_Escape, [this] { m_ui->pnlEntry->setFocus(); });
     ConnectCommandBar();
     ConnectPatientBox();
@@ -115,7 +118,7 @@ void frmPostReceivable::ConnectPatientBox()
     ui::OnEnter(m_ui->txtPxName, [this] { PickPatient(); });
     // The type chosen, by its access key or a click, the name is typed next.
     for (QRadioButton* option : {m_ui->optType_0, m_ui->optType_1})
-        connect(option, &QRadioButton::clicked, m_ui->txtPxName, [this] { m_ui->txtPxName->setFocus(); });
+        connect(option, &QRadioButton::clicked, m_ui->txtPxName, [this] { ui::MoveFocusTo(m_ui->txtPxName); });
 
     // Lines may be typed before a patient is picked, but the user is reminded.
     ui::OnEvent(m_ui->pnlEntry->LinesArea(), QEvent::MouseButtonPress, [this](QEvent*) {
@@ -163,7 +166,8 @@ void frmPostReceivable::PickPatient()
         Load(*patient);
 }
 
-// A patient never inherits anything of the one before: neither the room, nor the list of what was posted.
+// A patient never inherits anything of the one before: neither the room, nor the list of what was posted. The slip
+// being typed stays, its requesting doctor too, and its lines are priced for this patient.
 void frmPostReceivable::Load(const core::Patient& patient)
 {
     m_patient = patient;
@@ -172,7 +176,10 @@ void frmPostReceivable::Load(const core::Patient& patient)
     m_ui->txtIDnum->setText(patient.IdNum);
     m_ui->pnlEntry->ChangePatient(patient);
     m_ui->pnlCharges->Reset();
-    (m_doctor.Value().Code.isEmpty() ? static_cast<QWidget*>(m_ui->txtDoctorID) : m_ui->pnlEntry)->setFocus();
+    if (m_doctor.Value().Code.isEmpty())
+        ui::MoveFocusTo(m_ui->txtDoctorID);
+    else
+        m_ui->pnlEntry->setFocus();
 }
 
 void frmPostReceivable::Finish(void (charging::SlipCommands::*command)())

@@ -1,13 +1,12 @@
 #include "ui/AccessKeys.h"
 
+#include "ui/Controls.h"
+
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTabBar>
@@ -94,23 +93,6 @@ void FocusFirstWithin(QWidget& box)
         if (child->isVisible() && child->isEnabled() && (child->focusPolicy() & Qt::TabFocus))
             return child->setFocus(Qt::ShortcutFocusReason);
     }
-}
-
-// A box reached by its label's key has its text selected, as Tab leaves it, so that what is typed next replaces what it
-// held. A box that had the focus already gets no focus event, and would keep its cursor: the next name would be typed
-// on to the last.
-void SelectIfFocused(QWidget* box)
-{
-    while (box->focusProxy())
-        box = box->focusProxy();
-    if (!box->hasFocus())
-        return;
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
-    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
-        spin->selectAll();
-    else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
-        list->lineEdit()->selectAll();
 }
 
 // As the control takes its own key (isOwn) or a key that it shares.

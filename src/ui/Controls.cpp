@@ -3,6 +3,8 @@
 #include "ui/Guard.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace ui {
@@ -33,6 +35,28 @@ void FocusNext(QWidget* from)
 void OnEnterGoTo(QWidget* control, QWidget* next)
 {
     OnEnter(control, [next] { next->setFocus(Qt::TabFocusReason); });
+}
+
+void MoveFocusTo(QWidget* box)
+{
+    box->setFocus(Qt::TabFocusReason);
+    SelectIfFocused(box);
+}
+
+// A box that had the focus already gets no focus event, and would keep its cursor: the next name would be typed on to
+// the last.
+void SelectIfFocused(QWidget* box)
+{
+    while (box->focusProxy())
+        box = box->focusProxy();
+    if (!box->hasFocus())
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->selectAll();
+    else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box))
+        spin->selectAll();
+    else if (auto* list = qobject_cast<QComboBox*>(box); list && list->lineEdit())
+        list->lineEdit()->selectAll();
 }
 
 } // namespace ui

@@ -228,6 +228,8 @@ void EntryGrid::focusInEvent(QFocusEvent* event)
 
 bool EntryGrid::focusNextPrevChild(bool next)
 {
+    if (!next && m_rules && currentIndex().isValid() && StepSideways(-1))
+        return true;
     // Tab starts from the grid's place in the order, not the editor's, which was made last.
     const auto editor = std::exchange(m_editor, nullptr);
     setFocus();

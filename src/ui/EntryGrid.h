@@ -29,7 +29,8 @@ struct EntryColumn
 
 // The current cell's editor, "txtEntry", is always open when the cell is editable, with its text selected.
 // Up and Down change the row; Left and Right, at the text's edge, go to the next editable cell; Esc takes back
-// what was typed; Tab leaves the grid. Rows are numbered from 1 in the margin.
+// what was typed; Tab leaves the grid, and Shift+Tab goes back to the editable cell before, or from the first of a
+// line out of the grid. Rows are numbered from 1 in the margin.
 class EntryGrid : public WholeRowsTable
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "charging/LineEntry.h"
 
 #include "ChargeWindow.h"
+#include "ui/EntryGrid.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -77,6 +78,59 @@ TEST_F(ChargeEntry, RefusedTextsNeverReachTheLine)
     Db().Execute("UPDATE INVENTORY..tbInvent SET SellingPriceIn = 0 WHERE ItemID = '8002'");
     refused("8002\n\n\n", "Unable to proceed Zero Unit Price");
     EXPECT_EQ(window.Text("txtTotal"), "9097.00");
+}
+
+// The hint below the grid is that of the cell being edited, whatever the last Enter did, refused or not.
+TEST_F(ChargeEntry, TheHintSpeaksOfTheCellBeingEdited)
+{
+    Driver& window = Open();
+    const auto hint = [&] { return window.Text("lblMessage"); };
+    EXPECT_EQ(hint(),
+              "Type the Charging Code..(See Department Codes for the list) click View help Code to view List of Code");
+    // The keys, the refusal that they meet, and what the hint then speaks of.
+    const std::tuple<const char*, const char*, const char*> steps[] = {
+        {"hd\n", nullptr, "Service Code"},
+        {"101\n", nullptr, "Dosage Code"},
+        {"\n", nullptr, "how many quantity"},
+        {"\n", nullptr, "to view list of code"}, // as a finished line leaves it
+        {"hd\n101\n", "Can't charge the same Service !", "Service Code"},
+        {nullptr, nullptr, "to view List of Code"}, // Home
+        {"sm\n", "A patient discount cannot be entered as a charge.", "to view List of Code"},
+        {"ks\n202\n\n0\n", "Quantity should be greater than Zero!", "how many quantity"},
+        {"1\nmd\n101\n\n\n", nullptr, "total amount"},
+        {"500\n", nullptr, "to view list of code"},
+    };
+    for (const auto& [keys, refusal, expected] : steps) {
+        if (refusal)
+            ExpectMessageWith(refusal);
+        if (keys)
+            window.Type(keys);
+        else
+            Press(Qt::Key_Home);
+        EXPECT_THAT(hint(), HasText(expected)) << keys;
+    }
+    // No column's hint is left below the stat mark, which has none.
+    Press(Qt::Key_Up, 3);
+    Press(Qt::Key_End, 4);
+    ASSERT_EQ(window.Find<ui::EntryGrid>("mshflexEntry").CurrentCell().Column, entry_column::Stat);
+    EXPECT_EQ(hint(), "");
+}
+
+// Within a line, Shift+Tab goes back a cell as Home does, and from the line's first cell out of the grid.
+TEST_F(ChargeEntry, ShiftTabGoesBackACellAndFromTheFirstOutOfTheGrid)
+{
+    Driver& window = Open();
+    window.Type("hd\n101\n");
+    const auto& grid = window.Find<ui::EntryGrid>("mshflexEntry");
+    for (const int column : {entry_column::ItemCode, entry_column::Department}) {
+        window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(grid.CurrentCell(), (base::Cell{0, column}));
+        EXPECT_EQ(window.Focus(), "txtEntry");
+    }
+    EXPECT_EQ(window.Text("txtEntry"), "HD");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_NE(window.Focus(), "txtEntry");
+    EXPECT_EQ(Line(0), "HD|101|HEMODIALYSIS, NEW DIALYZER||1|2500||N");
 }
 
 TEST_F(ChargeEntry, AFinishedLineNeverKeepsAnOldAmountOrItem)

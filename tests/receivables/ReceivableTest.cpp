@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -215,6 +216,36 @@ TEST_F(ReceivableEntry, AnAccessKeyChoosesTheTypeAndTheNameIsTypedNext)
     EXPECT_EQ(window.Focus(), "txtPxName");
     window.Type("faja");
     EXPECT_EQ(window.Text("txtPxName"), "FAJA");
+}
+
+// After a slip the next patient is picked by keys alone: the name that the type's key leads to is typed over.
+TEST_F(ReceivableEntry, AfterASlipTheNextPatientIsTypedOverTheLast)
+{
+    Driver& window = Open();
+    EXPECT_EQ(window.Text("txtTotal"), "0.00");
+    Pick("optType_1", "igna", "19002");
+    window.Fill("txtDoctorID", "102\n");
+    window.Type("hd\n101\n");
+    EXPECT_EQ(window.Text("lblMessage"), "Type Dosage Code or first letters of Dosage Name then Press <Enter>....");
+    window.Type("\n\n");
+    Save();
+    EXPECT_EQ(window.Text("txtTotal"), "0.00");
+    EXPECT_THAT(window.Text("txtDoctor"), HasText("CASTAÑEDA"));
+
+    window.Press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(window.Focus(), "txtPxName");
+    EXPECT_EQ(window.Find<QLineEdit>("txtPxName").selectedText(), Ignacio);
+    ExpectDialog("frmARPatients", [](Driver& search) {
+        EXPECT_EQ(search.Text("txtSearch"), "FAJA");
+        search.DoubleClickRow("grdTable", "201B");
+    });
+    window.Type("faja\n");
+    EXPECT_EQ(Heading(), QString(Fajardo) + "|100014|201B");
+    EXPECT_EQ(window.Text("txtDoctorID"), "102"); // the slip's doctor, as it stays
+
+    window.Type("hd\n101\n\n\n");
+    window.Click("vkCommand1_3");
+    EXPECT_EQ(window.Text("txtTotal"), "2500.00"); // the lines' own, as the box always shows them
 }
 
 TEST_F(ReceivableEntry, TheCancelRightIsReadAgainOnComingBackToTheWindow)

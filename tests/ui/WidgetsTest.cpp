@@ -251,6 +251,9 @@ TEST_F(Widgets, EntryGridTakesLinesThroughItsRulesAlone)
     window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(window.Focus(), "txtEntry");
     window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->CurrentCell(), (base::Cell{0, 0})) << "back a cell, past the locked one";
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(window.Focus(), "txtBefore");
 
     window.ClickCell("grdOrder", 1, 0);
