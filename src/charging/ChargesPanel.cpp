@@ -185,7 +185,7 @@ void ChargesPanel::ListEverything()
     if (!m_profile->ListsPackages)
         m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges);
     (m_ui->SSTab1->currentWidget() == m_ui->tabCharges ? m_ui->mshflexList : m_ui->mshflexPackage)->setFocus();
-    emit SlipTotalDropped();
+    emit SlipTotalChanged({});
 }
 
 void ChargesPanel::HideOptions()
@@ -276,7 +276,7 @@ void ChargesPanel::Reprint()
     core::UserLog(*m_session)
         .SaveAuditTrail_UserLogFile(m_session->User().EmployeeCode, "Re-Print Chargeslip : " + slip);
     ReprintSlip(this, *m_session, slip, IdNum(), CopyLabel::Shown);
-    emit SlipTotalDropped();
+    emit SlipTotalChanged({});
 }
 
 void ChargesPanel::CancelCurrentLine()
@@ -316,7 +316,7 @@ void ChargesPanel::Cancel(const std::vector<PostedCharge>& charges)
         return;
     if (const auto refusal = canceller.Cancel(charges, *user))
         ui::Show(this, *refusal);
-    emit SlipTotalDropped();
+    emit SlipTotalChanged({});
     // Emptied first: should the reload fail, a cancelled line must not seem to stand.
     m_ui->mshflexList->Clear();
     m_ui->mshflexPackageList->Clear();

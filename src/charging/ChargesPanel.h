@@ -51,8 +51,6 @@ public:
 signals:
     // The total of the slip that the user picked; empty when there is none to show.
     void SlipTotalChanged(const QString& text);
-    // No slip is picked any more, and the grand total of the lines is shown again.
-    void SlipTotalDropped();
 
 private:
     void ConnectLists();

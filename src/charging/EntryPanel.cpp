@@ -177,11 +177,6 @@ void EntryPanel::ShowTotal(const QString& text)
     m_ui->txtTotal->setText(text);
 }
 
-void EntryPanel::ShowGrandTotal()
-{
-    ShowTotal(base::FormatAmount(Lines().GrandTotal()));
-}
-
 QWidget* EntryPanel::LinesArea() const
 {
     return m_ui->mshflexEntry->viewport();

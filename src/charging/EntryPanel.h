@@ -38,9 +38,8 @@ public:
     void DeleteLine(const QString& questionTitle, const QString& refusalTitle);
     void ClearLine();
 
-    // In place of the grand total, until the grid is next worked in or the grand total is asked for again.
+    // In place of the grand total, until the grid is next worked in.
     void ShowTotal(const QString& text);
-    void ShowGrandTotal();
 
     // Where the grid's lines are clicked.
     QWidget* LinesArea() const;

@@ -16,7 +16,8 @@ void SlipCommands::Save()
     const auto user = ValidateUser();
     if (!user)
         return;
-    SaveCharges(*user, {.Remark = "Click Save Button On Charge-Entry;"});
+    if (SaveCharges(*user, {.Remark = "Click Save Button On Charge-Entry;"}))
+        m_window.Entry.ShowTotal("0");
     m_window.Charges.Get_Charges();
     m_window.Charges.LoadCancelChargesRight();
 }
@@ -31,9 +32,11 @@ void SlipCommands::PrintSave()
     if (m_window.Entry.Lines().LastCharge().UnitPrice.isEmpty())
         return ui::Show(&m_window.Entry, BlankAmount());
 
-    if (const auto saved = SaveCharges(*user, {.Remark = m_profile.PrintSaveRemark, .AuditsSlip = true});
-        saved && !saved->Slip.isEmpty())
-        PrintSlip(&m_window.Entry, m_session, saved->Slip, saved->IdNum, CopyLabel::Shown);
+    if (const auto saved = SaveCharges(*user, {.Remark = m_profile.PrintSaveRemark, .AuditsSlip = true})) {
+        m_window.Entry.ShowTotal("0");
+        if (!saved->Slip.isEmpty())
+            PrintSlip(&m_window.Entry, m_session, saved->Slip, saved->IdNum, CopyLabel::Shown);
+    }
     m_window.Charges.Get_Charges();
     m_window.Charges.LoadCancelChargesRight();
 }

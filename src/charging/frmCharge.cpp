@@ -37,7 +37,6 @@ frmCharge::frmCharge(QWidget* parent, core::Session& session, core::Patient pati
     m_ui->pnlCharges->SetUp(session, [this] { return Heading(); });
     connect(m_ui->pnlEntry, &EntryPanel::Entered, m_ui->pnlCharges, &ChargesPanel::HideOptions);
     connect(m_ui->pnlCharges, &ChargesPanel::SlipTotalChanged, m_ui->pnlEntry, &EntryPanel::ShowTotal);
-    connect(m_ui->pnlCharges, &ChargesPanel::SlipTotalDropped, m_ui->pnlEntry, &EntryPanel::ShowGrandTotal);
     ui::OnKey(m_ui->pnlCharges, Qt::Key_Escape, [this] { m_ui->pnlEntry->setFocus(); });
     ConnectCommandBar();
     ConnectOlderCommands();

@@ -61,8 +61,6 @@ frmPostReceivable::frmPostReceivable(QWidget* parent, core::Session& session)
     connect(m_ui->pnlEntry, &charging::EntryPanel::Entered, m_ui->pnlCharges, &charging::ChargesPanel::HideOptions);
     connect(m_ui->pnlCharges, &charging::ChargesPanel::SlipTotalChanged, m_ui->pnlEntry,
             &charging::EntryPanel::ShowTotal);
-    connect(m_ui->pnlCharges, &charging::ChargesPanel::SlipTotalDropped, m_ui->pnlEntry,
-            &charging::EntryPanel::ShowGrandTotal);
     ui::OnKey(m_ui->pnlCharges, Qt::Key_Escape, [this] { m_ui->pnlEntry->setFocus(); });
     ConnectCommandBar();
     ConnectPatientBox();

@@ -37,7 +37,7 @@ TEST_F(ChargeSaving, PrintSavePostsEachLineToItsStoreUnderOneSlip)
         EXPECT_EQ(total, "8177.60");
         EXPECT_EQ(window.RowCount("mshflexEntry"), 1);
         EXPECT_EQ(window.RowCount("mshflexList"), 8);
-        EXPECT_EQ(window.Text("txtTotal") + window.Focus(), "0.00txtEntry");
+        EXPECT_EQ(window.Text("txtTotal") + window.Focus(), "0txtEntry");
         EXPECT_THAT(window.Text("txtDoctor"), HasText("Dr. "));
         EXPECT_EQ(window.Text("txtDoctorID2"), "103");
         window.Press(Qt::Key_Escape);
