@@ -111,6 +111,8 @@ void EntryPanel::StartSlip(const core::Patient& patient)
     m_ui->fraDept->hide();
     setFocus();
     m_ui->mshflexEntry->Reload(m_entry->StartOfEntryLine());
+    // A fresh slip shows the "0" that a save leaves, until a line is worked in.
+    ShowTotal("0");
 }
 
 void EntryPanel::ChangePatient(const core::Patient& patient)
@@ -185,7 +187,7 @@ QWidget* EntryPanel::LinesArea() const
 void EntryPanel::ShowLines()
 {
     m_ui->lblMessage->setText(m_entry->Help(m_ui->mshflexEntry->CurrentCell()));
-    ShowGrandTotal();
+    ShowTotal(base::FormatAmount(Lines().GrandTotal()));
 }
 
 // The cell editor comes and goes, so no one control could report this.

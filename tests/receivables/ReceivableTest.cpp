@@ -222,14 +222,14 @@ TEST_F(ReceivableEntry, AnAccessKeyChoosesTheTypeAndTheNameIsTypedNext)
 TEST_F(ReceivableEntry, AfterASlipTheNextPatientIsTypedOverTheLast)
 {
     Driver& window = Open();
-    EXPECT_EQ(window.Text("txtTotal"), "0.00");
+    EXPECT_EQ(window.Text("txtTotal"), "0");
     Pick("optType_1", "igna", "19002");
     window.Fill("txtDoctorID", "102\n");
     window.Type("hd\n101\n");
     EXPECT_EQ(window.Text("lblMessage"), "Type Dosage Code or first letters of Dosage Name then Press <Enter>....");
     window.Type("\n\n");
     Save();
-    EXPECT_EQ(window.Text("txtTotal"), "0.00");
+    EXPECT_EQ(window.Text("txtTotal"), "0");
     EXPECT_THAT(window.Text("txtDoctor"), HasText("CASTAÑEDA"));
 
     window.Press(Qt::Key_O, Qt::AltModifier);
@@ -245,7 +245,7 @@ TEST_F(ReceivableEntry, AfterASlipTheNextPatientIsTypedOverTheLast)
 
     window.Type("hd\n101\n\n\n");
     window.Click("vkCommand1_3");
-    EXPECT_EQ(window.Text("txtTotal"), "2500.00"); // the lines' own, as the box always shows them
+    EXPECT_EQ(window.Text("txtTotal"), ""); // emptied by the list, as its slips' totals are shown there
 }
 
 TEST_F(ReceivableEntry, TheCancelRightIsReadAgainOnComingBackToTheWindow)
