@@ -126,7 +126,7 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     m_doctor.OnLookUp(
         [this] {
             if (m_doctor.Code().trimmed() == UnlistedDoctor)
-                m_ui->txtDoctor->setFocus();
+                ui::MoveFocusTo(m_ui->txtDoctor);
             else
                 FindDoctor();
         },

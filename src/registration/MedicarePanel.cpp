@@ -25,7 +25,7 @@ MedicarePanel::MedicarePanel(QWidget* parent)
     ui::OnClick(m_ui->chkClaimant, [this] {
         FollowClaimant();
         if (m_ui->chkClaimant->isChecked())
-            m_ui->txtPHICID->setFocus();
+            ui::MoveFocusTo(m_ui->txtPHICID);
     });
 
     ui::OnEvent(m_ui->txtMedTypeID, QEvent::KeyPress, [this](QEvent* event) {
@@ -110,7 +110,7 @@ void MedicarePanel::TakeType(const db::Row& type)
 
 void MedicarePanel::CloseList()
 {
-    m_ui->txtMedTypeID->setFocus();
+    ui::MoveFocusTo(m_ui->txtMedTypeID);
     m_frameMed->hide();
 }
 

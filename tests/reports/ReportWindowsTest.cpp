@@ -213,6 +213,7 @@ TEST_F(Ledger, LooksUpAnotherAdmissionAsTheChosenKindOfPatient)
     ledger.Type("o");
     EXPECT_EQ(ledger.Text("cmbPatientCode"), "Outpatient");
     EXPECT_EQ(ledger.Focus(), "txtIDNum");
+    EXPECT_EQ(ledger.Find<QLineEdit>("txtIDNum").selectedText(), "301B"); // typed over, as any box after a choice
     ledger.Type("\n");
     EXPECT_TRUE(ledger.IsEnabled("cmdView"));
     EXPECT_EQ(ledger.Focus(), "txtIDNum");
