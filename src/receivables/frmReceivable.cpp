@@ -227,18 +227,17 @@ void frmReceivable::Save(SlipPrint print)
         m_entry->Leave(current, typed);
         m_ui->grdTable->Reload();
     }
-    if (const auto refusal = CheckReceivableSlip(m_entry->Lines())) {
-        ui::Show(this, refusal->Notice);
-        if (refusal->Row)
-            m_ui->grdTable->Reload({*refusal->Row, m_entry->FirstCell().Column});
-        return m_ui->grdTable->setFocus();
-    }
+    if (const auto refusal = CheckReceivableSlip(m_entry->Lines()))
+        return Refuse(*refusal);
     const ReceivableSlip slip{.Patient = m_patient, .Lines = m_entry->Lines(), .PackageCode = m_entry->PackageCode()};
-    QString number;
+    PostedSlip posted;
     {
         const ui::WaitCursor wait;
-        number = ReceivablePoster(m_session).Save(slip, print);
+        posted = ReceivablePoster(m_session).Save(slip, print);
     }
+    if (posted.Refusal)
+        return Refuse(*posted.Refusal);
+    const QString& number = posted.Number;
     // Posted: whatever fails from here on, the window closes, so that the slip is not posted twice.
     ui::Guard(this, [&] {
         if (print == SlipPrint::PrintRows)
@@ -247,6 +246,14 @@ void frmReceivable::Save(SlipPrint print)
             ui::Show(this, base::Information("Record Saved!", "Message"));
     });
     accept();
+}
+
+void frmReceivable::Refuse(const SlipRefusal& refusal)
+{
+    ui::Show(this, refusal.Notice);
+    if (refusal.Row)
+        m_ui->grdTable->Reload({*refusal.Row, m_entry->FirstCell().Column});
+    m_ui->grdTable->setFocus();
 }
 
 void frmReceivable::ListCharges()
