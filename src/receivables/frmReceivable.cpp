@@ -154,12 +154,8 @@ void frmReceivable::PickPatient()
     const auto idNum = SearchReceivablePatient(this, m_session, ChosenType(), m_ui->txtSname->text());
     if (idNum) {
         // A gate that fails says so and lets nobody through.
-        if (ReceivableStore(m_session.Db()).CheckOk_LateCharges(*idNum) == LateCharges::Closed) {
-            return ui::Show(this, base::Information("Patient`s account has already been closed.\r\nIf you have "
-                                                    "charges to make, pls. notify the Credit/Collections for further "
-                                                    "instructions.",
-                                                    "Message"));
-        }
+        if (const auto closed = ReceivableStore(m_session.Db()).CheckOk_LateCharges(*idNum))
+            return ui::Show(this, *closed);
         m_ui->fmeGrid->setEnabled(true);
         LoadReceivablePatient(*idNum);
         m_ui->grdTable->setFocus();

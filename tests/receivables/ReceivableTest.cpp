@@ -153,7 +153,7 @@ TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
         EXPECT_EQ(Heading(), QString(Fajardo) + "|100014|201B") << name;
     };
     refused("optType_0", "galang", "202B",
-            "Patient`s account has already been closed.\nIf you have charges to make, pls.");
+            "Patient`s account has already been closed.\r\nIf you have charges to make, pls.");
     refused("optType_1", "estrella", "19001", "Credit/Collections");
     refused("optType_1", "tolentino", "20004", "20004 is not on file");
     refused("optType_0", "zzz", "", "");
