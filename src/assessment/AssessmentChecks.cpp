@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace assessment {
 namespace {
@@ -10,6 +11,12 @@ namespace {
 base::Notice Refusal(const QString& text)
 {
     return base::Exclamation(text, "Assessment");
+}
+
+// As the line is saved: a cell that is no number counts nothing.
+double SavedAmount(const AssessmentLine& line)
+{
+    return line.Department.isEmpty() ? 0 : base::PlainNumber(line.Amount).value_or(0);
 }
 
 } // namespace
@@ -30,10 +37,25 @@ std::optional<base::Notice> CheckAssessment(const Assessment& assessment,
     if (doctor != "0" && !isDoctorOnFile(doctor))
         return Refusal("Please enter patient's requesting doctor");
     for (const AssessmentLine& line : assessment.Lines) {
-        if (!line.Department.isEmpty() && base::PlainNumber(line.Amount).value_or(0) == 0)
+        if (!line.Department.isEmpty() && SavedAmount(line) == 0)
             return Refusal("Please enter the quantity for the exam " + line.Particular + ".");
     }
     return std::nullopt;
+}
+
+std::optional<AmountRefusal> CheckTotal(const Assessment& assessment)
+{
+    const auto& lines = assessment.Lines;
+    const double total = std::accumulate(lines.begin(), lines.end(), 0.0, [](double sum, const AssessmentLine& line) {
+        return sum + SavedAmount(line);
+    });
+    if (base::Round(total) >= 0)
+        return std::nullopt;
+    const auto below = std::ranges::find_if(lines, [](const AssessmentLine& line) { return SavedAmount(line) < 0; });
+    return AmountRefusal{Refusal(QString("The total of this assessment is %1, and it cannot be less than zero. Please "
+                                         "correct the amount of %2.")
+                                     .arg(base::FormatAmount(total), below->Particular)),
+                         static_cast<int>(below - lines.begin())};
 }
 
 } // namespace assessment

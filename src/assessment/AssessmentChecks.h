@@ -17,4 +17,15 @@ std::optional<base::Notice> CheckBlank(const Assessment& assessment);
 std::optional<base::Notice> CheckAssessment(const Assessment& assessment,
                                             const std::function<bool(const QString&)>& isDoctorOnFile);
 
+// A refusal, and the line whose amount is to be mended.
+struct AmountRefusal
+{
+    base::Notice Notice;
+    int Row;
+};
+
+// A line below zero may stand, as a discount; the whole assessment may not, for the cashier collects no less than
+// nothing. The amount to mend is that of the first line below zero.
+std::optional<AmountRefusal> CheckTotal(const Assessment& assessment);
+
 } // namespace assessment

@@ -147,6 +147,13 @@ void AssessmentEntry::DeleteRow(int row)
     m_heldOpen.reset();
 }
 
+base::Cell AssessmentEntry::OpenAmount(int row)
+{
+    const base::Cell cell{row, GridColumn(column::Amount)};
+    m_heldOpen = cell;
+    return cell;
+}
+
 void AssessmentEntry::TakePackage(const packages::PickedPackage& picked)
 {
     if (picked.Lines.empty())

@@ -53,6 +53,8 @@ public:
 
     // The grid always keeps one line.
     void DeleteRow(int row);
+    // The line's Amount, held open to be mended where its column is no stop, until the editor moves on.
+    base::Cell OpenAmount(int row);
 
     // The picked package's items after the lines that stand, the first of them in the empty line that the editor
     // waits on.

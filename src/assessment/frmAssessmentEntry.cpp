@@ -253,6 +253,12 @@ void frmAssessmentEntry::Save(Finish finish)
         CheckAssessment(assessment, [&](const QString& doctor) { return checks.IsValidDoctorID(doctor); });
     if (refusal)
         return ui::Show(this, *refusal);
+    if (const auto below = CheckTotal(assessment)) {
+        ui::Show(this, below->Notice);
+        // The grid first, so that the editor it opens on the amount takes the focus from it.
+        m_ui->grdTable->setFocus();
+        return m_ui->grdTable->Reload(m_entry->OpenAmount(below->Row));
+    }
     const auto user = core::ValidateUser(this, m_session);
     if (!user)
         return;

@@ -1,6 +1,7 @@
 #include "charging/ChargePoster.h"
 
 #include "base/Numbers.h"
+#include "charging/Discounts.h"
 #include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
 #include "core/Accounts.h"
@@ -76,10 +77,10 @@ SaveOutcome ChargePoster::Save(const ChargeSlip& slip, const QString& userId, co
     };
 
     db::Transaction transaction(m_db);
-    if (auto refusal = CheckForPosting(slip)) {
+    if (SaveOutcome refused = CheckForPosting(slip); refused.Refusal) {
         writeRemark();
         transaction.Commit();
-        return {.Refusal = std::move(refusal), .Slip = std::nullopt};
+        return refused;
     }
     const auto number = Post(slip, userId);
     if (number && m_profile.TellsBilling)
@@ -94,13 +95,27 @@ SaveOutcome ChargePoster::Save(const ChargeSlip& slip, const QString& userId, co
     return {.Refusal = std::nullopt, .Slip = number};
 }
 
-std::optional<base::Notice> ChargePoster::CheckForPosting(const ChargeSlip& slip) const
+SaveOutcome ChargePoster::CheckForPosting(const ChargeSlip& slip) const
 {
+    const auto refused = [](base::Notice notice, std::optional<int> line = std::nullopt) {
+        return SaveOutcome{.Refusal = std::move(notice), .Slip = std::nullopt, .LineToMend = line};
+    };
     const core::Accounts accounts(m_db);
     const QString idNum = slip.Patient.IdNum.trimmed();
     if (m_profile.RefusesWhoLeftTheUnit && accounts.HasLeftTheUnit(idNum))
-        return base::Information("This patient has been discharged or revoked. Nothing was posted.", "MESSAGE");
-    return CheckSlip(slip, accounts.IsBillClosed(idNum));
+        return refused(
+            base::Information("This patient has been discharged or revoked. Nothing was posted.", "MESSAGE"));
+    const bool isBillClosed = accounts.IsBillClosed(idNum);
+    if (auto refusal = CheckHeading(slip, isBillClosed))
+        return refused(std::move(*refusal));
+    std::vector<SlipItem> items;
+    for (const ChargeLine& line : slip.Lines.All())
+        items.push_back({line.Department, line.ItemCode});
+    if (const auto discount = FindDiscount(m_session, items))
+        return refused(NoDiscount(), discount);
+    if (auto refusal = CheckSlip(slip, isBillClosed))
+        return refused(std::move(*refusal));
+    return {};
 }
 
 void ChargePoster::PostStockLine(const Posting& posting, const ChargeLine& line, const QString& location)

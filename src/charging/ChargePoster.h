@@ -23,6 +23,7 @@ struct SaveOutcome
 {
     std::optional<base::Notice> Refusal; // nothing was posted
     std::optional<QString> Slip;         // nothing when no line was complete
+    std::optional<int> LineToMend = {};  // the line that the refusal is about, where it is about one
 };
 
 class ChargePoster
@@ -40,7 +41,7 @@ public:
     SaveOutcome Save(const ChargeSlip& slip, const QString& userId, const SaveRecords& records);
 
 private:
-    std::optional<base::Notice> CheckForPosting(const ChargeSlip& slip) const;
+    SaveOutcome CheckForPosting(const ChargeSlip& slip) const;
     void PostStockLine(const Posting& posting, const ChargeLine& line, const QString& location);
     void PostServiceLine(const Posting& posting, const ChargeLine& line, const QString& secondDoctorCode);
     void RequestLaboratory(const Posting& posting, const ChargeLine& line);

@@ -174,6 +174,13 @@ void EntryPanel::ClearLine()
     setFocus();
 }
 
+void EntryPanel::GoToLine(int row)
+{
+    // The grid first, so that the editor it opens takes the focus from it.
+    setFocus();
+    m_ui->mshflexEntry->Reload({row, entry_column::Department});
+}
+
 void EntryPanel::ShowTotal(const QString& text)
 {
     m_ui->txtTotal->setText(text);

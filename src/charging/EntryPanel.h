@@ -37,6 +37,8 @@ public:
     // Asks first. Its messages have these titles.
     void DeleteLine(const QString& questionTitle, const QString& refusalTitle);
     void ClearLine();
+    // The line that a refusal is about, at its Dept.Code, to be mended or deleted.
+    void GoToLine(int row);
 
     // In place of the grand total, until the grid is next worked in.
     void ShowTotal(const QString& text);

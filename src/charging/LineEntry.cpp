@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "charging/Discounts.h"
 #include "charging/PackageLines.h"
 #include "core/StockCheck.h"
 
@@ -27,9 +28,6 @@ const std::array<QStringList, 8> Hints{
 constexpr char NotAboveZero[] = "Quantity should be greater than Zero!";
 constexpr char SameService[] = "Can't charge the same Service !";
 constexpr char CannotProcess[] = "The system can't process the specified item.";
-// The records know a charge and its cancellation, and no discount: one would be billed, listed and reported as a
-// cancellation, or dropped.
-constexpr char NoDiscount[] = "A patient discount cannot be entered as a charge. Please verify with Billing section.";
 
 // By entry_column.
 constexpr std::array Cells{&ChargeLine::Department, &ChargeLine::ItemCode, &ChargeLine::Description,
@@ -209,7 +207,7 @@ LineEntry::Outcome LineEntry::EnterDepartment(int row, const QString& typed)
     }
 
     if (typed == department::Discount)
-        return Refuse({NoDiscount}, Outcome::Restored);
+        return Refuse(NoDiscount(), Outcome::Restored);
 
     ChargeLine& line = m_lines[row];
     const bool isListed = m_departments.contains(typed);

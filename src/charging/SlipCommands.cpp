@@ -93,8 +93,11 @@ std::optional<SlipCommands::Saved> SlipCommands::SaveCharges(const core::Validat
     // Read after every dialog, so that lines which were saved meanwhile are not saved again.
     const ChargeSlip slip = Slip();
     const SaveOutcome outcome = ChargePoster(m_session, m_profile).Save(slip, user.UserID, records);
-    if (!Passes(outcome.Refusal))
+    if (!Passes(outcome.Refusal)) {
+        if (outcome.LineToMend)
+            m_window.Entry.GoToLine(*outcome.LineToMend);
         return std::nullopt;
+    }
 
     // Whatever fails from here on, the slip is saved and is still to be printed.
     ui::Guard(&m_window.Entry, m_window.StartNewSlip);

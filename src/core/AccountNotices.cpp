@@ -37,6 +37,14 @@ base::Notice ClosedAccountNotification()
                              "Notification");
 }
 
+base::Notice ClosedAccountForLateCharges()
+{
+    return base::Information(
+        "Patient`s account has already been closed.\r\n"
+        "If you have charges to make, pls. notify the Credit/Collections for further instructions.",
+        "Message");
+}
+
 base::Notice CashBasisNotice(const QString& middle)
 {
     return base::Exclamation("The patient's account has been placed under cash basis " + middle +

@@ -1,5 +1,6 @@
 // What the windows say when billing has closed the patient's account, or put it under cash basis. The closing is
-// worded in four ways, one for each place that asks; each wording is written here once.
+// worded in five ways, one for each place that asks: orders, charges, supplies, the shared check, and late charges.
+// Each wording is written here once.
 #pragma once
 
 #include "base/Notice.h"
@@ -14,6 +15,8 @@ base::Notice ClosedAccountForCharges();
 base::Notice ClosedAccountForSupplies();
 // The shared check that asks the accounts and says so itself (IsAccountClosed).
 base::Notice ClosedAccountNotification();
+// Both receivable windows, where the admission takes no more late charges.
+base::Notice ClosedAccountForLateCharges();
 
 // Billing has put the admission under cash basis; the middle says for what and by whom, ending in a blank.
 base::Notice CashBasisNotice(const QString& middle);

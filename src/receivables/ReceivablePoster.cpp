@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "charging/Discounts.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
 #include "receivables/ReceivableStockCard.h"
@@ -94,13 +95,18 @@ std::optional<SlipRefusal> CheckReceivableSlip(const std::vector<AssessmentLine>
     return std::nullopt;
 }
 
-QString ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
+PostedSlip ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
 {
     const core::Patient& patient = slip.Patient;
     const QString userId = m_session.User().EmployeeCode;
     const QString packageCode = slip.PackageCode.trimmed();
 
     db::Transaction transaction(m_db);
+    std::vector<charging::SlipItem> items;
+    for (const AssessmentLine& line : slip.Lines)
+        items.push_back({line.Department, line.Code});
+    if (const auto discount = charging::FindDiscount(m_session, items))
+        return {.Refusal = SlipRefusal{charging::NoDiscount(), discount}};
     const QString number = charging::DrawSlipNumber(m_session, patient.IdNum);
     const charging::Posting posting{.Patient = patient,
                                     .Slip = number,
@@ -133,7 +139,7 @@ QString ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
         }
     }
     transaction.Commit();
-    return number;
+    return {.Refusal = std::nullopt, .Number = number};
 }
 
 } // namespace receivables

@@ -27,13 +27,20 @@ std::optional<SlipRefusal> CheckReceivableSlip(const std::vector<assessment::Ass
 
 enum class SlipPrint { None, PrintRows };
 
+struct PostedSlip
+{
+    std::optional<SlipRefusal> Refusal; // nothing was posted
+    QString Number = {};
+};
+
 class ReceivablePoster
 {
 public:
     explicit ReceivablePoster(const core::Session& session) : m_session(session), m_db(session.Db()), m_stock(m_db) {}
 
-    // The slip must have passed its checks. Returns its number. Each record carries the signed-in employee.
-    QString Save(const ReceivableSlip& slip, SlipPrint print);
+    // The slip must have passed its checks; the discount is looked for inside the transaction. Each record carries
+    // the signed-in employee.
+    PostedSlip Save(const ReceivableSlip& slip, SlipPrint print);
 
 private:
     const core::Session& m_session;

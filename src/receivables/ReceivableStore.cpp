@@ -2,6 +2,7 @@
 
 #include "charging/HeadingStore.h"
 #include "charging/RateStore.h"
+#include "core/AccountNotices.h"
 
 namespace receivables {
 namespace {
@@ -24,7 +25,7 @@ db::Rows ReceivableStore::SearchPatients(core::PatientType type, const QString& 
     return m_db.Call("HEMODIALYSIS..spKidney_SearchPatient", {core::LetterOf(type).trimmed(), text});
 }
 
-LateCharges ReceivableStore::CheckOk_LateCharges(const QString& idNum) const
+std::optional<base::Notice> ReceivableStore::CheckOk_LateCharges(const QString& idNum) const
 {
     QString table;
     if (core::IsInPatientNumber(idNum))
@@ -32,12 +33,14 @@ LateCharges ReceivableStore::CheckOk_LateCharges(const QString& idNum) const
     else if (core::IsVisitNumber(idNum))
         table = "PATIENT_DATA..tbOutPatient";
     else
-        return LateCharges::Open;
+        return std::nullopt;
 
     const auto account = m_db.Query("SELECT Latecharges FROM " + table + " WHERE IdNum = ?", {idNum}).First();
     if (!account)
         throw db::Error(QString("Admission %1 is not on file. No patient was loaded.").arg(idNum));
-    return account->Flag("Latecharges", true) ? LateCharges::Open : LateCharges::Closed;
+    if (account->Flag("Latecharges", true))
+        return std::nullopt;
+    return core::ClosedAccountForLateCharges();
 }
 
 std::optional<core::Patient> ReceivableStore::LoadReceivablePatient(core::PatientType type, const QString& idNum) const

@@ -155,11 +155,8 @@ void frmPostReceivable::PickPatient()
     if (!idNum)
         return;
     const ReceivableStore store(m_session.Db());
-    if (store.CheckOk_LateCharges(*idNum) == LateCharges::Closed) {
-        return ui::Show(this, base::Information("Patient`s account has already been closed.\nIf you have charges to "
-                                                "make, pls. notify the Credit/Collections for further instructions.",
-                                                "Message"));
-    }
+    if (const auto closed = store.CheckOk_LateCharges(*idNum))
+        return ui::Show(this, *closed);
     if (const auto patient = store.LoadReceivablePatient(type, *idNum))
         Load(*patient);
 }

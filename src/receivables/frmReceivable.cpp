@@ -154,12 +154,8 @@ void frmReceivable::PickPatient()
     const auto idNum = SearchReceivablePatient(this, m_session, ChosenType(), m_ui->txtSname->text());
     if (idNum) {
         // A gate that fails says so and lets nobody through.
-        if (ReceivableStore(m_session.Db()).CheckOk_LateCharges(*idNum) == LateCharges::Closed) {
-            return ui::Show(this, base::Information("Patient`s account has already been closed.\r\nIf you have "
-                                                    "charges to make, pls. notify the Credit/Collections for further "
-                                                    "instructions.",
-                                                    "Message"));
-        }
+        if (const auto closed = ReceivableStore(m_session.Db()).CheckOk_LateCharges(*idNum))
+            return ui::Show(this, *closed);
         m_ui->fmeGrid->setEnabled(true);
         LoadReceivablePatient(*idNum);
         m_ui->grdTable->setFocus();
@@ -227,18 +223,17 @@ void frmReceivable::Save(SlipPrint print)
         m_entry->Leave(current, typed);
         m_ui->grdTable->Reload();
     }
-    if (const auto refusal = CheckReceivableSlip(m_entry->Lines())) {
-        ui::Show(this, refusal->Notice);
-        if (refusal->Row)
-            m_ui->grdTable->Reload({*refusal->Row, m_entry->FirstCell().Column});
-        return m_ui->grdTable->setFocus();
-    }
+    if (const auto refusal = CheckReceivableSlip(m_entry->Lines()))
+        return Refuse(*refusal);
     const ReceivableSlip slip{.Patient = m_patient, .Lines = m_entry->Lines(), .PackageCode = m_entry->PackageCode()};
-    QString number;
+    PostedSlip posted;
     {
         const ui::WaitCursor wait;
-        number = ReceivablePoster(m_session).Save(slip, print);
+        posted = ReceivablePoster(m_session).Save(slip, print);
     }
+    if (posted.Refusal)
+        return Refuse(*posted.Refusal);
+    const QString& number = posted.Number;
     // Posted: whatever fails from here on, the window closes, so that the slip is not posted twice.
     ui::Guard(this, [&] {
         if (print == SlipPrint::PrintRows)
@@ -247,6 +242,14 @@ void frmReceivable::Save(SlipPrint print)
             ui::Show(this, base::Information("Record Saved!", "Message"));
     });
     accept();
+}
+
+void frmReceivable::Refuse(const SlipRefusal& refusal)
+{
+    ui::Show(this, refusal.Notice);
+    if (refusal.Row)
+        m_ui->grdTable->Reload({*refusal.Row, m_entry->FirstCell().Column});
+    m_ui->grdTable->setFocus();
 }
 
 void frmReceivable::ListCharges()

@@ -31,6 +31,8 @@ private:
     void PickPackage();
     void DeleteLine(bool asks);
     void Save(SlipPrint print);
+    // Says why, and goes to the line to correct where there is one.
+    void Refuse(const SlipRefusal& refusal);
     void ListCharges();
     void ShowLines();
 

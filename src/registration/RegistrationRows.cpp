@@ -38,21 +38,14 @@ void RegistrationRows::UpdatePerson()
         InsertPersonDetails();
 }
 
-// The visit that a registration opens is admitted when the registration says, the time that the user confirmed, so
-// that the sheets and lists that date the visit show the time that the registration shows.
+// The visit is the hospital's row, and the hospital's look-up of the day's open visits goes by its admission: it is
+// admitted at the server's clock, whatever the registration says. The registration keeps the date and time typed.
 void RegistrationRows::InsertVisit()
 {
-    m_db.Execute("INSERT INTO PATIENT_DATA..tbOutPatient (HospNum, IdNum, AdmDate, AccountNum, UserID, isHemodialysis, "
-                 "DoctorID1, OPDStatus, HemoNum) VALUES (?, ?, ?, ?, ?, 1, ?, 'H', ?)",
-                 {m_number.HospNum, m_number.IdNum, Admitted(), Account(), m_userId, m_entries.Doctor.ID,
-                  m_number.HemoNum.trimmed()});
-}
-
-// Only a visit that a registration opened: another department's visit keeps its own time.
-void RegistrationRows::MoveVisitAdmission()
-{
-    m_db.Execute("UPDATE PATIENT_DATA..tbOutPatient SET AdmDate = ? WHERE IdNum = ? AND OPDStatus = 'H'",
-                 {Admitted(), m_number.IdNum});
+    m_db.Execute(
+        "INSERT INTO PATIENT_DATA..tbOutPatient (HospNum, IdNum, AdmDate, AccountNum, UserID, isHemodialysis, "
+        "DoctorID1, OPDStatus, HemoNum) VALUES (?, ?, GETDATE(), ?, ?, 1, ?, 'H', ?)",
+        {m_number.HospNum, m_number.IdNum, Account(), m_userId, m_entries.Doctor.ID, m_number.HemoNum.trimmed()});
 }
 
 void RegistrationRows::InsertVisitHistory()

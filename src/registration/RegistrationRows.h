@@ -22,8 +22,6 @@ public:
     void FlagVisit();
     void UpdateVisitHistory(bool withFindings);
     void UpdateVisitDoctor();
-    // An edit that moves the admission moves the visit that the registration opened.
-    void MoveVisitAdmission();
 
     void CopyToHistory();
     // Inserts or updates the registration. The flag is "Y", or empty while its visit is still being made.

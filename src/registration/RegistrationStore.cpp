@@ -93,9 +93,6 @@ void RegistrationStore::Write(const Registration& opened, const Numbers& drawn, 
         rows.FlagVisit();
         rows.UpdateVisitHistory(withFindings);
         rows.SaveHemoMaster("Y");
-        if (opened.Type == core::PatientType::Out &&
-            (entries.AdmissionDate != opened.Old.AdmissionDate || entries.AdmissionTime != opened.Old.AdmissionTime))
-            rows.MoveVisitAdmission();
         auditChanges();
     }
     if (shown.IsNewVisit()) {

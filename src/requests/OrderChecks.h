@@ -1,5 +1,5 @@
-// Whether billing lets the nurse order an exam now: the account's state and the department's clearance, asked in
-// the order the request tab has always asked them. Billing's answers come in as plain values; what to say comes out.
+// Whether billing lets the nurse order an exam now: the account's state, then the department's clearance, the order
+// in which the request tab asks them. Billing's answers come in as plain values; what to say comes out.
 #pragma once
 
 #include "base/Notice.h"

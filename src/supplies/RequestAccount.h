@@ -1,6 +1,6 @@
-// Whether the patient's account takes a request of medicines or supplies, asked in the order the request menu has
-// always asked: the closed bill first, then the account rule that the unit's setting chooses. Billing's answers come
-// in as plain values; what to say comes out.
+// Whether the patient's account takes a request of medicines or supplies, asked in the request menu's order: the
+// closed bill first, then the account rule that the unit's setting chooses. Billing's answers come in as plain values;
+// what to say comes out.
 #pragma once
 
 #include "base/Notice.h"

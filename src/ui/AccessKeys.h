@@ -10,8 +10,8 @@ namespace ui {
 // key or click between, moves on to the next that has it (a button then only takes the focus), and round again.
 // Controls on the same page take their turns in the order of Tab. A key that a menu of the window has is left to Qt.
 //
-// Qt would give such a key to each control in turn too, but in the order in which they were made, so a tab could
-// come before the page in front; and a window that chose the page's control itself would end the turns there.
+// Qt's own turns go by the order in which the controls were made, in which a tab may come before the page in front;
+// these go by what is in front, and no window picks the control itself, which would end the turns there.
 //
 // A box reached by its label's key has its text selected, as Tab leaves it.
 //

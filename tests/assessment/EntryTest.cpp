@@ -1,6 +1,7 @@
 #include "AssessmentWindow.h"
 #include "support/Reports.h"
 
+#include <QLineEdit>
 #include <QTableView>
 
 namespace assessment {
@@ -177,6 +178,34 @@ TEST_F(AssessmentEntry, ChecksRefuseBeforeANumberIsDrawnOrAUserAsked)
     window.Click("cmdSave");
     EXPECT_EQ(Saved("KS50").size(), 2);
     EXPECT_EQ(Saved("KS50")[0].section('|', 9, 10), "0|OUTSIDE DOCTOR");
+}
+
+// A line below zero may be how the unit gives a discount, but the cashier never collects less than nothing: the save
+// is refused at the amount to mend, which opens for it although no line of its department is being typed.
+TEST_F(AssessmentEntry, ANegativeLineIsKeptButATotalBelowZeroIsRefusedAtItsAmount)
+{
+    Driver& window = OpenWithDoctor();
+    window.Type("ks\n202\n\n\nsm\n-500\n\nks\n201\n\n\n");
+    EXPECT_EQ(Line(1), "SM||PATIENT DISCOUNT|||-500.00|");
+    EXPECT_EQ(window.Text("txtGross"), "-50.00");
+
+    ExpectMessage(base::Exclamation("The total of this assessment is -50.00, and it cannot be less than zero. Please "
+                                    "correct the amount of PATIENT DISCOUNT.",
+                                    "Assessment"));
+    window.Click("cmdSave");
+    EXPECT_EQ(Db().Value("SELECT AssessmentNum FROM BILLING..tbAssessmentNum"), "1207");
+    const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
+    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(1, 5));
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    EXPECT_EQ(window.Find<QLineEdit>("txtEntry").selectedText(), "-500.00");
+
+    window.Type("-400\n");
+    EXPECT_EQ(window.Text("txtGross"), "50.00");
+    ExpectValidation();
+    ExpectDialog("frmChargeSlipNo", [](Driver& number) { number.Click("cmdOk"); });
+    window.Click("cmdSave");
+    EXPECT_FALSE(window.IsOpen());
+    EXPECT_EQ(Saved("KS1207")[1].section('|', 0, 4), "SM||PATIENT DISCOUNT|0|-400");
 }
 
 TEST_F(AssessmentEntry, TheHospitalsFormatNumbersAndAdvancesItsCounter)

@@ -24,6 +24,20 @@ inline const core::Patient SeniorInPatient{.HospNum = "100004",
                                            .Type = core::PatientType::In,
                                            .RoomClassID = "B"};
 
+inline constexpr char NoDiscountCharged[] =
+    "A patient discount cannot be entered as a charge. Please verify with Billing section.";
+
+// A discount among the items of the re-use package HD02, after its four, and of the admission package AP02, after its
+// three: a package may bring what no one may type.
+inline void AddDiscountToPackages(TestDatabase& db)
+{
+    db.Execute("INSERT INTO HEMODIALYSIS..tbHemoPackage (PackageCode, PackageName, PackageAmount, RevenueID, ItemID, "
+               "ItemDescription, Quantity, Amount) VALUES ('HD02', 'HEMO RE-USE PACKAGE', 2520, 'SM', '901', "
+               "'PATIENT DISCOUNT', 1, 200)");
+    db.Execute("INSERT INTO STATION..tbAdmPackageItem (PackageID, RevenueID, ItemID, Description, Quantity, Amount, "
+               "Dosage, IsUsed) VALUES ('AP02', 'SM', '901', 'PATIENT DISCOUNT', 1, 200, '', 1)");
+}
+
 class ChargeWindow : public ProgramTest
 {
 protected:

@@ -3,6 +3,10 @@
 #include "charging/SlipSequence.h"
 #include "support/Reports.h"
 
+#include <QTableView>
+
+#include <functional>
+
 namespace charging {
 namespace {
 
@@ -204,6 +208,47 @@ TEST_F(ChargeSaving, ADiscountIsRefusedWhereItIsTypedAndTheTotalIsWhatIsPosted)
     EXPECT_EQ(window.Text("txtTotal"), "177.00");
     Save();
     EXPECT_EQ(Billed("C1009K"), "177");
+}
+
+// The discount that a package holds is refused when the slip is saved, whichever way the package came: loaded by its
+// code, charged as one line whose items are posted with it, or picked from the admission packages. The line that
+// brought it is the one to mend.
+TEST_F(ChargeSaving, ADiscountThatAPackageBringsIsRefusedBySaving)
+{
+    AddDiscountToPackages(Db());
+    const struct
+    {
+        const char* Road;
+        std::function<void(Driver&)> Bring;
+        int Row;
+    } roads[] = {{"loaded by its code",
+                  [this](Driver& window) {
+                      ExpectMessageWith("You have selected");
+                      window.Type("hd02\n");
+                  },
+                  4},
+                 {"charged as one line", [](Driver& window) { window.Type("hp\nhd02\n\n\n"); }, 0},
+                 {"picked",
+                  [this](Driver& window) {
+                      ExpectDialog("frmListPackage", [](Driver& picker) {
+                          picker.ClickRow("mshflexPackage", "AP02");
+                          picker.Click("cmdOption1");
+                      });
+                      window.Click("vkbtnHemoPckge");
+                  },
+                  3}};
+    for (const auto& [road, bring, row] : roads) {
+        SCOPED_TRACE(road);
+        Driver& window = Open();
+        bring(window);
+        ExpectValidation();
+        ExpectMessage(NoDiscountCharged);
+        window.Click("vkCommand1_0");
+        EXPECT_EQ(Db().Count("BILLING..vwPatientCharges WHERE RefNum = 'C1009K'"), 0);
+        const QModelIndex current = window.Find<QTableView>("mshflexEntry").currentIndex();
+        EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(row, 0));
+        EXPECT_EQ(window.Focus(), "txtEntry");
+    }
 }
 
 TEST_F(ChargeSaving, HospitalNumbersAdvanceOncePerPostedSlip)

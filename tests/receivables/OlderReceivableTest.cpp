@@ -1,8 +1,11 @@
 // "Receivable Entry" with the banner "Post Receivable Charges ": the patient picked in the window, the lines typed on
 // the assessment's rules, one slip posted whole, and the list of late charges that cancels them one by one.
+#include "charging/ChargeWindow.h"
 #include "receivables/frmReceivable.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
+
+#include <QTableView>
 
 namespace receivables {
 namespace {
@@ -394,6 +397,27 @@ TEST_F(OlderReceivable, OnePackageItemAloneIsASlipThatSaves)
     ExpectMessage(base::Information("Record Saved!", "Message"));
     window.Click("cmdSave");
     EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
+}
+
+// A discount typed here is refused for its want of a code; one that a package brings has a code, and is refused by the
+// save, at the line that holds it.
+TEST_F(OlderReceivable, ADiscountInAPackageIsRefusedBySaving)
+{
+    AddDiscountToPackages(Db());
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    ExpectDialog("frmListPackage", [](Driver& picker) {
+        picker.ClickRow("mshflexPackage", "AP02");
+        picker.Click("cmdOption1");
+    });
+    window.Click("vkbtnHemoPckge");
+    const auto before = Db().Contents();
+    ExpectMessage(NoDiscountCharged);
+    window.Click("cmdPrint");
+    EXPECT_TRUE(Db().Contents() == before);
+    EXPECT_TRUE(window.IsOpen());
+    const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
+    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(3, 0));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The receivable window shares its lines, pricing, posting and cancelling with the charge window. These tests are of
 // what it does otherwise: its patient is picked in the window, and every pick stands on its own.
+#include "charging/ChargeWindow.h"
 #include "receivables/frmARPatients.h"
 #include "receivables/frmPostReceivable.h"
 #include "support/ProgramTest.h"
@@ -153,7 +154,7 @@ TEST_F(ReceivableEntry, APickLeavesNothingOfThePatientBefore)
         EXPECT_EQ(Heading(), QString(Fajardo) + "|100014|201B") << name;
     };
     refused("optType_0", "galang", "202B",
-            "Patient`s account has already been closed.\nIf you have charges to make, pls.");
+            "Patient`s account has already been closed.\r\nIf you have charges to make, pls.");
     refused("optType_1", "estrella", "19001", "Credit/Collections");
     refused("optType_1", "tolentino", "20004", "20004 is not on file");
     refused("optType_0", "zzz", "", "");
@@ -360,6 +361,23 @@ TEST_F(ReceivableEntry, APaidFeeStaysAndAStockLineGoesBackUnderItsPackage)
         EXPECT_GE(list.viewport()->height() / rowHeight, 3) << height;
     }
     window.Window().resize(opened);
+}
+
+// A late charge is saved as a charge slip is, and a discount that a package brings is refused by the save alike.
+TEST_F(ReceivableEntry, ADiscountInAPackageIsRefusedBySaving)
+{
+    AddDiscountToPackages(Db());
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Fill("txtDoctorID", "101\n");
+    window.Type("ks\n202\n\n\nhp\nhd02\n\n\n");
+    ExpectValidation(Nurse);
+    ExpectMessage(NoDiscountCharged);
+    window.Click("vkCommand1_0");
+    EXPECT_EQ(Db().Count("BILLING..vwPatientCharges WHERE RefNum = 'C1009K'"), 0);
+    const QModelIndex current = window.Find<QTableView>("mshflexEntry").currentIndex();
+    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(1, 0));
+    EXPECT_EQ(window.Focus(), "txtEntry");
 }
 
 using ReceivablePatientSearch = ProgramTest;

@@ -66,13 +66,13 @@ TEST_F(RegistrationWindow, NewPersonIsRegisteredByKeyboardAlone)
     ExpectMessage(NotSaved);
     form.Press(Qt::Key_S, Qt::AltModifier);
 
-    Db().SetClock(StartOfTest.addSecs(128)); // the time typed is the admission's, not the save's
+    Db().SetClock(StartOfTest.addSecs(128)); // the registration keeps the time typed, the visit takes the save's
     ExpectSaveQuestions();
     ExpectMessageWith("same last name, first name and age", QMessageBox::Yes);
     ExpectMessage(Saved);
     form.Press(Qt::Key_S, Qt::AltModifier);
     EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(Admitted("309B"), "03/12/2025 10:30:00 AM 03/12/2025 10:30:00 AM");
+    EXPECT_EQ(Admitted("309B"), "03/12/2025 10:32:08 AM 03/12/2025 10:30:00 AM");
 
     QStringList call{"100018",
                      "309B",
@@ -186,11 +186,39 @@ TEST_F(RegistrationWindow, UntouchedEditChangesNothingAndSurvivesAFailedSave)
     EXPECT_EQ(Db().Value("SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = '304B'"), "HMO1");
 }
 
-// The visit that the registration opened is dated with it; an admission of the hospital's keeps its own date.
-TEST_F(RegistrationWindow, EditThatMovesTheAdmissionMovesTheVisitThatItOpened)
+// The visit that a registration opens is the hospital's, admitted at the server's clock whatever date and time the
+// registration gives: the day's look-up of open visits then finds it, and no second visit opens that day. The
+// registration keeps what was typed, an empty time as midnight.
+TEST_F(RegistrationWindow, ANewVisitIsAdmittedAtTheSaveAndIsThatDaysOpenVisit)
+{
+    const auto startFor = [this](frmRegistration& window, const std::optional<base::Notice>& refusal = {}) {
+        ExpectDialog("frmMasterSearch", [](Driver& search) { search.Fill("txtHospNum", "100015\n"); });
+        if (refusal)
+            ExpectMessage(*refusal);
+        Driver(window).Find<QAbstractButton>("cmdMaster").click();
+    };
+    frmRegistration window(nullptr, Session(), NewAbad);
+    Driver form(window);
+    startFor(window);
+    ASSERT_EQ(form.Text("txtIDNum"), " A U T O ");
+    form.Find<QDateEdit>("dtAdmDate").setDate({2025, 3, 10});
+    form.Fill("txtTimeManual", "07:45:00 AM");
+    Db().SetClock(StartOfTest.addSecs(128));
+    ExpectSaveQuestions();
+    ExpectMessage(Saved);
+    form.Click("vkCmdSave");
+    EXPECT_EQ(Admitted("309B"), "03/12/2025 10:32:08 AM 03/10/2025 07:45:00 AM");
+
+    frmRegistration another(nullptr, Session(), NewAbad);
+    startFor(another, base::Information("This patient is already registered as Hemodialysis patient.", "Notification"));
+    EXPECT_EQ(Driver(another).Text("txtHospNum"), " A U T O "); // still the new person it opened for
+}
+
+// An edit moves the registration's own admission, never the visit's, which the hospital's other lists go by.
+TEST_F(RegistrationWindow, AnEditMovesTheRegistrationsAdmissionButNotItsVisit)
 {
     const std::tuple<core::Patient, const char*> cases[] = {
-        {Pena, "03/11/2025 08:15:00 AM 03/11/2025 08:15:00 AM"},
+        {Pena, "03/12/2025 10:30:00 AM 03/11/2025 08:15:00 AM"},
         {Tolentino, "03/11/2025 10:30:00 AM 03/11/2025 08:15:00 AM"}};
     for (const auto& [patient, expected] : cases) {
         frmRegistration window(nullptr, Session(), {Mode::Edit, patient});

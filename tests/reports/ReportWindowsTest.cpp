@@ -302,6 +302,26 @@ TEST_F(Ledger, CertificateNotesAreKeptForEachPatient)
     EXPECT_EQ(Notes("100006"), "");
 }
 
+// A treatment still awaiting its sheet is charged, but not yet undergone: the certificate counts and lists only those
+// whose sheets were written.
+TEST_F(Ledger, TheCertificateCountsTheTreatmentsWhoseSheetsWereWritten)
+{
+    const auto window = Open(DelaCruz);
+    Driver ledger(*window);
+    ledger.Click("optMode_3");
+    ExpectDialog("frmReportRange", [this](Driver& dialog) {
+        SetRange(dialog, QDate(2025, 2, 10), QDate(2025, 3, 12));
+        ExpectReport(*this, "Hemo Patient Certificate", [](const QString& text) {
+            EXPECT_THAT(text, AllOf(HasText("DELA CRUZ, JUAN SANTOS, hospital no. 100001, has undergone 1 "
+                                            "hemodialysis treatments"),
+                                    HasText("# | Date | Admission No.\n1 | 03/09/2025 | 301B\nNotes\n")));
+        });
+        dialog.Click("cmdView");
+        dialog.Click("cmdClose");
+    });
+    ledger.Click("cmdView");
+}
+
 TEST_F(Ledger, HemoLedgerIsPrintedByTheRangeDialogForTheHospitalNumber)
 {
     Driver& main = Start();
