@@ -5,6 +5,7 @@
 #include "patients/StatementOfAccount.h"
 #include "patients/clsOutpatientSearch.h"
 #include "reports/CompleteStatement.h"
+#include "ui/Controls.h"
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
 #include "ui/Look.h"
@@ -105,7 +106,7 @@ bool frmLedger::HandlePatientCodeKey(const QKeyEvent& key)
         m_ui->cmbPatientCode->setCurrentText(Outpatient);
     else if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
-    m_ui->txtIDNum->setFocus();
+    ui::MoveFocusTo(m_ui->txtIDNum);
     return true;
 }
 
