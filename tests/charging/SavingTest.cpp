@@ -248,6 +248,7 @@ TEST_F(ChargeSaving, ADiscountThatAPackageBringsIsRefusedBySaving)
         const QModelIndex current = window.Find<QTableView>("mshflexEntry").currentIndex();
         EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(row, 0));
         EXPECT_EQ(window.Focus(), "txtEntry");
+        EXPECT_THAT(window.Text("lblMessage"), HasText("Type the Charging Code")); // the hint of the cell to mend
     }
 }
 
