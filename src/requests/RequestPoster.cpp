@@ -14,8 +14,8 @@ namespace requests {
 
 namespace {
 
-// The number under which the ward's file holds the exam pending for the admission. Where the exam is pending under
-// more than one (the same exam requested again before the first was done), the one filed last is this order's.
+// The number under which the ward's file holds the exam pending for the admission, or the empty text. Where it stands
+// pending under more than one (another workstation ordered it too), the one filed last is this order's.
 QString FiledRequestNumber(db::Connection& db, const QString& idNum, const OrderRow& order)
 {
     const db::Arguments exam{idNum, order.Dept.trimmed(), order.Code.trimmed()};
@@ -27,7 +27,7 @@ QString FiledRequestNumber(db::Connection& db, const QString& idNum, const Order
         numbers << row.Text("RequestNum");
     numbers.removeDuplicates();
     if (numbers.size() <= 1)
-        return numbers.value(0);
+        return numbers.value(0, "");
     return db.Call("STATION..Client_GetFiledRequestNumber", exam).FirstOrNulls().Text("RequestNum");
 }
 
