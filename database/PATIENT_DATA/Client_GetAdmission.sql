@@ -1,4 +1,4 @@
--- One in-patient admission with its room, doctors, account and history.
+-- One in-patient admission with its room and the room's accommodation, doctors, account and history.
 USE PATIENT_DATA;
 GO
 
@@ -6,6 +6,7 @@ CREATE PROCEDURE Client_GetAdmission @IdNum varchar(max) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT p.IdNum, p.HospNum, p.AdmDate, p.DcrDate, p.BillingDate, p.RoomID, r.RoomClassID, r.RoomRate,
+        rc.RoomClass AS Accommodation,
         d.FirstName AS DoctorFirstName, d.LastName AS DoctorLastName, h.Procedures, h.FinalDiagnosis,
         p.AttendingDr1, CASE WHEN d.DoctorID IS NOT NULL
             THEN RTRIM(CONCAT(d.LastName, ', ', d.FirstName, ' ', d.MiddleName)) END AS AttendingName1,
@@ -17,6 +18,7 @@ BEGIN
         p.AccountNum, co.Company
     FROM PATIENT_DATA..tbPatient AS p
     LEFT JOIN BUILD_FILE..tbCoRoom AS r ON r.RoomID = p.RoomID
+    LEFT JOIN BUILD_FILE..tbCoRoomClass AS rc ON rc.RoomClassID = r.RoomClassID
     LEFT JOIN BUILD_FILE..tbCoDoctor AS d ON d.DoctorID = p.AttendingDr1
     LEFT JOIN PATIENT_DATA..tbPatientHistory AS h ON h.IdNum = p.IdNum
     LEFT JOIN PATIENT_DATA..tbVisitChart AS c ON c.IdNum = p.IdNum

@@ -61,14 +61,17 @@ std::optional<base::Notice> CancellationStore::CancelRequest(const ChargeRequest
     db::Transaction transaction(db);
     // The charge window cancels under the same lock, so that only one of the two finds the charge standing.
     charging::LockSlips(db);
-    const db::Row cancelled = db.Call("HEMODIALYSIS..spKidney_CancelRequest", {request.RequestNum}).FirstOrNulls();
-    if (!cancelled.Flag("IsCancelled"))
+    if (db.Call("HEMODIALYSIS..Client_GetOpenRequest", {request.RequestNum}).IsEmpty())
         return base::Exclamation("This request has already been cancelled. Nothing was posted.");
-    if (request.PatientType == "C") {
-        db.Call("BILLING..spGlobal_CashUpdate", {request.RefNum, request.RevenueID, request.ItemID, ""});
-    } else {
+    const bool isCash = request.PatientType == "C";
+    if (!isCash) {
         if (auto refusal = CheckReversal(request))
             return refusal;
+    }
+    db.Call("HEMODIALYSIS..spKidney_CancelRequest", {request.RequestNum});
+    if (isCash) {
+        db.Call("BILLING..spGlobal_CashUpdate", {request.RefNum, request.RevenueID, request.ItemID, ""});
+    } else {
         db.Call("STATION..spGlobal_SaveCharges",
                 {request.PatientType, request.IdNum, request.HospNum, request.RefNum, request.RevenueID, request.ItemID,
                  "0", ReversedAmount(request.Amount), "", m_session.User().EmployeeCode, request.RoomID,

@@ -15,14 +15,16 @@ StatusStore::Revoke StatusStore::RevokeAssessment(const db::Row& assessment, con
     using namespace status_column;
     db::Connection& db = m_session.Db();
     db::Transaction transaction(db);
-    const db::Row outcome =
-        db.Call("HEMODIALYSIS..spKidney_AssessRevoke",
-                {assessment.Text(Key), assessment.Text(Number), assessment.Text(RevokeArgument), userId.trimmed()})
+    // Asked of the assessment as it stands now: the cashier or another workstation may have come first.
+    const db::Row standing =
+        db.Call("BILLING..Client_GetAssessmentStanding", {assessment.Text(Number), assessment.Text(RevokeArgument)})
             .FirstOrNulls();
-    if (!outcome.Text("ORNumber").isEmpty())
+    if (!standing.Text("ORNumber").isEmpty())
         return Revoke::WasPaid;
-    if (!outcome.Flag("IsRevoked"))
+    if (standing.Integer("OpenLines") == 0)
         return Revoke::WasRevoked;
+    db.Call("HEMODIALYSIS..spKidney_AssessRevoke",
+            {assessment.Text(Key), assessment.Text(Number), assessment.Text(RevokeArgument), userId.trimmed()});
     core::UserLog(m_session).SaveAuditTrail_UserLogFile(userId, "Cancel Assessment : " + assessment.Text(Key) + ";");
     transaction.Commit();
     return Revoke::Done;

@@ -77,6 +77,7 @@ core::ChartPatient ChartStore::ReadPatient(const QString& idNum, const QString& 
         patient.AccountName = admission->Company;
         patient.RoomID = admission->RoomID;
         patient.RoomClassID = admission->RoomClassID;
+        patient.Accommodation = admission->Accommodation;
         patient.AdmissionDate = admission->AdmissionDate;
         patient.DischargeDate = admission->DischargeDate;
         patient.BillingDate = admission->BillingDate;

@@ -55,6 +55,7 @@ struct ChartPatient
     // The admission or visit. An out-patient's room is "OPD" and room class "A".
     QString RoomID = {};
     QString RoomClassID = {};
+    QString Accommodation = {}; // an admission's, of its room's class
     QDateTime AdmissionDate = {};
     QDateTime DischargeDate = {}; // invalid while not discharged
     QDateTime BillingDate = {};   // invalid while billing has not closed the account

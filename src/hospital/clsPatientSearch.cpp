@@ -77,6 +77,7 @@ std::optional<Admission> clsPatientSearch::ValidateAdmission(const QString& idNu
     admission.AdmittingDoctor = DoctorOf(*row, "AdmittingDr", "AdmittingName");
     admission.AdmittingDiagnosis = row->Text("AdmittingDiagnosis");
     admission.AdmittingImpression = row->Text("AdmittingImpression");
+    admission.Accommodation = row->Text("Accommodation");
     admission.AccountNumber = row->Text("AccountNum");
     admission.Company = row->Text("Company");
     admission.Okey = ReadClearances(m_db, idNum, false);

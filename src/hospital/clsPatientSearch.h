@@ -85,7 +85,8 @@ struct Admission : Visit
     QString AdmittingDiagnosis = {};
     QString AdmittingImpression = {};
     QString AccountNumber = {};
-    QString Company = {}; // of the account, when it is a company's or an HMO's
+    QString Company = {};       // of the account, when it is a company's or an HMO's
+    QString Accommodation = {}; // of the room's class, as the laboratory's request form prints it
 };
 
 // A visit as the unit opened it, with the vital signs taken then.

@@ -88,13 +88,6 @@ QString ExamStore::GetPatientType(const QString& idNum) const
         .Text("PatientType");
 }
 
-QString ExamStore::Accommodation(const QString& roomClass) const
-{
-    return m_db.Query("SELECT RoomClass FROM BUILD_FILE..tbCoRoomClass WHERE RoomClassID = ?", {roomClass})
-        .FirstOrNulls()
-        .Text("RoomClass");
-}
-
 db::Rows ExamStore::Specimens(const QString& examID) const
 {
     return m_db.Call("STATION..sp_Nurse_GetLabExam_Specimen", {examID.trimmed()});

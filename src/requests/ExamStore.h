@@ -48,8 +48,6 @@ public:
     std::optional<RoomNow> CheckPatientRoom(const QString& idNum, const QString& hospNum, const QString& room) const;
     // The unit's patient type of the admission, or empty.
     QString GetPatientType(const QString& idNum) const;
-    // The accommodation of a room class, as the request form prints it.
-    QString Accommodation(const QString& roomClass) const;
     // The specimens a laboratory exam can be taken from: Code and Description.
     db::Rows Specimens(const QString& examID) const;
 

@@ -12,6 +12,27 @@
 
 namespace requests {
 
+namespace {
+
+// The number under which the ward's file holds the exam pending for the admission, or the empty text. Where it stands
+// pending under more than one (another workstation ordered it too), the one filed last is this order's.
+QString FiledRequestNumber(db::Connection& db, const QString& idNum, const OrderRow& order)
+{
+    const db::Arguments exam{idNum, order.Dept.trimmed(), order.Code.trimmed()};
+    QStringList numbers;
+    for (const db::Row& row :
+         db.Query("SELECT ISNULL(RequestNum, '') AS RequestNum FROM STATION..tbNurseCommunicationFile "
+                  "WHERE IDNum = ? AND RevenueID = ? AND ItemID = ? AND ISNULL(RecordStatus, '') = ''",
+                  exam))
+        numbers << row.Text("RequestNum");
+    numbers.removeDuplicates();
+    if (numbers.size() <= 1)
+        return numbers.value(0, "");
+    return db.Call("STATION..Client_GetFiledRequestNumber", exam).FirstOrNulls().Text("RequestNum");
+}
+
+} // namespace
+
 QString RequestTime(const QDateTime& moment)
 {
     return QLocale::c().toString(moment, "MM/dd/yyyy hh:mm:ss AP");
@@ -60,13 +81,7 @@ SentRequests RequestPoster::Save(const core::ChartPatient& patient, const std::v
         if (!kidney.AllowPrintRequestForm)
             continue;
         // The next order goes under the number that this one was filed with.
-        requestNumber = db.Query("SELECT ISNULL(RequestNum, '') AS RequestNum FROM STATION..tbNurseCommunicationFile "
-                                 "WHERE CommunicationID = (SELECT MAX(CommunicationID) "
-                                 "FROM STATION..tbNurseCommunicationFile WHERE IDNum = ? AND RevenueID = ? "
-                                 "AND ItemID = ? AND ISNULL(RecordStatus, '') = '')",
-                                 {patient.IdNum.trimmed(), order.Dept.trimmed(), order.Code.trimmed()})
-                            .FirstOrNulls()
-                            .Text("RequestNum");
+        requestNumber = FiledRequestNumber(db, patient.IdNum.trimmed(), order);
         if (order.Dept == Laboratory)
             db.Call("STATION..sp_Nurse_SaveStatRequest", {order.Code.trimmed(), "0", order.Section.trimmed(), userId,
                                                           order.Stat.trimmed(), core::DeptCode, time});
@@ -111,10 +126,8 @@ std::optional<core::ReportCall> RequestPoster::LabRequestForm(const core::ChartP
 {
     if (!sent.Form)
         return std::nullopt;
-    db::Connection& db = m_session.Db();
     const bool isOut = core::IsVisitNumber(patient.IdNum);
-    const QString accommodation =
-        isOut ? QString("OPD/HEMODIALYSIS") : ExamStore(db).Accommodation(patient.RoomClassID);
+    const QString accommodation = isOut ? QString("OPD/HEMODIALYSIS") : patient.Accommodation;
     return core::ReportCall{.How = core::Opener::OpenReport,
                             .Template = "LabRequestForm.RPT",
                             .Values = {QString(), m_session.Hospital().HospitalPhone, patient.HospNum, patient.IdNum,

@@ -205,6 +205,7 @@ TEST_F(Confinements, TheChartsPatientComesFromItsOwnAdmissionOrVisit)
     EXPECT_EQ(admitted.HospNum, "100006");
     EXPECT_EQ(admitted.PrintName, "TERESITA CRUZ MAGSINO");
     EXPECT_EQ(admitted.AccountName, "KALINGA CARE HEALTH PLAN");
+    EXPECT_EQ(admitted.Accommodation, "PRIVATE");
 
     const core::ChartPatient visit = store.ReadPatient("308B", "100012", store.AccountName("308B"));
     EXPECT_EQ(visit.RoomID, "OPD");

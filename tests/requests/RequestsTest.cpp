@@ -31,6 +31,7 @@ core::ChartPatient Magsino()
             .Age = "58",
             .RoomID = "301",
             .RoomClassID = "C",
+            .Accommodation = "PRIVATE",
             .AttendingDoctor1 = {"102", "CASTAÑEDA, BEATRIZ ONG"}};
 }
 
@@ -223,9 +224,15 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_EQ(page.Orders().Rows().size(), 3u);
     EXPECT_EQ(Db().Count("STATION..tbNurseCommunicationFile WHERE IdNum = '20003'"), 5);
 
+    // Another workstation orders the magnesium too, under a number of its own, while this one validates: the orders
+    // after it still go under this save's number.
+    Db().RunBeforeNextTransaction("INSERT INTO STATION..tbNurseCommunicationFile (RequestNum, HospNum, IdNum, "
+                                  "RevenueID, ItemID, Description, Quantity, UserID) "
+                                  "VALUES ('HD800', '100006', '20003', 'LB', '30501', 'MAGNESIUM', 1, '1001')");
     ExpectValidation(Nurse);
     ExpectReport(*this, "LABORATORY REQUEST FORM", [](const QString& text) {
         EXPECT_THAT(text, HasText("STAT"));
+        EXPECT_THAT(text, HasText("PRIVATE"));
         EXPECT_THAT(text, HasText("MAGNESIUM"));
         EXPECT_THAT(text, HasText("CREATININE"));
         EXPECT_THAT(text, testing::Not(HasText("KIDNEY AND BLADDER")));
@@ -242,7 +249,9 @@ TEST_F(RequestTab, SaveSendsEveryOrderUnderOneNumberAndPrintsTheLaboratoryForm)
     EXPECT_EQ(sent[0].Text("IsStat"), "Y");
     EXPECT_EQ(sent[1].Text("IsStat"), "N");
     EXPECT_TRUE(sent[0].Text("IsMedicine").isEmpty()); // an exam is no medicine
-    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501'"),
+    EXPECT_EQ(Db().Value("SELECT Remarks FROM STATION..tbNurseCommunicationFile WHERE ItemID = '30501' "
+                         "AND RequestNum = ?",
+                         {number}),
               "O'Neill's; --fasting");
     EXPECT_EQ(sent[0].Text("UserID"), "1002");
     // Stamped with the server's time of the save, not of the start.
@@ -514,7 +523,7 @@ TEST_F(RequestTab, AFailureAnywhereInTheOrdersOrTheirFormSendsNothingAndKeepsThe
     const auto before = Db().Contents();
     for (const char* statement :
          {"RequestNum = ISNULL(RequestNum, 0) + 1", "DELETE FROM STATION..tbNurse_StatRequest",
-          "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "WHERE CommunicationID = (SELECT MAX(CommunicationID)",
+          "spKidney_AppendKidneyLogBook", "spSaveUserLogs", "SELECT ISNULL(RequestNum, '') AS RequestNum",
           "sp_Nurse_SaveStatRequest", "sp_Nurse__GetLabStatRequest_RequestNumber", "Lab_CleanUp_tbLabRequestForm",
           "Lab_SaveRequestForm", "SET PrintGroup"}) {
         SCOPED_TRACE(statement);

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace test {
 
 // The server's clock when a test starts, and the day the sample data is dated from: a Wednesday morning.
@@ -26,6 +28,10 @@ public:
     void FailAt(const QString& text);
     bool HasFailed() const { return m_hasFailed; }
 
+    // From here on, the procedures or functions of these files (as "DB/name.sql") have these scripts in place of
+    // those of database/: a hospital's own versions of them.
+    void ReplaceRoutines(const QMap<QString, QString>& scripts);
+
     // What another workstation does after everything that this one has read outside the transaction.
     void RunBeforeNextTransaction(const QString& sql) { m_beforeTransaction = sql; }
 
@@ -36,7 +42,7 @@ public:
     QList<QStringList> CallsOf(const QString& procedure) const;
 
     // These look behind the program's back: they are not recorded and never fail on purpose.
-    db::Rows Rows(const QString& sql, const db::Arguments& values = {}) { return m_real.Query(sql, values); }
+    db::Rows Rows(const QString& sql, const db::Arguments& values = {}) { return m_real->Query(sql, values); }
     // The first cell of a query as text; "<none>" when there is no row.
     QString Value(const QString& sql, const db::Arguments& values = {});
     int Count(const QString& tableAndCondition, const db::Arguments& values = {});
@@ -48,7 +54,8 @@ public:
 private:
     QTemporaryDir m_folder;
     QDateTime m_now = StartOfTest;
-    db::EmbeddedConnection m_real;
+    std::optional<QTemporaryDir> m_scripts;
+    std::optional<db::EmbeddedConnection> m_real;
     std::vector<db::Request> m_requests;
     int m_requestsUntilFailure = 0;
     QString m_failingText;
