@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -152,14 +153,15 @@ private:
             return false;
         case QEvent::KeyPress: {
             const auto* press = static_cast<QKeyEvent*>(event);
-            if (!IsModifier(press->key()) && KeyOf(*press) != m_key)
+            if (!IsModifier(press->key()) && KeyOf(*press) != m_key && !IsInAMessage(target))
                 m_last = {};
             // A letter that no control took is not typed.
             const QString typed = press->text();
             return press->modifiers() == Qt::AltModifier && typed.size() == 1 && typed.front().isPrint();
         }
         case QEvent::MouseButtonPress:
-            m_last = {};
+            if (!IsInAMessage(target))
+                m_last = {};
             return false;
         default:
             return QObject::eventFilter(target, event);
@@ -167,6 +169,13 @@ private:
     }
 
     static bool IsModifier(int key) { return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock; }
+
+    // A message that a press brought (a refusal, say) is answered within the turn: the next press moves on.
+    static bool IsInAMessage(QObject* target)
+    {
+        const auto* widget = qobject_cast<QWidget*>(target);
+        return widget && qobject_cast<const QMessageBox*>(widget->window());
+    }
 
     static QKeySequence KeyOf(const QKeyEvent& press) { return QKeySequence(press.keyCombination()); }
 

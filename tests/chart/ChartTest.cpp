@@ -211,6 +211,28 @@ TEST_F(Chart, ASecondPressOfASharedKeyMovesOnToTheNextControlThatHasIt)
     });
 }
 
+// Answering the refusal that a shared key's press brought keeps the turn: the next press moves on, from the vital
+// signs' "&Save" to "&Send Requests", instead of pressing Save again.
+TEST_F(Chart, AnAnsweredRefusalKeepsTheTurnOfASharedKey)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        int refusals = 0;
+        AnswerOtherDialogs([&](Driver& message) {
+            EXPECT_EQ(message.Text("qt_msgbox_label"), "Can't Save Incomplete Vital Signs");
+            ++refusals;
+            message.Press(Qt::Key_Return);
+        });
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(CurrentTab(chart), "&Send Requests");
+        AnswerOtherDialogs({});
+    });
+}
+
 // While the chart reads its patient, the loading meter runs across each list of the request log in turn.
 TEST_F(Chart, LoadingMeterRunsAcrossTheRequestsAsTheyAreRead)
 {
