@@ -153,14 +153,14 @@ private:
             return false;
         case QEvent::KeyPress: {
             const auto* press = static_cast<QKeyEvent*>(event);
-            if (!IsModifier(press->key()) && KeyOf(*press) != m_key && !IsInAMessage(target))
+            if (!IsModifier(press->key()) && KeyOf(*press) != m_key && EndsTheTurns(target))
                 m_last = {};
             // A letter that no control took is not typed.
             const QString typed = press->text();
             return press->modifiers() == Qt::AltModifier && typed.size() == 1 && typed.front().isPrint();
         }
         case QEvent::MouseButtonPress:
-            if (!IsInAMessage(target))
+            if (EndsTheTurns(target))
                 m_last = {};
             return false;
         default:
@@ -170,11 +170,12 @@ private:
 
     static bool IsModifier(int key) { return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock; }
 
-    // A message that a press brought (a refusal, say) is answered within the turn: the next press moves on.
-    static bool IsInAMessage(QObject* target)
+    // A key or click ends the turns, but not one that answers a message (the refusal that a press brought, say).
+    // Each comes to its window first and then to the control, which is where it counts.
+    static bool EndsTheTurns(QObject* target)
     {
-        const auto* widget = qobject_cast<QWidget*>(target);
-        return widget && qobject_cast<const QMessageBox*>(widget->window());
+        const auto* control = qobject_cast<QWidget*>(target);
+        return control && !qobject_cast<const QMessageBox*>(control->window());
     }
 
     static QKeySequence KeyOf(const QKeyEvent& press) { return QKeySequence(press.keyCombination()); }

@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -221,7 +222,8 @@ TEST_F(Chart, AnAnsweredRefusalKeepsTheTurnOfASharedKey)
         AnswerOtherDialogs([&](Driver& message) {
             EXPECT_EQ(message.Text("qt_msgbox_label"), "Can't Save Incomplete Vital Signs");
             ++refusals;
-            message.Press(Qt::Key_Return);
+            // As the window system sends it, through the message's window.
+            QTest::keyClick(message.Window().windowHandle(), Qt::Key_Return);
         });
         chart.Press(Qt::Key_S, Qt::AltModifier);
         EXPECT_EQ(refusals, 1);
