@@ -8,6 +8,8 @@
 #include <QFocusEvent>
 #include <QTimer>
 
+#include <utility>
+
 namespace ui {
 namespace {
 
@@ -78,10 +80,8 @@ private:
         switch (event->type()) {
         case QEvent::KeyPress: {
             const auto& key = *static_cast<QKeyEvent*>(event);
-            if (m_keyToSwallow != 0 && key.key() == m_keyToSwallow) {
-                m_keyToSwallow = 0;
+            if (std::exchange(m_keyToSwallow, 0) == key.key())
                 return true;
-            }
             return Take(key);
         }
         case QEvent::FocusOut: {
@@ -139,6 +139,8 @@ private:
             Refuse(m_rules.Impossible);
             break;
         case PickerTyping::Key::Ignored:
+            if (m_typing->IsEmpty())
+                Forget();
             break;
         }
         return true;
@@ -149,10 +151,14 @@ private:
     {
         if (IsTyping(key))
             return false;
-        if (key.key() == Qt::Key_Escape)
+        if (key.key() == Qt::Key_Escape) {
+            const bool hasTyped = !m_typing->IsEmpty();
             EndTyping();
-        else if (Finish())
+            if (!hasTyped)
+                return false;
+        } else if (Finish()) {
             return false;
+        }
         key.accept();
         m_keyToSwallow = key.key();
         return true;
@@ -173,12 +179,13 @@ private:
     {
         if (!m_typing)
             return true;
-        const std::optional<QString> finished = m_typing->IsEmpty() ? std::nullopt : m_typing->Finished();
-        const bool isEmpty = m_typing->IsEmpty();
+        if (m_typing->IsEmpty()) {
+            EndTyping();
+            return true;
+        }
+        const std::optional<QString> finished = m_typing->Finished();
         const int part = m_typing->Current();
         EndTyping();
-        if (isEmpty)
-            return true;
         if (const auto refusal = finished ? m_rules.Take(*finished) : m_rules.Impossible) {
             Refuse(*refusal);
             return false;
@@ -214,7 +221,7 @@ private:
     PickerRules m_rules;
     Elsewhere m_elsewhere;
     std::optional<PickerTyping> m_typing;
-    int m_keyToSwallow = 0;
+    int m_keyToSwallow = 0; // the key whose override ended the typing with a refusal, or took it back
 };
 
 } // namespace

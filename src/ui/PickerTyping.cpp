@@ -1,5 +1,7 @@
 #include "ui/PickerTyping.h"
 
+#include <algorithm>
+
 namespace ui {
 
 PickerTyping::PickerTyping(const std::vector<PickerPart>& parts, QString separators, Check check, QString shown,
