@@ -136,6 +136,14 @@ TEST_F(ReportWindows, RangeIsTheDatesAsTheyAreTyped)
     ExpectReport(*this, "Audit Report",
                  [](const QString& text) { EXPECT_THAT(text, HasText("From 12/01/2026 to 03/07/2027")); });
     dialog.Press(Qt::Key_V, Qt::AltModifier);
+
+    // A date still being typed when View is pressed is what it shows.
+    dialog.Fill("dtpEndDate", "12/3");
+    EXPECT_EQ(dialog.Text("dtpEndDate"), "12/3_/2027");
+    ExpectReport(*this, "Audit Report",
+                 [](const QString& text) { EXPECT_THAT(text, HasText("From 12/01/2026 to 12/03/2027")); });
+    dialog.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(Range(dialog), "12/01/2026 - 12/03/2027");
 }
 
 TEST_F(ReportWindows, CensusChooserPrintsEachLayoutForTheRangeOfItsView)
