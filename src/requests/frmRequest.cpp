@@ -86,7 +86,6 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
     Ui::frmRequest form;
     form.setupUi(&dialog);
     dialog.setWindowTitle(entry.Caption);
-    dialog.IgnoreEscape();
     Dialogs dialogs(&dialog, session, patient, entry.Department.trimmed());
     ExamEntry rules(dialogs, entry.Department, patient.RoomClassID, orders);
 

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -134,14 +135,15 @@ private:
             return false;
         case QEvent::KeyPress: {
             const auto* press = static_cast<QKeyEvent*>(event);
-            if (!IsModifier(press->key()) && KeyOf(*press) != m_key)
+            if (!IsModifier(press->key()) && KeyOf(*press) != m_key && EndsTheTurns(target))
                 m_last = {};
             // A letter that no control took is not typed.
             const QString typed = press->text();
             return press->modifiers() == Qt::AltModifier && typed.size() == 1 && typed.front().isPrint();
         }
         case QEvent::MouseButtonPress:
-            m_last = {};
+            if (EndsTheTurns(target))
+                m_last = {};
             return false;
         default:
             return QObject::eventFilter(target, event);
@@ -149,6 +151,14 @@ private:
     }
 
     static bool IsModifier(int key) { return key >= Qt::Key_Shift && key <= Qt::Key_ScrollLock; }
+
+    // A key or click ends the turns, but not one that answers a message (the refusal that a press brought, say).
+    // Each comes to its window first and then to the control, which is where it counts.
+    static bool EndsTheTurns(QObject* target)
+    {
+        const auto* control = qobject_cast<QWidget*>(target);
+        return control && !qobject_cast<const QMessageBox*>(control->window());
+    }
 
     static QKeySequence KeyOf(const QKeyEvent& press) { return QKeySequence(press.keyCombination()); }
 

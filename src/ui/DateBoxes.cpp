@@ -1,9 +1,14 @@
 #include "ui/DateBoxes.h"
 
 #include "base/Dates.h"
+#include "ui/Messages.h"
+#include "ui/PickerTyping.h"
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTimer>
+
+#include <utility>
 
 namespace ui {
 namespace {
@@ -14,6 +19,210 @@ QLocale HospitalLocale()
 {
     return {QLocale::English, QLocale::UnitedStates};
 }
+
+// How a picker reads what is typed into it, and takes it.
+struct PickerRules
+{
+    std::vector<PickerPart> Parts;
+    QString Separators;
+    PickerTyping::Check Check;
+    base::Notice Impossible;
+    // Sets the picker to the finished text, or says why it can't.
+    std::function<std::optional<base::Notice>(const QString& finished)> Take;
+};
+
+// A picker reads its keys itself, part by part (see PickerTyping): Qt's own typing moves on to the next part by itself
+// when one is full and again on the separator typed after it, and puts an impossible day within its month. What is
+// typed stands once its last part is typed, or as the user goes on to anything else (another key, a click anywhere,
+// the focus leaving it); Esc takes it back. A key that no such value allows is refused with a message, and the picker
+// then holds what it held, selected, for the value to be typed anew.
+class PickerKeys : public QObject
+{
+public:
+    PickerKeys(QDateTimeEdit& picker, PickerRules rules)
+        : QObject(&picker), m_picker(picker), m_edit(*picker.findChild<QLineEdit*>()), m_rules(std::move(rules)),
+          m_elsewhere(*this)
+    {
+        picker.installEventFilter(this);
+        // A value set from elsewhere ends the typing, which was over the value before.
+        connect(&picker, &QDateTimeEdit::dateTimeChanged, this, [this] { Forget(); });
+    }
+
+private:
+    // While a value is being typed, what the user does anywhere else in the program ends it first.
+    class Elsewhere : public QObject
+    {
+    public:
+        explicit Elsewhere(PickerKeys& keys) : m_keys(keys) {}
+
+    private:
+        bool eventFilter(QObject* target, QEvent* event) override
+        {
+            switch (event->type()) {
+            case QEvent::ShortcutOverride:
+                return target == &m_keys.m_picker && m_keys.EndBefore(*static_cast<QKeyEvent*>(event));
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+                return !m_keys.Finish();
+            default:
+                return false;
+            }
+        }
+
+        PickerKeys& m_keys;
+    };
+
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (target != &m_picker)
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            if (std::exchange(m_keyToSwallow, 0) == key.key())
+                return true;
+            return Take(key);
+        }
+        case QEvent::FocusOut: {
+            // Another application, the calendar or the menus: the typing waits.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                reason != Qt::MenuBarFocusReason)
+                Finish();
+            return false;
+        }
+        case QEvent::FocusIn:
+            if (m_typing)
+                QTimer::singleShot(0, this, [this] {
+                    if (m_typing && m_picker.hasFocus())
+                        Show();
+                });
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    static bool IsTyping(const QKeyEvent& key)
+    {
+        if (key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+            return false;
+        const QString text = key.text();
+        return key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete ||
+               (text.size() == 1 && text.front().isPrint());
+    }
+
+    bool Take(const QKeyEvent& key)
+    {
+        if (!IsTyping(key))
+            return false;
+        if (!m_typing) {
+            const bool isAllSelected = m_edit.selectedText() == m_edit.text();
+            m_typing.emplace(m_rules.Parts, m_rules.Separators, m_rules.Check, m_edit.text(),
+                             isAllSelected ? 0 : m_picker.currentSectionIndex());
+            qApp->installEventFilter(&m_elsewhere);
+        }
+        if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete) {
+            m_typing->Backspace();
+            Show();
+            return true;
+        }
+        switch (m_typing->Type(key.text().front())) {
+        case PickerTyping::Key::Taken:
+            if (m_typing->IsWhole())
+                Finish();
+            else
+                Show();
+            break;
+        case PickerTyping::Key::Refused:
+            Refuse(m_rules.Impossible);
+            break;
+        case PickerTyping::Key::Ignored:
+            if (m_typing->IsEmpty())
+                Forget();
+            break;
+        }
+        return true;
+    }
+
+    // Before any other key: true when the key is to go no further.
+    bool EndBefore(QKeyEvent& key)
+    {
+        if (IsTyping(key))
+            return false;
+        if (key.key() == Qt::Key_Escape) {
+            const bool hasTyped = !m_typing->IsEmpty();
+            EndTyping();
+            if (!hasTyped)
+                return false;
+        } else if (Finish()) {
+            return false;
+        }
+        key.accept();
+        m_keyToSwallow = key.key();
+        return true;
+    }
+
+    void Show()
+    {
+        const QSignalBlocker quiet(m_edit);
+        m_edit.setText(m_typing->Shown());
+        if (m_typing->CaretLength() > 0)
+            m_edit.setSelection(m_typing->CaretStart(), m_typing->CaretLength());
+        else
+            m_edit.setCursorPosition(m_typing->CaretStart());
+    }
+
+    // False when what was typed is refused.
+    bool Finish()
+    {
+        if (!m_typing)
+            return true;
+        if (m_typing->IsEmpty()) {
+            EndTyping();
+            return true;
+        }
+        const std::optional<QString> finished = m_typing->Finished();
+        const int part = m_typing->Current();
+        EndTyping();
+        if (const auto refusal = finished ? m_rules.Take(*finished) : m_rules.Impossible) {
+            Refuse(*refusal);
+            return false;
+        }
+        m_picker.setCurrentSectionIndex(part);
+        m_picker.setSelectedSection(m_picker.currentSection());
+        return true;
+    }
+
+    void Refuse(const base::Notice& refusal)
+    {
+        EndTyping();
+        ui::Show(&m_picker, refusal);
+        m_picker.setFocus(Qt::OtherFocusReason);
+        m_picker.selectAll();
+    }
+
+    // Back to what the picker holds.
+    void EndTyping()
+    {
+        Forget();
+        m_picker.setDateTime(m_picker.dateTime());
+    }
+
+    void Forget()
+    {
+        m_typing.reset();
+        qApp->removeEventFilter(&m_elsewhere);
+    }
+
+    QDateTimeEdit& m_picker;
+    QLineEdit& m_edit;
+    PickerRules m_rules;
+    Elsewhere m_elsewhere;
+    std::optional<PickerTyping> m_typing;
+    int m_keyToSwallow = 0; // the key whose override ended the typing with a refusal, or took it back
+};
 
 } // namespace
 
@@ -93,12 +302,40 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
     setLocale(HospitalLocale());
     setDisplayFormat("MM/dd/yyyy");
     setCalendarPopup(true);
+    const auto isMonthsDay = [](const PickerTyping::Ended& ended) {
+        return !ended[0] || !ended[1] || QDate(2000, *ended[0], *ended[1]).isValid();
+    };
+    const auto take = [this](const QString& finished) -> std::optional<base::Notice> {
+        const auto date = base::ParseDate(finished);
+        if (!date)
+            return base::Notice{"Invalid date..."};
+        if (*date < minimumDate())
+            return base::Notice{"The date must not be before " + base::FormatDate(minimumDate()) + "."};
+        if (*date > maximumDate())
+            return base::Notice{"The date must not be after " + base::FormatDate(maximumDate()) + "."};
+        setDate(*date);
+        return std::nullopt;
+    };
+    new PickerKeys(
+        *this, {{{0, 2, 1, 12}, {3, 2, 1, 31}, {6, 4, 1, 9999, true}}, "/-.", isMonthsDay, {"Invalid date..."}, take});
 }
 
 TimePicker::TimePicker(QWidget* parent) : QTimeEdit(parent)
 {
     setLocale(HospitalLocale());
     setDisplayFormat("hh:mm:ss AP");
+    const auto take = [this](const QString& finished) -> std::optional<base::Notice> {
+        const auto time = base::ParseTime(finished);
+        if (!time)
+            return base::Notice{"Invalid time..."};
+        setTime(*time);
+        return std::nullopt;
+    };
+    new PickerKeys(*this, {{{0, 2, 1, 12}, {3, 2, 0, 59}, {6, 2, 0, 59}, {9, 2, 0, 1, false, "AP"}},
+                           ": ",
+                           {},
+                           {"Invalid time..."},
+                           take});
 }
 
 } // namespace ui

@@ -51,7 +51,8 @@ public:
     void SetTime(QTime time);
 };
 
-// These two always hold a value.
+// These two always hold a value. What is typed into them is taken part by part as people write it, with or without
+// the separators, or refused with a message where it is typed.
 class DatePicker : public QDateEdit
 {
 public:

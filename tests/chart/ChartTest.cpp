@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -208,6 +209,29 @@ TEST_F(Chart, ASecondPressOfASharedKeyMovesOnToTheNextControlThatHasIt)
         EXPECT_EQ(results.tabText(results.currentIndex()), "&Laboratory");
         chart.Press(Qt::Key_L, Qt::AltModifier);
         EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+    });
+}
+
+// Answering the refusal that a shared key's press brought keeps the turn: the next press moves on, from the vital
+// signs' "&Save" to "&Send Requests", instead of pressing Save again.
+TEST_F(Chart, AnAnsweredRefusalKeepsTheTurnOfASharedKey)
+{
+    Open("20001", [&](Driver& chart) {
+        chart.Choose("tabSSTab1", "Vita&L Signs");
+        int refusals = 0;
+        AnswerOtherDialogs([&](Driver& message) {
+            EXPECT_EQ(message.Text("qt_msgbox_label"), "Can't Save Incomplete Vital Signs");
+            ++refusals;
+            // As the window system sends it, through the message's window.
+            QTest::keyClick(message.Window().windowHandle(), Qt::Key_Return);
+        });
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(CurrentTab(chart), "Vita&L Signs");
+        chart.Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(refusals, 1);
+        EXPECT_EQ(CurrentTab(chart), "&Send Requests");
+        AnswerOtherDialogs({});
     });
 }
 

@@ -24,6 +24,17 @@ printing::Report ThreePages()
 class ReportViewerTest : public test::WindowTest
 {
 protected:
+    // The save dialog starts in the user's documents or home folder, which a build machine may not have: the test
+    // gives the user a home folder of its own.
+    ReportViewerTest() { qputenv("HOME", QFile::encodeName(m_home.path())); }
+    ~ReportViewerTest() override
+    {
+        if (m_realHome)
+            qputenv("HOME", *m_realHome);
+        else
+            qunsetenv("HOME");
+    }
+
     void ExpectSaveAs(const QString& path)
     {
         ExpectDialog("dlgSave", [path](Driver& dialog) {
@@ -33,6 +44,9 @@ protected:
         });
     }
 
+    const std::optional<QByteArray> m_realHome =
+        qEnvironmentVariableIsSet("HOME") ? std::optional(qgetenv("HOME")) : std::nullopt;
+    QTemporaryDir m_home;
     frmReportviewer m_viewer{nullptr, ThreePages()};
     QTemporaryDir m_folder;
 };

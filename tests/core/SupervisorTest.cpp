@@ -115,12 +115,17 @@ TEST_F(Supervisor, AuditTrailShowsOnlyTheLatestSearch)
     log.SaveAuditTrail_UserLogFile("1002", "Yesterday");
     Db().SetClock(StartOfTest);
 
-    OpenBehindTheGate(main, "mnuUserLogs", "frmTrails", [](Driver& trails) {
+    OpenBehindTheGate(main, "mnuUserLogs", "frmTrails", [this](Driver& trails) {
         trails.Fill("txtUserID", "1001\n");
         EXPECT_EQ(trails.Row("ListView1", 0),
                   QStringList({"03/12/2025 10:30:00 AM", "Save Charges for Patient: O'NEILL"}));
         trails.Fill("txtUserID", " 1002 \n");
         EXPECT_EQ(trails.Column("ListView1", "Remarks #"), QStringList{"Revoke Registration : 301B"});
+        trails.FocusOn("dptStart");
+        trails.Type("3/11/2025");
+        trails.Fill("txtUserID", "1002\n");
+        EXPECT_EQ(Db().CallsOf("LoadUserLogs").last().first(), "03/11/2025 12:00:00 AM");
+        EXPECT_THAT(trails.Column("ListView1", "Remarks #"), testing::Contains("Yesterday"));
         trails.Screenshot("-filled");
         trails.Press(Qt::Key_Escape);
     });

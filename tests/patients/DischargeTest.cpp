@@ -37,10 +37,16 @@ TEST_F(PatientDischarge, IsAllOrNothingHappensOnceAndMovesThePatientToThePreviou
         const auto& day = window.Find<QDateEdit>("dtpDCR0");
         EXPECT_EQ(day.minimumDate(), QDate(2025, 3, 11));
         EXPECT_EQ(day.maximumDate(), QDate(2025, 3, 13));
+        // A date outside the stay is refused as it is typed.
+        ExpectMessage("The date must not be after 03/13/2025.");
+        window.Fill("dtpDCR0", "03/14/2025");
+        ExpectMessage("The date must not be before 03/11/2025.");
+        window.Fill("dtpDCR0", "3/10/2025");
+        window.Fill("dtpDCR0", "3/13/2025");
         window.Choose("cmbResult", "Improved");
         EXPECT_FALSE(window.IsVisible("fraExpired"));
         window.Choose("cmbDisposition", "Expired");
-        window.Find<QTimeEdit>("dtpTOD").setTime({4, 15});
+        window.Fill("dtpTOD", "4:15:00 am");
         window.Click("OptMDischarge1");
         window.Fill("txtRemarks", "son's wish");
         window.Screenshot("-filled");

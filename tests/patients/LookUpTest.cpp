@@ -43,10 +43,12 @@ TEST_F(PreviousPatients, RowMakesItsPatientCurrentButLeavesTheBox)
         window.DoubleClickRow("mshflexList", "201B");
 
         window.Click("chkAdmDate");
+        window.FocusOn("dtpDateRegistered");
+        window.Type("3/9/2025");
         window.Click("Command1_1");
-        EXPECT_EQ(Db().CallsOf("sp_ListPrevious_HemoPatient").last().last(), "03/12/2025");
+        EXPECT_EQ(Db().CallsOf("sp_ListPrevious_HemoPatient").last().last(), "03/09/2025");
         EXPECT_FALSE(window.IsEnabled("mshflexList") || Session().CurrentPatient().IsSelected());
-        EXPECT_EQ(LetterOf(Session().CurrentPatient().Type) + Session().CurrentPatient().AdmissionDate, "O03/12/2025");
+        EXPECT_EQ(LetterOf(Session().CurrentPatient().Type) + Session().CurrentPatient().AdmissionDate, "O03/09/2025");
         window.Press(Qt::Key_Escape);
     });
     main.Click("mnuPrevious");

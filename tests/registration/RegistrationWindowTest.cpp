@@ -129,6 +129,12 @@ TEST_F(RegistrationWindow, BoxesAreCheckedWhenLeftButNeverBlockClose)
 {
     frmRegistration window(nullptr, Session(), NewAbad);
     Driver form(window);
+    // After the admission typed, slashes and all.
+    form.FocusOn("dtAdmDate");
+    form.Type("03/10/2025");
+    ExpectMessage("Invalid date...");
+    form.Fill("txtBirthDate", "03112025\t");
+    EXPECT_EQ(form.Focus(), "txtBirthDate");
     ExpectMessage("Invalid date...");
     form.Fill("txtBirthDate", "03132025\t");
     EXPECT_EQ(form.Focus(), "txtBirthDate");

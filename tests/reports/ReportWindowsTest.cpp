@@ -114,6 +114,38 @@ TEST_F(ReportWindows, RangeDialogStaysOpenForTheNextReportWithItsDates)
     EXPECT_FALSE(afresh.IsOpen());
 }
 
+// The dates are typed as people write them, slashes and all, and the report runs for what the boxes show.
+TEST_F(ReportWindows, RangeIsTheDatesAsTheyAreTyped)
+{
+    Driver& main = Start();
+    main.Click("mnuReportAudit");
+    Driver dialog(*RangeDialogs().first());
+    EXPECT_EQ(dialog.Focus(), "dtpStartDate");
+    dialog.Type("12/01/2026\t12/30/2026");
+    EXPECT_EQ(Range(dialog), "12/01/2026 - 12/30/2026");
+    dialog.Screenshot("-typed");
+    ExpectReport(*this, "Audit Report",
+                 [](const QString& text) { EXPECT_THAT(text, HasText("From 12/01/2026 to 12/30/2026")); });
+    dialog.Press(Qt::Key_V, Qt::AltModifier);
+
+    // One that cannot be is refused as it is typed, and the box keeps its date for the next try.
+    ExpectMessage("Invalid date...");
+    dialog.Fill("dtpEndDate", "02/30");
+    EXPECT_EQ(dialog.Focus(), "dtpEndDate");
+    dialog.Type("3/7/2027");
+    ExpectReport(*this, "Audit Report",
+                 [](const QString& text) { EXPECT_THAT(text, HasText("From 12/01/2026 to 03/07/2027")); });
+    dialog.Press(Qt::Key_V, Qt::AltModifier);
+
+    // A date still being typed when View is pressed is what it shows.
+    dialog.Fill("dtpEndDate", "12/3");
+    EXPECT_EQ(dialog.Text("dtpEndDate"), "12/3_/2027");
+    ExpectReport(*this, "Audit Report",
+                 [](const QString& text) { EXPECT_THAT(text, HasText("From 12/01/2026 to 12/03/2027")); });
+    dialog.Press(Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(Range(dialog), "12/01/2026 - 12/03/2027");
+}
+
 TEST_F(ReportWindows, CensusChooserPrintsEachLayoutForTheRangeOfItsView)
 {
     Driver& main = Start();

@@ -283,6 +283,18 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
 {
     SendRequestsPage page(nullptr, Session(), m_navigator, Magsino());
     Driver window(page);
+    // Esc closes the entry as its close button does, and nothing comes back; a code being typed is taken back first.
+    ExpectDialog("frmRequest", [&](Driver& dialog) {
+        AnswerRemarks(false, "");
+        dialog.Type("30501\n\n\n302");
+        dialog.Press(Qt::Key_Escape);
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.RowCount("mshflexEntry"), 2);
+        dialog.Press(Qt::Key_Escape);
+    });
+    window.Click("cmdLabMore");
+    EXPECT_TRUE(page.Orders().Rows().empty());
+
     ExpectDialog("frmRequest", [&](Driver& dialog) {
         EXPECT_EQ(dialog.Window().windowTitle(), "Laboratory Request Entry");
         // Delete on a row without entries is refused, and the typing goes on in the cell where it was, so that the

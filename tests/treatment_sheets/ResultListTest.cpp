@@ -56,6 +56,11 @@ TEST_F(ResultList, TreatmentLeavesTheEntryListOnlyWhenItsSheetIsSaved)
         });
         list.DoubleClickRow("MSHKidneyPatient", "HD9");
         EXPECT_EQ(list.RowCount("MSHKidneyPatient"), 0);
+        list.FocusOn("dtAdmDate");
+        list.Type("3/11/2025");
+        Search(list, "optType_1");
+        EXPECT_EQ(Db().CallsOf("spKidney_ListKidneyPatient").last(),
+                  QStringList({"1", "not searched for", "03/11/2025"}));
         list.Click("cmdExit_0");
     });
 }

@@ -149,6 +149,8 @@ TEST_F(HemodialysisSheet, UpdateKeepsTheDateAndAHiddenTextAndNothingReachesTheNe
         });
         sheet.Click("cmdSearch");
         sheet.Fill("txtPreDialysis_39", "7");
+        sheet.FocusOn("dtpDate_0");
+        sheet.Type("3/9/2025");
         const auto before = Db().Contents();
         Db().FailAt("spKidney_SaveHemodialysisTreatMentRecord");
         ExpectMessage(PlannedFailure);
@@ -157,7 +159,7 @@ TEST_F(HemodialysisSheet, UpdateKeepsTheDateAndAHiddenTextAndNothingReachesTheNe
         ExpectMessage("Successfully Saved...");
         sheet.Click("cmdDialysis_1");
     });
-    EXPECT_THAT(Db().Value(saved, {"HD10"}), HasText("/2025|||1001|4"));
+    EXPECT_EQ(Db().Value(saved, {"HD10"}), "03/09/2025|||1001|4");
     EXPECT_EQ(Db().CallsOf("spKidney_DialysisFile").first(), QStringList({"100015", "202B", "14", "1"}));
     EXPECT_EQ(Db().CallsOf("spKidney_DialysisFile").last(), QStringList({"100001", "301B", "7", ""}));
 }

@@ -150,6 +150,92 @@ TEST_F(Widgets, KeyFiltersAndMasks)
     EXPECT_EQ(date->Date(), QDate(1960, 2, 29));
 }
 
+// A date or a time is taken as people type it, with or without its separators, with parts of one digit and with
+// Backspace; one that cannot be is refused at the key that makes it so, and the picker holds what it held, selected,
+// for the next try. In the table "\b" is Backspace and "\x1b" Esc; a refusal gives its message, and the keys end there.
+TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
+{
+    auto* date = Add<DatePicker>("dtpDate");
+    auto* time = Add<TimePicker>("dtpTime");
+    Add<QLineEdit>("txtAfter");
+    date->setDateRange(QDate(2020, 1, 1), QDate(2026, 12, 31));
+    Driver window(m_dialog);
+    const auto typeInto = [&](const char* name, const QString& keys) {
+        window.FocusOn("txtAfter");
+        window.FocusOn(name);
+        for (const QChar key : keys) {
+            if (key == u'\b' || key == u'\x1b')
+                window.Press(key == u'\b' ? Qt::Key_Backspace : Qt::Key_Escape);
+            else
+                window.Type(key);
+        }
+    };
+    const auto expectRefusal = [&](const char* refusal) {
+        if (refusal)
+            ExpectMessage(refusal);
+    };
+
+    const QDate held(2025, 3, 12);
+    const struct
+    {
+        const char* Typed;
+        QDate Date;
+        const char* Refusal = nullptr;
+    } dates[] = {
+        {"12/30/2026", {2026, 12, 30}},
+        {"12/01/2026", {2026, 12, 1}},
+        {"03/07/2026", {2026, 3, 7}},
+        {"12302026", {2026, 12, 30}},
+        {"3/7/2026", {2026, 3, 7}},
+        {"1/5/2026", {2026, 1, 5}},
+        {"02/29/2024", {2024, 2, 29}},
+        {"12/31\b\b30/2026", {2026, 12, 30}},
+        {"1/\b\b12/1/2026", {2026, 12, 1}},
+        {"12/30\t", {2025, 12, 30}},
+        {"12/3\x1b", held},
+        {"02/30", held, "Invalid date..."},
+        {"13", held, "Invalid date..."},
+        {"0/", held, "Invalid date..."},
+        {"02/29/2025", held, "Invalid date..."},
+        {"12/30/26\t", held, "Invalid date..."},
+        {"01/01/2027", held, "The date must not be after 12/31/2026."},
+    };
+    for (const auto& row : dates) {
+        SCOPED_TRACE(row.Typed);
+        date->setDate(held);
+        expectRefusal(row.Refusal);
+        typeInto("dtpDate", row.Typed);
+        EXPECT_EQ(date->date(), row.Date);
+        EXPECT_TRUE(NothingIsAwaited());
+        if (row.Refusal) {
+            EXPECT_EQ(window.Focus(), "dtpDate");
+            EXPECT_EQ(date->findChild<QLineEdit*>()->selectedText(), "03/12/2025");
+        }
+    }
+    EXPECT_TRUE(window.IsOpen()) << "Esc took the typing back and left the window alone";
+    typeInto("dtpDate", "12/3");
+    EXPECT_EQ(date->text(), "12/3_/2025");
+    window.Type("\t");
+    EXPECT_EQ(date->date(), QDate(2025, 12, 3));
+
+    const struct
+    {
+        const char* Typed;
+        QTime Time;
+        const char* Refusal = nullptr;
+    } times[] = {
+        {"02:05:09 PM", {14, 5, 9}},        {"020509p", {14, 5, 9}}, {"2:5:9 p", {14, 5, 9}}, {"11:5 am", {11, 5}},
+        {"13", {10, 0}, "Invalid time..."},
+    };
+    for (const auto& row : times) {
+        SCOPED_TRACE(row.Typed);
+        time->setTime({10, 0});
+        expectRefusal(row.Refusal);
+        typeInto("dtpTime", row.Typed);
+        EXPECT_EQ(time->time(), row.Time);
+    }
+}
+
 TEST_F(Widgets, SortingAListKeepsTheSameRowCurrent)
 {
     auto* list = Add<ListGrid>("grdItems");
