@@ -493,6 +493,27 @@ TEST_F(ChargeCancelling, AReturnPickedBeforeItsLineWasCancelledIsSentForWhatStan
               "2 0");
 }
 
+TEST_F(ChargeCancelling, NeedlesChargedAloneGoBackBeforeThoseOfALoadedPackageEachAtWhatItWasBilled)
+{
+    ExpectMessageWith("You have selected");
+    Post("ku\n8003\n\n5\nhd02\n"); // five needles at 50.00, and two more at 45.00 with the package's other items
+    ASSERT_EQ(BilledFor(*this, "C1009K", "8003"), "340");
+    supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
+    Driver returnWindow(returns);
+    ReturnItem(*this, returnWindow, "8003", "6");
+    EXPECT_EQ(returnWindow.Row("flexMSEntry", 0).value(supplies::return_column::Amount), "295.00");
+    ExpectReturnValidation(*this);
+    returnWindow.Click("cmdPrintSave");
+    ProcessReturns(*this);
+
+    ExpectRefusal("250.00", AlreadyZero);
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    CancelPackage("HD02");
+    EXPECT_EQ(BilledFor(*this, "C1009K", "8003"), "0");
+    EXPECT_EQ(StandsOnSlip(*this, "C1009K", "8003"), "0 0");
+}
+
 // 100.00 of C1008K's blood count, charged 385.00, is reversed through its charge request.
 void ReverseBloodCountInPart(ProgramTest& test)
 {
