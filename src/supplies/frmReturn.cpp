@@ -188,7 +188,7 @@ void frmReturn::Send()
         isSent = !refusal;
     });
     if (refusal) {
-        // Then the quantity that no longer fits, its text selected to be typed over.
+        // The message first: the editor then opens on the quantity to mend, its text selected to be typed over.
         ui::Show(this, refusal->Notice);
         m_ui->flexMSEntry->setFocus();
         m_ui->flexMSEntry->Reload({refusal->Row, QtyReturned});
