@@ -547,13 +547,25 @@ TEST_F(ChargeCancelling, ARequestReversedWhileItsLineIsCancelledLeavesItWhatIsLe
 // One slip of the HMO member holds a blood line set charged alone, for 385.00, and one inside package HD01, whose line
 // pays for it, for 5,310.00. Whatever the order in which sets are returned and lines cancelled, the slip bills what
 // stands.
-enum class Step { ReturnOne, ReturnBoth, CancelAlone, CancelPackage };
-
 struct Turn
 {
-    Step What;
+    enum Kind { Return, Cancel } What;
+    const char* Of;           // how many sets go back, or the line cancelled
     const char* Outcome = ""; // a return's credit, empty where nothing is offered; a cancellation's refusal
 };
+
+Turn Returned(const char* sets, const char* credit = "")
+{
+    return {Turn::Return, sets, credit};
+}
+
+Turn Cancelled(const char* line, const char* refusal = "")
+{
+    return {Turn::Cancel, line, refusal};
+}
+
+constexpr char Alone[] = "8002";
+constexpr char Package[] = "HD01";
 
 struct Order
 {
@@ -575,7 +587,7 @@ protected:
     {
         supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
         Driver window(returns);
-        if (QString(credit).isEmpty()) {
+        if (credit.isEmpty()) {
             ExpectDialog("frmIssuedItems", [](Driver& list) {
                 EXPECT_THAT(list.Column("grdDispWindow", "Code"), testing::Not(testing::Contains("8002")));
                 list.Press(Qt::Key_Escape);
@@ -604,20 +616,10 @@ TEST_P(InAnyOrder, TheSlipBillsWhatStandsAndNothingForWhatCameBack)
     Post("ku\n8002\n\n\nhp\nhd01\n\n\n");
     ASSERT_EQ(Billed("C1009K"), "5695");
     for (const Turn& turn : GetParam().Turns) {
-        switch (turn.What) {
-        case Step::ReturnOne:
-            Return("1", turn.Outcome);
-            break;
-        case Step::ReturnBoth:
-            Return("2", turn.Outcome);
-            break;
-        case Step::CancelAlone:
-            CancelLine("8002", turn.Outcome);
-            break;
-        case Step::CancelPackage:
-            CancelLine("HD01", turn.Outcome);
-            break;
-        }
+        if (turn.What == Turn::Return)
+            Return(turn.Of, turn.Outcome);
+        else
+            CancelLine(turn.Of, turn.Outcome);
     }
     EXPECT_EQ(Billed("C1009K"), GetParam().Billed);
     EXPECT_EQ(OnHandAt(*this, "200", "8002"), sets - GetParam().SetsOut);
@@ -625,24 +627,24 @@ TEST_P(InAnyOrder, TheSlipBillsWhatStandsAndNothingForWhatCameBack)
 
 const Order Orders[] = {
     {"ReturnedThenAloneThenPackage",
-     {{Step::ReturnOne, "385.00"}, {Step::CancelAlone, AlreadyZero}, {Step::CancelPackage}},
+     {Returned("1", "385.00"), Cancelled(Alone, AlreadyZero), Cancelled(Package)},
      "0",
      0},
     {"ReturnedThenPackageThenAlone",
-     {{Step::ReturnOne, "385.00"}, {Step::CancelPackage}, {Step::CancelAlone, AlreadyZero}},
+     {Returned("1", "385.00"), Cancelled(Package), Cancelled(Alone, AlreadyZero)},
      "0",
      0},
-    {"AloneThenReturnedThenPackage", {{Step::CancelAlone}, {Step::ReturnOne, "0.00"}, {Step::CancelPackage}}, "0", 0},
-    {"AloneThenPackageThenNothingToReturn", {{Step::CancelAlone}, {Step::CancelPackage}, {Step::ReturnOne}}, "0", 0},
+    {"AloneThenReturnedThenPackage", {Cancelled(Alone), Returned("1", "0.00"), Cancelled(Package)}, "0", 0},
+    {"AloneThenPackageThenNothingToReturn", {Cancelled(Alone), Cancelled(Package), Returned("1")}, "0", 0},
     {"PackageThenReturnedThenAlone",
-     {{Step::CancelPackage}, {Step::ReturnOne, "385.00"}, {Step::CancelAlone, AlreadyZero}},
+     {Cancelled(Package), Returned("1", "385.00"), Cancelled(Alone, AlreadyZero)},
      "0",
      0},
-    {"PackageThenAloneThenNothingToReturn", {{Step::CancelPackage}, {Step::CancelAlone}, {Step::ReturnOne}}, "0", 0},
-    {"BothReturnedOneByOne", {{Step::ReturnOne, "385.00"}, {Step::ReturnOne, "0.00"}}, "5310", 0},
-    {"BothReturnedAtOnceThenPackage", {{Step::ReturnBoth, "385.00"}, {Step::CancelPackage}}, "0", 0},
-    {"ReturnedThenAlone", {{Step::ReturnOne, "385.00"}, {Step::CancelAlone, AlreadyZero}}, "5310", 1},
-    {"AloneThenReturned", {{Step::CancelAlone}, {Step::ReturnOne, "0.00"}}, "5310", 0},
+    {"PackageThenAloneThenNothingToReturn", {Cancelled(Package), Cancelled(Alone), Returned("1")}, "0", 0},
+    {"BothReturnedOneByOne", {Returned("1", "385.00"), Returned("1", "0.00")}, "5310", 0},
+    {"BothReturnedAtOnceThenPackage", {Returned("2", "385.00"), Cancelled(Package)}, "0", 0},
+    {"ReturnedThenAlone", {Returned("1", "385.00"), Cancelled(Alone, AlreadyZero)}, "5310", 1},
+    {"AloneThenReturned", {Cancelled(Alone), Returned("1", "0.00")}, "5310", 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Returns, InAnyOrder, testing::ValuesIn(Orders), testing::PrintToStringParamName());
