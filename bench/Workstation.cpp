@@ -4,6 +4,7 @@
 #include "assessment/AssessmentPoster.h"
 #include "assessment/StatusStore.h"
 #include "assessment/frmAssessmentEntry.h"
+#include "base/Numbers.h"
 #include "charging/ChargePoster.h"
 #include "charging/EntryPanel.h"
 #include "charging/frmCharge.h"
@@ -565,31 +566,51 @@ Cost Workstation::SaveRequestBare()
     return RunBare();
 }
 
-void Workstation::SendFiveReturns()
+// One of each item of C2001K, each credited as the return window would show it.
+std::vector<supplies::ReturnRow> Workstation::FiveReturnRows()
 {
+    const supplies::ReturnStore store(m_db, supplies::RequestKind::Pharmacy, "20002");
     std::vector<supplies::ReturnRow> rows(supplies::ReturnRowCount);
-    for (int row = 0; row < 5; ++row)
+    for (int row = 0; row < 5; ++row) {
+        const QString code = QString::number(7001 + row);
         rows[row] = {.ChargeSlip = "C2001K",
-                     .Code = QString::number(7001 + row),
+                     .Code = code,
                      .Description = "ITEM",
                      .QtyIssued = "4",
                      .QtyReturned = "1",
-                     .Amount = "200.00",
+                     .Amount = base::FormatNumber(store.Standing("C2001K", code).CreditFor(1), "####.00"),
                      .UnitAmount = "200"};
+    }
+    return rows;
+}
+
+void Workstation::SendFiveReturns(const std::vector<supplies::ReturnRow>& rows)
+{
     const auto memo = supplies::ReturnStore(m_db, supplies::RequestKind::Pharmacy, "20002")
                           .Send({"100005", "20002"}, rows, {"1001", "EXCESS QUANTITY"});
     Require(memo.CreditMemo.has_value(), "the return has a credit memo");
 }
 
+// The pharmacy has taken back the return sent last: no more of an item goes back while one of it is pending.
+void Workstation::TakeBackReturns()
+{
+    m_db.Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'P' "
+                 "WHERE IDNum = '20002' AND ChargeSlip = 'C2001K' AND ISNULL(RecordStatus, '') = ''");
+}
+
 Cost Workstation::SendReturn()
 {
-    Rehearse([this] { SendFiveReturns(); });
-    return m_db.Measure([this] { SendFiveReturns(); });
+    TakeBackReturns();
+    const auto rows = FiveReturnRows();
+    Rehearse([&] { SendFiveReturns(rows); });
+    return m_db.Measure([&] { SendFiveReturns(rows); });
 }
 
 Cost Workstation::SendReturnBare()
 {
-    Rehearse([this] { SendFiveReturns(); });
+    TakeBackReturns();
+    const auto rows = FiveReturnRows();
+    Rehearse([&] { SendFiveReturns(rows); });
     return RunBare();
 }
 

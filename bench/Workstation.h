@@ -9,6 +9,7 @@
 #include "requests/RequestPoster.h"
 #include "results/ResultTabs.h"
 #include "supplies/RequestLines.h"
+#include "supplies/ReturnRows.h"
 
 namespace bench {
 
@@ -110,7 +111,9 @@ private:
     Cost MeasureOnScreen(const std::function<void()>& action);
     std::unique_ptr<supplies::RequestLines> TwentyRequestLines();
     void PostRequest(const supplies::RequestLines& lines);
-    void SendFiveReturns();
+    std::vector<supplies::ReturnRow> FiveReturnRows();
+    void SendFiveReturns(const std::vector<supplies::ReturnRow>& rows);
+    void TakeBackReturns();
     void Rehearse(const std::function<void()>& save);
     Cost RunBare();
     Cost AssessLine(const char* keys);

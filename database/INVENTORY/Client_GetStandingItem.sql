@@ -1,17 +1,44 @@
--- What still stands of an item on a charge slip of an admission, and what pending returns claim of it. No row when the
--- slip never held the item.
+-- What still stands of an item on a charge slip of an admission, as the sums of each kind of its units: those charged
+-- alone, those of packages loaded into the slip item by item, those that a package line pays for, and those taken back
+-- under credit memos (as positive figures); and the return requests of it still pending, those whose RecordStatus is
+-- empty. Given a line of the slip by its package and its amount, LineUnits tells the kind of that line's units: 'A',
+-- 'L' or 'P', by the likeliest issue of the item under that package, as a cancellation takes it. No row when the slip
+-- never held the item.
 USE INVENTORY;
 GO
 
-CREATE PROCEDURE Client_GetStandingItem @IdNum varchar(20), @ChargeSlip varchar(20), @ItemID varchar(20) AS
+CREATE PROCEDURE Client_GetStandingItem
+    @IdNum varchar(20), @ChargeSlip varchar(20), @ItemID varchar(20), @PackageID varchar(20) = '', @Amount money = 0
+AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT ROUND(SUM(Quantity), 4) AS Quantity, ROUND(SUM(Amount), 2) AS Amount,
-        ROUND(SUM(BilledAmount), 2) AS BilledAmount, SUM(PendingQuantity) AS PendingQuantity,
-        ROUND(SUM(PendingAmount), 2) AS PendingAmount, ISNULL(MIN(PendingCreditMemo), '') AS PendingCreditMemo
-    FROM INVENTORY..vwStandingMovements
-    WHERE IdNum = @IdNum AND RefNum = @ChargeSlip AND ItemID = @ItemID
-    GROUP BY IdNum
-    HAVING COUNT(TransDate) > 0;
+    SELECT units.AloneQuantity, units.AloneAmount, units.LoadedQuantity, units.LoadedAmount, units.PackageQuantity,
+        units.PackageAmount, units.ReturnedQuantity, units.ReturnedAmount,
+        CASE WHEN @PackageID = '' THEN 'A' ELSE ISNULL((
+            SELECT TOP 1 CASE WHEN s.IsCovered = 1 THEN 'P' ELSE 'L' END FROM INVENTORY..tbInvStockCard AS s
+            WHERE s.IdNum = @IdNum AND s.RefNum = @ChargeSlip AND s.ItemID = @ItemID AND s.Quantity > 0
+                AND ISNULL(s.CreditMemoNum, '') = '' AND s.LinePackageID = @PackageID
+            ORDER BY s.IsReversed, ABS(s.Amount - @Amount), s.IsCovered, s.SequenceNumber
+        ), 'L') END AS LineUnits,
+        pending.PendingRequests, pending.PendingQuantity, pending.PendingCreditMemo
+    FROM (
+        SELECT ROUND(SUM(CASE WHEN Kind = 'A' THEN Quantity ELSE 0 END), 4) AS AloneQuantity,
+            ROUND(SUM(CASE WHEN Kind = 'A' THEN Amount ELSE 0 END), 2) AS AloneAmount,
+            ROUND(SUM(CASE WHEN Kind = 'L' THEN Quantity ELSE 0 END), 4) AS LoadedQuantity,
+            ROUND(SUM(CASE WHEN Kind = 'L' THEN Amount ELSE 0 END), 2) AS LoadedAmount,
+            ROUND(SUM(CASE WHEN Kind = 'P' THEN Quantity ELSE 0 END), 4) AS PackageQuantity,
+            ROUND(SUM(CASE WHEN Kind = 'P' THEN Amount ELSE 0 END), 2) AS PackageAmount,
+            ROUND(-SUM(CASE WHEN Kind = 'R' THEN Quantity ELSE 0 END), 4) AS ReturnedQuantity,
+            ROUND(-SUM(CASE WHEN Kind = 'R' THEN Amount ELSE 0 END), 2) AS ReturnedAmount
+        FROM INVENTORY..vwStandingMovements
+        WHERE IdNum = @IdNum AND RefNum = @ChargeSlip AND ItemID = @ItemID
+        GROUP BY IdNum
+    ) AS units
+    CROSS JOIN (
+        SELECT COUNT(*) AS PendingRequests, ROUND(ISNULL(SUM(Quantity), 0), 4) AS PendingQuantity,
+            ISNULL(MIN(CreditMemo), '') AS PendingCreditMemo
+        FROM INVENTORY..tbPharmaCommunication
+        WHERE IDNum = @IdNum AND ChargeSlip = @ChargeSlip AND ItemID = @ItemID AND ISNULL(RecordStatus, '') = ''
+    ) AS pending;
 END;
 GO

@@ -60,7 +60,7 @@ std::optional<base::Notice> CancellationStore::CancelRequest(const ChargeRequest
     db::Connection& db = m_session.Db();
     db::Transaction transaction(db);
     // The charge window cancels under the same lock, so that only one of the two finds the charge standing.
-    charging::LockSlips(db);
+    charging::LockMoneyWrites(db);
     if (db.Call("HEMODIALYSIS..Client_GetOpenRequest", {request.RequestNum}).IsEmpty())
         return base::Exclamation("This request has already been cancelled. Nothing was posted.");
     const bool isCash = request.PatientType == "C";

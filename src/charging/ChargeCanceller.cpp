@@ -1,6 +1,7 @@
 #include "charging/ChargeCanceller.h"
 
 #include "base/Numbers.h"
+#include "base/Text.h"
 #include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
 #include "charging/StockStore.h"
@@ -39,7 +40,8 @@ std::optional<base::Notice> ChargeCanceller::Check(const std::vector<PostedCharg
     if (charges.empty())
         return AlreadyZero();
     for (const PostedCharge& charge : charges) {
-        if (auto refusal = CheckLine(charge))
+        const bool isStock = StockStore(m_db).GetStockLocation(charge.Department).has_value();
+        if (auto refusal = CheckLine(charge, StandingOf(charge, isStock), isStock))
             return refusal;
     }
     return std::nullopt;
@@ -50,17 +52,20 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
 {
     db::Transaction transaction(m_db);
     // A read locks nothing on a server, so without this two workstations could both find the line standing.
-    LockSlips(m_db);
+    LockMoneyWrites(m_db);
     core::UserLog log(m_session);
     const QDateTime now = m_session.Now();
     for (const PostedCharge& charge : charges) {
-        if (auto refusal = CheckLine(charge))
+        const auto location = StockStore(m_db).GetStockLocation(charge.Department);
+        const hospital::StandingItem standing = StandingOf(charge, location.has_value());
+        if (auto refusal = CheckLine(charge, standing, location.has_value()))
             return refusal;
+        const hospital::Reversal reversal = hospital::Reverse(standing.OfLine(), charge.Quantity, charge.Amount);
         const Posting posting{m_patient, m_doctor, charge.Slip, user.UserID, SlipPatientType(m_patient.IdNum), now};
-        if (const auto location = StockStore(m_db).GetStockLocation(charge.Department))
-            ReverseOnStockCard(posting, charge, *location);
+        if (location)
+            ReverseOnStockCard(posting, charge, *location, reversal);
         else
-            ReverseInChargeRecord(posting, charge, user.Reason);
+            ReverseInChargeRecord(posting, charge, user.Reason, reversal);
         log.SaveAuditTrail_UserLogFile(m_session.User().EmployeeCode,
                                        "Cancel Request : " + charge.Slip.trimmed() + " - " + charge.ItemCode);
     }
@@ -69,7 +74,25 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     return std::nullopt;
 }
 
-std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge) const
+hospital::StandingItem ChargeCanceller::StandingOf(const PostedCharge& charge, bool isStock) const
+{
+    // The list of charges entered shows billed lines only. A row of a package's list of items may also be one of the
+    // units that its package line pays for, which the records tell by its package and its amount.
+    const QString package = charge.IsPackageItem ? charge.PackageID : QString("");
+    if (!isStock)
+        return PostedCharges(m_db, m_patient)
+            .StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode, package, charge.Amount);
+    hospital::StandingItem standing =
+        hospital::clsDrug(m_db).StandingOnSlip(m_patient.IdNum, charge.Slip, charge.ItemCode, package, charge.Amount);
+    // The stock card keeps the units of a package loaded item by item apart, since a return takes them after those
+    // charged alone.
+    if (!charge.IsPackageItem && !base::IsBlank(charge.PackageID))
+        standing.OfTheLine = hospital::Units::LoadedPackage;
+    return standing;
+}
+
+std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge,
+                                                       const hospital::StandingItem& standing, bool isStock) const
 {
     if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) ==
         treatment_record::ResultEntered)
@@ -79,18 +102,15 @@ std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charg
         return base::Critical("Cannot Cancel Paid Professional Fee!", "Message");
     if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
         return AlreadyZero();
-    if (StockStore(m_db).GetStockLocation(charge.Department)) {
-        const hospital::StandingItem standing =
-            hospital::clsDrug(m_db).StandingOnSlip(m_patient.IdNum, charge.Slip, charge.ItemCode);
-        if (standing.IsPending())
-            return ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, standing);
-        if (standing.Quantity <= 0)
-            return AlreadyZero();
-    } else if (charge.Department == m_session.Kidney().HemoPackageID) {
+    if (standing.IsPending())
+        return ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, standing);
+    if (!isStock && charge.Department == m_session.Kidney().HemoPackageID) {
         const Posting posting{m_patient, m_doctor, charge.Slip, {}, {}, {}};
         if (const auto pending = PackageItems(m_session, posting, charge.ItemCode.trimmed()).PendingReturn())
             return ReturnPending(pending->Description, pending->Standing);
     }
+    if (standing.OfLine().IsEmpty())
+        return AlreadyZero();
     return std::nullopt;
 }
 
@@ -102,35 +122,28 @@ bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const
     return payment.FirstOrNulls().Number("Amount") > 0;
 }
 
-void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location)
+void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
+                                         const hospital::Reversal& reversal)
 {
     StockStore stock(m_db);
-    hospital::clsDrug drugs(m_db);
-    // What was returned under a credit memo, adjusted off or cancelled already is neither credited nor restocked again.
-    const double standing = drugs.StandingOnSlip(m_patient.IdNum, charge.Slip, charge.ItemCode).Quantity;
-    double quantity = charge.Quantity;
-    double amount = charge.Amount;
-    if (standing < quantity) {
-        amount = base::Round(amount * standing / quantity);
-        quantity = standing;
-    }
-    hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -quantity, -amount);
+    hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -reversal.Quantity, -reversal.Amount);
     entry.Dosage = charge.IsPackageItem || m_profile.ReversesStockUnderPackage ? charge.PackageID : charge.Dosage;
     entry.LocationID = charge.Location;
     entry.StockCardType = stock.StockCardType(location);
     entry.MovementCode = "D";
     entry.PackageID = charge.PackageID;
-    drugs.AppendStockCard(entry);
+    hospital::clsDrug(m_db).AppendStockCard(entry);
     stock.TagPackage(entry);
 }
 
-void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason)
+void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
+                                            const hospital::Reversal& reversal)
 {
     db::Arguments arguments{m_patient.HospNum,
                             m_patient.IdNum,
                             charge.ItemCode,
-                            base::NumberText(charge.Amount),
-                            base::NumberText(charge.Quantity),
+                            base::NumberText(reversal.Amount),
+                            base::NumberText(reversal.Quantity),
                             posting.Date,
                             charge.Department,
                             posting.UserID,

@@ -24,10 +24,14 @@ public:
                                                      const core::Validation& user);
 
 private:
-    std::optional<base::Notice> CheckLine(const PostedCharge& charge) const;
+    hospital::StandingItem StandingOf(const PostedCharge& charge, bool isStock) const;
+    std::optional<base::Notice> CheckLine(const PostedCharge& charge, const hospital::StandingItem& standing,
+                                          bool isStock) const;
     bool IsPaidFee(const PostedCharge& charge) const;
-    void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location);
-    void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason);
+    void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
+                            const hospital::Reversal& reversal);
+    void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
+                               const hospital::Reversal& reversal);
 
     const core::Session& m_session;
     const SlipProfile& m_profile;

@@ -24,23 +24,16 @@ void PackageItems::Post()
 void PackageItems::Reverse()
 {
     for (const db::Row& item : Items()) {
-        if (IsCancelled(item))
-            continue;
-        double quantity = item.Number("Quantity");
-        double amount = item.Number("Amount");
-        if (!base::IsBlank(item.Text("LocationID"))) {
-            // What came back under a credit memo, or was cancelled by itself, is in stock already.
-            const double standing = hospital::clsDrug(m_db)
-                                        .StandingOnSlip(m_posting.Patient.IdNum, m_posting.Slip, item.Text("ItemID"))
-                                        .Quantity;
-            if (standing < quantity) {
-                amount = standing > 0 ? base::Round(amount * standing / quantity) : 0;
-                quantity = standing;
-            }
-            if (quantity <= 0)
-                continue;
-        }
-        Send(item, -quantity, -amount);
+        const QString itemCode = item.Text("ItemID");
+        const hospital::StandingItem standing =
+            base::IsBlank(item.Text("LocationID"))
+                ? PostedCharges(m_db, m_posting.Patient)
+                      .StandingOnSlip(m_posting.Slip, item.Text("RevenueID"), itemCode)
+                : hospital::clsDrug(m_db).StandingOnSlip(m_posting.Patient.IdNum, m_posting.Slip, itemCode);
+        const hospital::Reversal reversal = hospital::Reverse(standing.Standing(hospital::Units::PackageLine),
+                                                              item.Number("Quantity"), item.Number("Amount"));
+        if (reversal.Quantity > 0)
+            Send(item, -reversal.Quantity, -reversal.Amount);
     }
 }
 
@@ -68,19 +61,6 @@ db::Rows PackageItems::Items() const
         }
     }
     return items;
-}
-
-bool PackageItems::IsCancelled(const db::Row& item) const
-{
-    const PostedCharge charge{.Department = item.Text("RevenueID"),
-                              .ItemCode = item.Text("ItemID"),
-                              .Amount = item.Number("Amount"),
-                              .Slip = m_posting.Slip,
-                              .PackageID = m_packageCode,
-                              .IsPackageItem = true};
-    // No amount ever stands of a free item, yet it has to go back into stock.
-    const PostedCharges posted(m_db, m_posting.Patient);
-    return charge.Amount == 0 ? posted.OwnRowsCancelOut(charge) : posted.IsCancelled(charge);
 }
 
 void PackageItems::Send(const db::Row& item, double quantity, double amount)

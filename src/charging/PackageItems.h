@@ -20,15 +20,14 @@ public:
     PackageItems(const core::Session& session, Posting posting, QString packageCode);
 
     void Post();
-    // Leaves out an item that has already been cancelled by itself, or was not in the package when that was posted,
-    // and puts back into stock no more of an item than still stands on the slip.
+    // Reverses what still stands of each item among the units that the package line pays for: an item cancelled by
+    // itself, returned, or not in the package when that was posted, is left out, and none is put back twice.
     void Reverse();
     // The reversal waits until no return of a stock item of the package is pending.
     std::optional<PendingItem> PendingReturn() const;
 
 private:
     db::Rows Items() const;
-    bool IsCancelled(const db::Row& item) const;
     void Send(const db::Row& item, double quantity, double amount);
 
     db::Connection& m_db;

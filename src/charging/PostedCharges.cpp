@@ -80,6 +80,16 @@ bool PostedCharges::IsCancelled(const PostedCharge& charge) const
     return (!standing.IsNull("Amount") && standing.Number("Amount") <= 0) || OwnRowsCancelOut(charge);
 }
 
+hospital::StandingItem PostedCharges::StandingOnSlip(const QString& slip, const QString& department,
+                                                     const QString& item, const QString& linePackage,
+                                                     double lineAmount) const
+{
+    return hospital::StandingItem::OfRow(
+        m_db.Call("HEMODIALYSIS..Client_GetStandingCharge",
+                  {m_patient.IdNum, slip.trimmed(), department.trimmed(), item.trimmed(), linePackage, lineAmount})
+            .FirstOrNulls());
+}
+
 std::vector<PostedCharge> PostedCharges::StandingLinesOfPackage(const QString& packageId, const QString& slip,
                                                                 const QString& packageDepartment) const
 {

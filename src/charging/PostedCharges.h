@@ -3,6 +3,7 @@
 
 #include "core/Patient.h"
 #include "db/Connection.h"
+#include "hospital/StandingItem.h"
 
 namespace charging {
 
@@ -61,6 +62,11 @@ public:
     bool IsCancelled(const PostedCharge& charge) const;
     // The same by the line's own rows, whatever else of its item stands on the slip. It holds for a free item too.
     bool OwnRowsCancelOut(const PostedCharge& charge) const;
+
+    // What stands of a service or a fee on a slip; given a line by its package and amount, whether it is one of the
+    // units that a package line pays for. Drugs and supplies stand on the stock card instead.
+    hospital::StandingItem StandingOnSlip(const QString& slip, const QString& department, const QString& item,
+                                          const QString& linePackage = QString(""), double lineAmount = 0) const;
 
     // What bills a package on a slip and still stands: its own line, or the items it was loaded as.
     std::vector<PostedCharge> StandingLinesOfPackage(const QString& packageId, const QString& slip,

@@ -9,7 +9,7 @@ namespace {
 
 QString DrawUnitNumber(db::Connection& db, const QString& suffix)
 {
-    const db::Row counter = LockSlips(db);
+    const db::Row counter = LockMoneyWrites(db);
     if (counter.IsNull("ChargeSlip"))
         throw db::Error("The unit's charge slip counter is not set up. Nothing was posted.");
 
@@ -53,7 +53,7 @@ QString UnitSlipNumber(int counter, const QString& suffix)
     return "C" + QString::number(counter) + suffix;
 }
 
-db::Row LockSlips(db::Connection& db)
+db::Row LockMoneyWrites(db::Connection& db)
 {
     return db.Query("SELECT * FROM HEMODIALYSIS..tbKidneyChargeSlip WITH (UPDLOCK, HOLDLOCK)").FirstOrNulls();
 }

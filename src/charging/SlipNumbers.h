@@ -11,9 +11,12 @@ QString SlipPatientType(const QString& idNum);
 // A number of the unit's own counter, such as "C1234K".
 QString UnitSlipNumber(int counter, const QString& suffix);
 
-// Locks the unit's counter, for which other workstations then wait until the caller's transaction ends. Returns the row
-// that the whole unit draws from: the first, whichever employee's it is.
-db::Row LockSlips(db::Connection& db);
+// Every write of money takes this lock inside its transaction before it reads what it goes by: the drawing of a slip
+// number, a cancellation in the charge or receivable window, a return, the reversal of a charge request. Other
+// workstations then wait until the caller's transaction ends, so that what one has found standing no other changes
+// before it writes. What is locked is the unit's slip counter; its row is returned, the one that the whole unit draws
+// from: the first, whichever employee's it is.
+db::Row LockMoneyWrites(db::Connection& db);
 
 // The next number in the hospital's format for the unit, its counter locked and advanced, inside the caller's
 // transaction. Throws when the hospital has no counter for the unit.

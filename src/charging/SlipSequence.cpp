@@ -36,7 +36,7 @@ std::optional<int> SlipSequence::SaveChargeSlipNumber(const QString& employeeID,
         return std::nullopt;
 
     db::Transaction transaction(m_db);
-    LockSlips(m_db); // so that no other workstation draws the number between its test and its setting
+    LockMoneyWrites(m_db); // so that no other workstation draws the number between its test and its setting
     while (IsInUse(number)) {
         ++number;
         if (m_db.Execute("UPDATE HEMODIALYSIS..tbKidneyChargeSlip SET ChargeSlip = ? WHERE EmployeeID = ?",

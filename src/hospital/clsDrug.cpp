@@ -55,17 +55,14 @@ double clsDrug::QuantityIssued(const QString& itemCode, const QString& idNum) co
         .Number("QuantityIssued");
 }
 
-StandingItem clsDrug::StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode) const
+StandingItem clsDrug::StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode,
+                                     const QString& linePackage, double lineAmount) const
 {
-    const db::Row row =
-        m_db.Call("INVENTORY..Client_GetStandingItem", {idNum.trimmed(), slip.trimmed(), itemCode.trimmed()})
-            .FirstOrNulls();
-    return {.Quantity = row.Number("Quantity"),
-            .Amount = row.Number("Amount"),
-            .BilledAmount = row.Number("BilledAmount"),
-            .PendingQuantity = row.Number("PendingQuantity"),
-            .PendingAmount = row.Number("PendingAmount"),
-            .PendingCreditMemo = row.Text("PendingCreditMemo")};
+    const QString package = linePackage.trimmed();
+    return StandingItem::OfRow(
+        m_db.Call("INVENTORY..Client_GetStandingItem", {idNum.trimmed(), slip.trimmed(), itemCode.trimmed(),
+                                                        package.isNull() ? QString("") : package, lineAmount})
+            .FirstOrNulls());
 }
 
 db::Rows clsDrug::ListPostedDrugs(const QString& idNum) const

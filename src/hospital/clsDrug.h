@@ -2,6 +2,7 @@
 #pragma once
 
 #include "db/Connection.h"
+#include "hospital/StandingItem.h"
 
 namespace hospital {
 
@@ -46,23 +47,6 @@ struct StockCardEntry
     QString PackageID = {}; // tells a reversal which issue it undoes, where the slip has the item twice
 };
 
-// What still stands of an item on one charge slip of an admission: issued, less what was cancelled, adjusted off and
-// returned under a credit memo; and what the return requests still pending claim of it.
-struct StandingItem
-{
-    double Quantity = 0;
-    double Amount = 0;       // as it was charged
-    double BilledAmount = 0; // 0 for an item that its package line pays for
-    double PendingQuantity = 0;
-    double PendingAmount = 0;
-    QString PendingCreditMemo = {};
-
-    bool IsPending() const { return PendingQuantity > 0; }
-    // What a new return may still ask for.
-    double ReturnableQuantity() const { return Quantity - PendingQuantity; }
-    double ReturnableAmount() const { return BilledAmount - PendingAmount; }
-};
-
 enum class DrugNames { Brand, Generic };
 
 // Which of an item's two selling prices applies.
@@ -90,8 +74,10 @@ public:
     std::optional<GenericDrug> SearchGeneric(const QString& code) const;
     // What the admission was given of the item; 0 when nothing.
     double QuantityIssued(const QString& itemCode, const QString& idNum) const;
-    // Nothing stands of an item that the slip never held.
-    StandingItem StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode) const;
+    // Nothing stands of an item that the slip never held. Given a line of the slip, by its package and its amount, it
+    // also tells whether that line is one of a package's units.
+    StandingItem StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode,
+                                const QString& linePackage = {}, double lineAmount = 0) const;
 
     // Every issue, adjustment, cancellation and return of the admission's medicines, or of its supplies, oldest
     // first. By position: 0 the reference (a return's credit memo), 4 the kind ("ISSUED", "ADJUSTED", "CANCELLED",

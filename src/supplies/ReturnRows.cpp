@@ -20,14 +20,27 @@ QString WithPoint(const QString& number)
     return number.contains('.') ? number : number + '.';
 }
 
-// Nothing shows before there is a quantity.
-QString AmountOf(const ReturnRow& row, const char* picture)
+// What the row credits, from what stands: nothing shows before there is a quantity.
+QString AmountOf(const ReturnRow& row, const hospital::StandingItem& standing, const char* picture)
 {
     const double quantity = LeadingNumber(row.QtyReturned);
     if (quantity <= 0)
         return {};
-    const double amount = quantity * LeadingNumber(row.UnitAmount);
+    const double amount = standing.CreditFor(quantity);
     return amount == 0 ? "0.00" : WithPoint(base::FormatNumber(amount, picture));
+}
+
+// What one that stands was billed, as a price.
+QString GetActualAmount(const hospital::StandingItem& standing)
+{
+    const double each = standing.BilledEach();
+    return each <= 0 ? "0" : base::FormatNumber(each, "##########.##");
+}
+
+void SetPrice(ReturnRow& row, const hospital::StandingItem& standing)
+{
+    row.UnitAmount = GetActualAmount(standing);
+    row.IsCovered = standing.BilledEach() <= 0;
 }
 
 } // namespace
@@ -136,7 +149,8 @@ bool ReturnRows::PickItem(int index)
     if (!chosen || chosen->Code.trimmed().isEmpty())
         return false;
 
-    if (m_items.HasPendingReturn(chosen->ChargeSlip.trimmed(), chosen->Code.trimmed())) {
+    const hospital::StandingItem standing = m_items.Standing(chosen->ChargeSlip.trimmed(), chosen->Code.trimmed());
+    if (standing.IsPending()) {
         m_dialogs.Show(base::Information("Pending return request was detected for this item with the same chargeslip.",
                                          "Notification"));
         return false;
@@ -152,26 +166,25 @@ bool ReturnRows::PickItem(int index)
     const auto drug = m_items.SearchDrug(chosen->Code);
     if (!drug)
         return false;
-    Refill(row, *drug, *chosen);
+    Refill(row, *drug, *chosen, standing);
     return true;
 }
 
-void ReturnRows::Refill(ReturnRow& row, const hospital::Drug& drug, const IssuedItem& issued) const
+void ReturnRows::Refill(ReturnRow& row, const hospital::Drug& drug, const IssuedItem& issued,
+                        const hospital::StandingItem& standing) const
 {
     row.Code = issued.Code;
     row.Description = drug.DrugName + " " + drug.Description;
     row.Stock = base::NumberText(drug.StockOnHand);
-    if (issued.IssuedQuantity > 0) {
-        row.UnitAmount = m_items.GetActualAmount(issued.ChargeSlip.trimmed(), issued.Code.trimmed());
-        row.IsCovered = LeadingNumber(row.UnitAmount) == 0;
-    }
+    if (issued.IssuedQuantity > 0)
+        SetPrice(row, standing);
     row.QtyIssued = base::NumberText(issued.IssuedQuantity);
     if (row.ChargeSlip.isEmpty())
         row.ChargeSlip = issued.ChargeSlip;
     // Another item may have been issued in a smaller quantity than the one typed for the last.
     if (LeadingNumber(row.QtyReturned) > issued.IssuedQuantity)
         row.QtyReturned.clear();
-    row.Amount = AmountOf(row, "####.##");
+    row.Amount = AmountOf(row, standing, "####.##");
 }
 
 bool ReturnRows::CommitQuantity(int index, const QString& typed)
@@ -181,8 +194,11 @@ bool ReturnRows::CommitQuantity(int index, const QString& typed)
         m_dialogs.Show(base::Exclamation("Quantity returned is greater than quantity issued.", "Notification"));
         return false;
     }
+    // Read again: what stands may have moved since the pick, as when a send was refused for it.
+    const hospital::StandingItem standing = m_items.Standing(row.ChargeSlip.trimmed(), row.Code.trimmed());
+    SetPrice(row, standing);
     row.QtyReturned = typed;
-    row.Amount = AmountOf(row, "####.00");
+    row.Amount = AmountOf(row, standing, "####.00");
     return true;
 }
 

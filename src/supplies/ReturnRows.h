@@ -1,5 +1,6 @@
 // The rows of a return of posted medicines or supplies: each names an item of a charge slip, picked from what was
-// issued to the patient, and the quantity to give back, which may not exceed what was issued.
+// issued to the patient, and the quantity to give back, which may not exceed what still stands of it there. What a row
+// credits is worked out from what stands, as hospital::StandingItem says which units go back first.
 #pragma once
 
 #include "base/EntryRules.h"
@@ -26,8 +27,8 @@ struct ReturnRow
     QString Stock;
     QString Amount;
     QString Remarks;
-    QString UnitAmount;     // what was billed for one, on that slip
-    bool IsCovered = false; // its package line paid for it: it goes back into stock and credits nothing
+    QString UnitAmount;     // what one that stands on that slip was billed, 0 where none stands charged alone
+    bool IsCovered = false; // all that stands of it a package line pays for: it goes back into stock for nothing
 
     // Picked, with a quantity and an amount above 0 (or a covered item): a send sends these rows alone.
     bool IsComplete() const;
@@ -53,10 +54,8 @@ public:
     virtual ~IssuedItems() = default;
 
     virtual double QuantityIssued(const QString& code) const = 0;
-    virtual bool HasPendingReturn(const QString& chargeSlip, const QString& code) const = 0;
-    // What one was billed on the slip, formatted as a price (0 for an item that a package line pays for), or "0" when
-    // nothing of it stands there.
-    virtual QString GetActualAmount(const QString& chargeSlip, const QString& code) const = 0;
+    // What stands of the item on the slip, and whether a return of it is pending there.
+    virtual hospital::StandingItem Standing(const QString& chargeSlip, const QString& code) const = 0;
     virtual std::optional<hospital::Drug> SearchDrug(const QString& code) const = 0;
 };
 
@@ -87,7 +86,8 @@ private:
     bool CommitQuantity(int row, const QString& typed);
     // The first row with this item of this slip, or -1.
     int FindItemRow(const QString& code, const QString& chargeSlip) const;
-    void Refill(ReturnRow& row, const hospital::Drug& drug, const IssuedItem& issued) const;
+    void Refill(ReturnRow& row, const hospital::Drug& drug, const IssuedItem& issued,
+                const hospital::StandingItem& standing) const;
 
     const IssuedItems& m_items;
     ReturnDialogs& m_dialogs;

@@ -6,6 +6,8 @@
 #include "core/Unit.h"
 #include "db/Transaction.h"
 
+#include <cmath>
+
 namespace supplies {
 namespace {
 
@@ -13,6 +15,11 @@ using base::LeadingNumber;
 
 constexpr char RequestProcedure[] = "sp_Nurse_Save_CreditMemo_CommunicationFile";
 constexpr int ParametersWithoutReason = 12;
+
+qint64 Cents(double amount)
+{
+    return std::llround(base::Round(amount) * 100);
+}
 
 QString LocationOf(RequestKind kind)
 {
@@ -53,7 +60,7 @@ ReturnSent ReturnStore::Send(const ReturnPatient& patient, const std::vector<Ret
     while (memos.CreditMemoExists(creditMemo))
         creditMemo = m_drugs.DrawCreditMemo();
     // A cancellation in the charge window takes this lock too, so that only one of the two finds the item standing.
-    charging::LockSlips(m_db);
+    charging::LockMoneyWrites(m_db);
     for (int index = 0; index < static_cast<int>(rows.size()); ++index) {
         if (!rows[index].IsComplete())
             continue;
@@ -96,33 +103,33 @@ ReturnSent ReturnStore::Send(const ReturnPatient& patient, const std::vector<Ret
 std::optional<base::Notice> ReturnStore::CheckStanding(int index, const ReturnRow& row) const
 {
     // Rows of one return never share an item of a slip, so each is measured against its slip alone.
-    const hospital::StandingItem standing = m_drugs.StandingOnSlip(m_idNum, row.ChargeSlip, row.Code);
-    const double returnable = std::max(0.0, standing.ReturnableQuantity());
-    if (base::Round(LeadingNumber(row.QtyReturned), 4) <= base::Round(returnable, 4) &&
-        base::Round(LeadingNumber(row.Amount)) <= base::Round(standing.ReturnableAmount()))
-        return std::nullopt;
-    QString text = QString("Row  %1 can't be sent: only %2 of %3 on charge slip %4 can still be returned, for %5.")
-                       .arg(index + 1)
-                       .arg(base::NumberText(returnable), row.Description.trimmed(), row.ChargeSlip.trimmed(),
-                            base::FormatAmount(std::max(0.0, standing.ReturnableAmount())));
-    if (standing.IsPending())
-        text += QString(" A return of %1 is pending under credit memo %2.")
-                    .arg(base::NumberText(standing.PendingQuantity), standing.PendingCreditMemo.trimmed());
-    return base::Exclamation(text + " Nothing was sent.", "Notification");
-}
-
-bool ReturnStore::HasPendingReturn(const QString& chargeSlip, const QString& code) const
-{
-    return !m_db.Query("SELECT TOP 1 1 FROM INVENTORY..tbPharmaCommunication WHERE IDNum = ? AND ChargeSlip = ? "
-                       "AND ItemID = ? AND ISNULL(RecordStatus, '') = ''",
-                       {m_idNum, chargeSlip, code})
-                .IsEmpty();
-}
-
-QString ReturnStore::GetActualAmount(const QString& chargeSlip, const QString& code) const
-{
-    const auto row = m_db.Call("INVENTORY..Pharma_GetActualAmount", {chargeSlip, code}).First();
-    return row ? base::FormatNumber(row->Number("Amount"), "##########.##") : "0";
+    const hospital::StandingItem standing = Standing(row.ChargeSlip, row.Code);
+    const QString rowOf = QString("Row  %1 can't be sent: ").arg(index + 1);
+    const QString item = row.Description.trimmed() + " on charge slip " + row.ChargeSlip.trimmed();
+    const double quantity = LeadingNumber(row.QtyReturned);
+    // The pick refuses such an item too: until the pharmacy or the supply room has done with one return of it, what
+    // stands of it is not yet known.
+    if (standing.IsPending()) {
+        return base::Exclamation(
+            rowOf + QString("a return of %1 of %2 is pending under credit memo %3. Nothing was sent.")
+                        .arg(base::NumberText(standing.PendingQuantity), item, standing.PendingCreditMemo.trimmed()),
+            "Notification");
+    }
+    const double returnable = std::max(0.0, standing.Quantity());
+    if (base::Round(quantity, 4) > base::Round(returnable, 4)) {
+        return base::Exclamation(
+            rowOf + QString("only %1 of %2 can still be returned, for %3. Nothing was sent.")
+                        .arg(base::NumberText(returnable), item, base::FormatAmount(standing.CreditFor(returnable))),
+            "Notification");
+    }
+    const double credit = standing.CreditFor(quantity);
+    if (Cents(LeadingNumber(row.Amount)) != Cents(credit)) {
+        return base::Exclamation(rowOf + QString("%1 of %2 now credit %3, not %4. Nothing was sent.")
+                                             .arg(base::NumberText(quantity), item, base::FormatAmount(credit),
+                                                  base::FormatAmount(LeadingNumber(row.Amount))),
+                                 "Notification");
+    }
+    return std::nullopt;
 }
 
 std::optional<hospital::Drug> ReturnStore::SearchDrug(const QString& code) const

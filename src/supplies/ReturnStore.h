@@ -31,7 +31,7 @@ private:
     QString m_idNum;
 };
 
-// A row that no longer fits what its slip still holds, less what pending returns claim: nothing was sent.
+// A row that no longer fits what its slip still holds, or that would now credit another amount: nothing was sent.
 struct ReturnRefusal
 {
     int Row;
@@ -59,13 +59,16 @@ public:
     QString RevenueID() const { return m_kind == RequestKind::CentralSupply ? "CS" : "PH"; }
 
     // All or nothing. Each row is checked again against its slip, since another workstation may have sent a return of
-    // the same item, or cancelled it, since it was picked.
+    // the same item, or cancelled it, since it was picked: a row is sent only while no return of its item is pending,
+    // its quantity still stands, and what it credits is what the window showed.
     [[nodiscard]] ReturnSent Send(const ReturnPatient& patient, const std::vector<ReturnRow>& rows,
                                   const core::Validation& user);
 
     double QuantityIssued(const QString& code) const override { return m_drugs.QuantityIssued(code, m_idNum); }
-    bool HasPendingReturn(const QString& chargeSlip, const QString& code) const override;
-    QString GetActualAmount(const QString& chargeSlip, const QString& code) const override;
+    hospital::StandingItem Standing(const QString& chargeSlip, const QString& code) const override
+    {
+        return m_drugs.StandingOnSlip(m_idNum, chargeSlip, code);
+    }
     std::optional<hospital::Drug> SearchDrug(const QString& code) const override;
 
 private:

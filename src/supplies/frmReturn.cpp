@@ -188,10 +188,10 @@ void frmReturn::Send()
         isSent = !refusal;
     });
     if (refusal) {
-        // The message hands the focus back to the quantity that no longer fits.
-        m_ui->flexMSEntry->Reload({refusal->Row, QtyReturned});
-        m_ui->flexMSEntry->setFocus();
+        // The message first: the editor then opens on the quantity to mend, its text selected to be typed over.
         ui::Show(this, refusal->Notice);
+        m_ui->flexMSEntry->setFocus();
+        m_ui->flexMSEntry->Reload({refusal->Row, QtyReturned});
     }
     if (!isSent)
         return ShowTotals(); // the rows stay, to be sent again

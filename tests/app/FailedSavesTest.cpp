@@ -147,6 +147,13 @@ void OpenOlderReceivable(Unit& unit, const Answer& work)
     receivables::frmReceivable(nullptr, unit.Session()).exec();
 }
 
+// The list of charges entered, with the line that shows this text picked.
+void PickPostedLine(Driver& window, const char* cell)
+{
+    window.Click("vkCommand1_3");
+    window.ClickRow("mshflexList", cell);
+}
+
 const Save Saves[] = {
     {.Name = "NewRegistration",
      .Open =
@@ -181,11 +188,13 @@ const Save Saves[] = {
      .Button = "vkCommand1_5"},
     {.Name = "Cancellation",
      .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("304B", "cmdPostCharge", "frmCharge", work); },
-     .Type =
-         [](Driver& window) {
-             window.Click("vkCommand1_3");
-             window.ClickRow("mshflexList", "HD01"); // a package: its services and its stock go back with it
-         },
+     // A package: its services and its stock go back with it.
+     .Type = [](Driver& window) { PickPostedLine(window, "HD01"); },
+     .Button = "vkcmdOption_1"},
+    {.Name = "StockLineCancellation",
+     .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("20002", "cmdPostCharge", "frmCharge", work); },
+     // Calcium tablets: what stands of them goes back to the shelf.
+     .Type = [](Driver& window) { PickPostedLine(window, "125.00"); },
      .Button = "vkcmdOption_1"},
     {.Name = "ReceivableSlip",
      .Open = [](Unit& unit, const Answer& work) { OpenReceivable(unit, "optType_1", "igna", "19002", work); },

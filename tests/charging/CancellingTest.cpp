@@ -1,4 +1,5 @@
 #include "ChargeWindow.h"
+#include "assessment/frmCancellation.h"
 #include "base/Numbers.h"
 #include "charging/ChargeCanceller.h"
 #include "supplies/SupplyWindows.h"
@@ -47,6 +48,18 @@ protected:
     {
         Window().ClickRow(list, cell);
         ExpectMessage(base::Critical(message, "Message"));
+        Window().Click("vkcmdOption_1");
+    }
+
+    // While the user answers for the cancellation, another workstation does its work.
+    void CancelWhile(const QString& cell, const std::function<void()>& meanwhile)
+    {
+        Window().ClickRow("mshflexList", cell);
+        ExpectMessage(CancelQuestion, QMessageBox::Yes);
+        ExpectDialog("frmUserValidation", [meanwhile](Driver& dialog) {
+            meanwhile();
+            dialog.Type("1001\tkidney\tWrong item\n");
+        });
         Window().Click("vkcmdOption_1");
     }
 
@@ -407,11 +420,7 @@ TEST_F(ChargeCancelling, ACoveredItemComesBackForNothingAndItsPackageDoesNotRest
     ExpectRefusal("HD01", "Can't Cancel this Charges. A return of 1 BLOOD LINE SET on this slip is pending under "
                           "credit memo 5004. Revoke it first, or cancel what is left once it is processed.");
 
-    // The supply room takes it back.
-    Db().Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'P' WHERE CreditMemo = '5004'");
-    Db().Execute("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IdNum, RefNum, LocationID, ItemID, RevenueID, "
-                 "MovementCode, DepartmentID, Quantity, Amount, PatientType, RoomID, UserID, CreditMemoNum) VALUES "
-                 "('100007', '304B', 'C1006K', '200', '8002', 'CS', 'R', 'KU', -1, 0, 'O', 'OPD', '1001', '5004')");
+    ProcessReturns(*this);
     const std::array stock{OnHandAt(*this, "200", "8001"), OnHandAt(*this, "200", "8002")};
     Cancel("mshflexList", "HD01");
     EXPECT_EQ(Billed("C1006K"), "0");
@@ -419,6 +428,226 @@ TEST_F(ChargeCancelling, ACoveredItemComesBackForNothingAndItsPackageDoesNotRest
     EXPECT_EQ(OnHandAt(*this, "200", "8002"), stock[1]) << "it is back in stock already";
     EXPECT_EQ(StandsOnSlip(*this, "C1006K", "8002"), "0 0");
 }
+
+QString BilledFor(ProgramTest& test, const QString& slip, const QString& item)
+{
+    return test.Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = ? AND ItemID = ?",
+                           {slip, item});
+}
+
+// Six of the ten calcium tablets billed 125.00 on C2001K come back, and the pharmacy takes them.
+void ReturnSixTablets(ProgramTest& test)
+{
+    supplies::frmReturn returns(nullptr, test.Session(), supplies::RequestKind::Pharmacy, Bautista);
+    Driver window(returns);
+    ReturnItem(test, window, "7005", "6");
+    EXPECT_EQ(window.Row("flexMSEntry", 0).value(supplies::return_column::Amount), "75.00");
+    ExpectReturnValidation(test);
+    window.Click("cmdPrintSave");
+    ProcessReturns(test);
+}
+
+TEST_F(ChargeCancelling, AStockLineAfterAReturnGivesBackWhatIsLeftOfItsBill)
+{
+    CoverTwoCalciumTablets(*this);
+    const int tablets = OnHandAt(*this, "20", "7005");
+    ReturnSixTablets(*this);
+    Open(IntensiveCare).Click("vkCommand1_3");
+    Cancel("mshflexList", "125.00");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(Quantity, ' ', Amount) FROM INVENTORY..tbInvStockCard "
+                         "WHERE RefNum = 'C2001K' AND ItemID = '7005' AND MovementCode = 'D'"),
+              "-4 -50");
+    EXPECT_EQ(StandsOnSlip(*this, "C2001K", "7005"), "2 0") << "the package's two stand, and bill nothing";
+    EXPECT_EQ(OnHandAt(*this, "20", "7005"), tablets + 10);
+    ExpectRefusal("125.00", AlreadyZero);
+}
+
+TEST_F(ChargeCancelling, AReturnSentWhileTheLineIsCancelledLeavesItWhatIsLeft)
+{
+    CoverTwoCalciumTablets(*this);
+    Open(IntensiveCare).Click("vkCommand1_3");
+    CancelWhile("125.00", [this] { ReturnSixTablets(*this); });
+    EXPECT_EQ(StandsOnSlip(*this, "C2001K", "7005"), "2 0");
+}
+
+TEST_F(ChargeCancelling, AReturnPickedBeforeItsLineWasCancelledIsSentForWhatStandsThen)
+{
+    CoverTwoCalciumTablets(*this);
+    supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::Pharmacy, Bautista);
+    Driver returnWindow(returns);
+    ReturnItem(*this, returnWindow, "7005", "6");
+    Open(IntensiveCare).Click("vkCommand1_3");
+    Cancel("mshflexList", "125.00"); // at another workstation
+
+    ExpectReturnValidation(*this);
+    ExpectMessage(base::Exclamation("Row  1 can't be sent: only 2 of CALCIVERA 500 MG TABLET 500 MG on charge slip "
+                                    "C2001K can still be returned, for 0.00. Nothing was sent.",
+                                    "Notification"));
+    returnWindow.Click("cmdPrintSave");
+    returnWindow.Type("2\n");
+    EXPECT_EQ(returnWindow.Row("flexMSEntry", 0).value(supplies::return_column::Amount), "0.00");
+    ExpectReturnValidation(*this);
+    returnWindow.Click("cmdPrintSave");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(Quantity, ' ', Amount) FROM INVENTORY..tbPharmaCommunication "
+                         "WHERE CreditMemo = '5004'"),
+              "2 0");
+}
+
+TEST_F(ChargeCancelling, NeedlesChargedAloneGoBackBeforeThoseOfALoadedPackageEachAtWhatItWasBilled)
+{
+    ExpectMessageWith("You have selected");
+    Post("ku\n8003\n\n5\nhd02\n"); // five needles at 50.00, and two more at 45.00 with the package's other items
+    ASSERT_EQ(BilledFor(*this, "C1009K", "8003"), "340");
+    supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
+    Driver returnWindow(returns);
+    ReturnItem(*this, returnWindow, "8003", "6");
+    EXPECT_EQ(returnWindow.Row("flexMSEntry", 0).value(supplies::return_column::Amount), "295.00");
+    ExpectReturnValidation(*this);
+    returnWindow.Click("cmdPrintSave");
+    ProcessReturns(*this);
+
+    ExpectRefusal("250.00", AlreadyZero);
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    CancelPackage("HD02");
+    EXPECT_EQ(BilledFor(*this, "C1009K", "8003"), "0");
+    EXPECT_EQ(StandsOnSlip(*this, "C1009K", "8003"), "0 0");
+}
+
+// 100.00 of C1008K's blood count, charged 385.00, is reversed through its charge request.
+void ReverseBloodCountInPart(ProgramTest& test)
+{
+    QWidget owner;
+    assessment::frmCancellation request(&owner, test.Session());
+    request.LoadRequest("1");
+    request.show();
+    Driver window(request);
+    window.Fill("txtAmount", "100");
+    window.Click("cmdSave");
+    EXPECT_EQ(BilledFor(test, "C1008K", "301"), "285");
+}
+
+TEST_F(ChargeCancelling, AServiceReversedInPartByItsRequestIsCancelledForWhatIsLeft)
+{
+    ReverseBloodCountInPart(*this);
+    Open(SeniorInPatient).Click("vkCommand1_3");
+    Cancel("mshflexList", "385.00");
+    EXPECT_EQ(BilledFor(*this, "C1008K", "301"), "0");
+    EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").value(0).mid(3, 2), QStringList({"285", "1"}));
+    ExpectRefusal("385.00", AlreadyZero);
+}
+
+TEST_F(ChargeCancelling, ARequestReversedWhileItsLineIsCancelledLeavesItWhatIsLeft)
+{
+    Open(SeniorInPatient).Click("vkCommand1_3");
+    CancelWhile("385.00", [this] { ReverseBloodCountInPart(*this); });
+    EXPECT_EQ(BilledFor(*this, "C1008K", "301"), "0");
+}
+
+// One slip of the HMO member holds a blood line set charged alone, for 385.00, and one inside package HD01, whose line
+// pays for it, for 5,310.00. Whatever the order in which sets are returned and lines cancelled, the slip bills what
+// stands.
+struct Turn
+{
+    enum Kind { Return, Cancel } What;
+    const char* Of;           // how many sets go back, or the line cancelled
+    const char* Outcome = ""; // a return's credit, empty where nothing is offered; a cancellation's refusal
+};
+
+Turn Returned(const char* sets, const char* credit = "")
+{
+    return {Turn::Return, sets, credit};
+}
+
+Turn Cancelled(const char* line, const char* refusal = "")
+{
+    return {Turn::Cancel, line, refusal};
+}
+
+constexpr char Alone[] = "8002";
+constexpr char Package[] = "HD01";
+
+struct Order
+{
+    const char* Name;
+    std::vector<Turn> Turns;
+    const char* Billed; // by the slip at the end
+    int SetsOut;        // not back in stock at the end
+};
+
+void PrintTo(const Order& order, std::ostream* out)
+{
+    *out << order.Name;
+}
+
+class InAnyOrder : public ChargeCancelling, public testing::WithParamInterface<Order>
+{
+protected:
+    void Return(const QString& quantity, const QString& credit)
+    {
+        supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
+        Driver window(returns);
+        if (credit.isEmpty()) {
+            ExpectDialog("frmIssuedItems", [](Driver& list) {
+                EXPECT_THAT(list.Column("grdDispWindow", "Code"), testing::Not(testing::Contains("8002")));
+                list.Press(Qt::Key_Escape);
+            });
+            return window.Type("\n");
+        }
+        ReturnItem(*this, window, "8002", quantity);
+        EXPECT_EQ(window.Row("flexMSEntry", 0).value(supplies::return_column::Amount), credit);
+        ExpectReturnValidation(*this);
+        window.Click("cmdPrintSave");
+        ProcessReturns(*this);
+    }
+
+    void CancelLine(const QString& cell, const QString& refusal)
+    {
+        Open(HmoMember).Click("vkCommand1_3");
+        if (refusal.isEmpty())
+            return Cancel("mshflexList", cell);
+        ExpectRefusal(cell, refusal);
+    }
+};
+
+TEST_P(InAnyOrder, TheSlipBillsWhatStandsAndNothingForWhatCameBack)
+{
+    const int sets = OnHandAt(*this, "200", "8002");
+    Post("ku\n8002\n\n\nhp\nhd01\n\n\n");
+    ASSERT_EQ(Billed("C1009K"), "5695");
+    for (const Turn& turn : GetParam().Turns) {
+        if (turn.What == Turn::Return)
+            Return(turn.Of, turn.Outcome);
+        else
+            CancelLine(turn.Of, turn.Outcome);
+    }
+    EXPECT_EQ(Billed("C1009K"), GetParam().Billed);
+    EXPECT_EQ(OnHandAt(*this, "200", "8002"), sets - GetParam().SetsOut);
+}
+
+const Order Orders[] = {
+    {"ReturnedThenAloneThenPackage",
+     {Returned("1", "385.00"), Cancelled(Alone, AlreadyZero), Cancelled(Package)},
+     "0",
+     0},
+    {"ReturnedThenPackageThenAlone",
+     {Returned("1", "385.00"), Cancelled(Package), Cancelled(Alone, AlreadyZero)},
+     "0",
+     0},
+    {"AloneThenReturnedThenPackage", {Cancelled(Alone), Returned("1", "0.00"), Cancelled(Package)}, "0", 0},
+    {"AloneThenPackageThenNothingToReturn", {Cancelled(Alone), Cancelled(Package), Returned("1")}, "0", 0},
+    {"PackageThenReturnedThenAlone",
+     {Cancelled(Package), Returned("1", "385.00"), Cancelled(Alone, AlreadyZero)},
+     "0",
+     0},
+    {"PackageThenAloneThenNothingToReturn", {Cancelled(Package), Cancelled(Alone), Returned("1")}, "0", 0},
+    {"BothReturnedOneByOne", {Returned("1", "385.00"), Returned("1", "0.00")}, "5310", 0},
+    {"BothReturnedAtOnceThenPackage", {Returned("2", "385.00"), Cancelled(Package)}, "0", 0},
+    {"ReturnedThenAlone", {Returned("1", "385.00"), Cancelled(Alone, AlreadyZero)}, "5310", 1},
+    {"AloneThenReturned", {Cancelled(Alone), Returned("1", "0.00")}, "5310", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Returns, InAnyOrder, testing::ValuesIn(Orders), testing::PrintToStringParamName());
 
 TEST_F(ChargeCancelling, ACancellationIsMarkedYellowGreenWithNavyTextAcrossItsRow)
 {

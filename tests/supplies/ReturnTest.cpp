@@ -1,10 +1,12 @@
 #include "SupplyWindows.h"
+#include "base/Numbers.h"
 #include "supplies/frmListPosted.h"
 #include "supplies/frmPendingReturnedItems.h"
 #include "supplies/frmReturn.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace supplies {
 namespace {
@@ -107,31 +109,92 @@ TEST_F(Return, OnlyWhatStillStandsOnASlipIsOffered)
     Window().Type("\n");
 }
 
-TEST_F(Return, TwoWindowsCannotEachAskForTheWholeIssueBack)
+// Two workstations have picked the calcium tablets of C2001K. Once one has sent its return, the other's is refused
+// while that one is pending, whether it asks for the whole issue again or for a part that would still fit what stands.
+struct TwoReturns
 {
+    const char* Name;
+    const char* Sent; // by the first window, and what it credits
+    const char* SentCredit;
+    const char* Asked; // by the other, refused
+    const char* AskedCredit;
+};
+
+void PrintTo(const TwoReturns& returns, std::ostream* out)
+{
+    *out << returns.Name;
+}
+
+class TwoWindows : public Return, public testing::WithParamInterface<TwoReturns>
+{
+};
+
+TEST_P(TwoWindows, CannotEachSendAReturnOfTheSameItem)
+{
+    const TwoReturns& sent = GetParam();
     Driver& first = OpenReturn(RequestKind::Pharmacy);
-    ReturnItem(*this, first, "7005", "10");
+    ReturnItem(*this, first, "7005", sent.Sent);
     frmReturn otherWindow(nullptr, Session(), RequestKind::Pharmacy, Bautista);
     Driver other(otherWindow);
-    ReturnItem(*this, other, "7005", "10");
-    const QString row = "C2001K|7005|CALCIVERA 500 MG TABLET 500 MG|10|10|390|125.00|";
+    ReturnItem(*this, other, "7005", sent.Asked);
+    const QString row =
+        QString("C2001K|7005|CALCIVERA 500 MG TABLET 500 MG|10|%1|390|%2|").arg(sent.Asked, sent.AskedCredit);
     EXPECT_EQ(other.Row("flexMSEntry", 0).join('|'), row);
 
     ExpectReturnValidation();
     first.Click("cmdPrintSave");
     ExpectReturnValidation();
-    ExpectMessage(base::Exclamation("Row  1 can't be sent: only 0 of CALCIVERA 500 MG TABLET 500 MG on charge slip "
-                                    "C2001K can still be returned, for 0.00. A return of 10 is pending under credit "
-                                    "memo 5004. Nothing was sent.",
+    ExpectMessage(base::Exclamation(QString("Row  1 can't be sent: a return of %1 of CALCIVERA 500 MG TABLET 500 MG on "
+                                            "charge slip C2001K is pending under credit memo 5004. Nothing was sent.")
+                                        .arg(sent.Sent),
                                     "Notification"));
     other.Click("cmdPrintSave");
-    EXPECT_THAT(Requests(), testing::ElementsAre("PC|7005|C2001K|10|10|125|5004|TAKEN OFF BY THE DOCTOR|"));
+    EXPECT_THAT(Requests(),
+                testing::ElementsAre(QString("PC|7005|C2001K|10|%1|%2|5004|TAKEN OFF BY THE DOCTOR|")
+                                         .arg(sent.Sent, base::NumberText(base::LeadingNumber(sent.SentCredit)))));
     EXPECT_EQ(Db().Value("SELECT LastNumber FROM INVENTORY..tbClientCreditMemo"), "5004") << "nothing was drawn";
     EXPECT_EQ(other.Row("flexMSEntry", 0).join('|'), row);
-    EXPECT_EQ(other.Text("lblPatInfo_6"), " 125.00");
+    EXPECT_EQ(other.Text("lblPatInfo_6"), QString(" ") + sent.AskedCredit);
     EXPECT_TRUE(other.IsEnabled("cmdPrintSave"));
     EXPECT_EQ(other.Focus(), "txtEntry");
-    EXPECT_EQ(other.Text("txtEntry"), "10");
+    EXPECT_EQ(other.Find<QLineEdit>("txtEntry").selectedText(), sent.Asked) << "to be typed over";
+}
+
+const TwoReturns BothReturns[] = {{"TheWholeIssueTwice", "10", "125.00", "10", "125.00"},
+                                  {"APartThatWouldStillFit", "2", "25.00", "4", "50.00"}};
+
+INSTANTIATE_TEST_SUITE_P(Return, TwoWindows, testing::ValuesIn(BothReturns), testing::PrintToStringParamName());
+
+// Ten of them were billed 125.00 on C2001K, and a package line pays for two more.
+TEST_F(Return, TheTabletsChargedAloneGoBackFirstAtWhatTheyWereBilledAndThePackagesForNothing)
+{
+    CoverTwoCalciumTablets(*this);
+    Driver& window = OpenReturn(RequestKind::Pharmacy);
+    ReturnItem(*this, window, "7005", "12");
+    for (const auto& [quantity, credit] : {std::pair("12", "125.00"),
+                                           {"6", "75.00"},
+                                           {"11", "125.00"},
+                                           {"3", "37.50"},
+                                           {"10", "125.00"},
+                                           {"12", "125.00"}}) {
+        window.Press(Qt::Key_Up);
+        window.Press(Qt::Key_End);
+        window.Type(QString(quantity) + "\n");
+        EXPECT_EQ(Row(0), QString("C2001K|7005|CALCIVERA 500 MG TABLET 500 MG|12|%1|388|%2|").arg(quantity, credit));
+    }
+    EXPECT_EQ(window.Text("lblPatInfo_6"), " 125.00");
+    window.Screenshot("-package");
+    ExpectReturnValidation();
+    window.Click("cmdPrintSave");
+    EXPECT_THAT(Requests(), testing::ElementsAre("PC|7005|C2001K|12|12|125|5004|TAKEN OFF BY THE DOCTOR|"));
+
+    // Once the pharmacy has them, nothing of the item stands to be offered again.
+    ProcessReturns(*this);
+    ExpectDialog("frmIssuedItems", [](Driver& list) {
+        EXPECT_EQ(list.Column("grdDispWindow", "Code"), QStringList{"7001"});
+        list.Press(Qt::Key_Escape);
+    });
+    window.Type("\n");
 }
 
 TEST_F(Return, APendingReturnOfTheSameSlipCannotBeAskedTwice)

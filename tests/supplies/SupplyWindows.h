@@ -44,6 +44,39 @@ inline void ExpectReturnValidation(WindowTest& test, const QString& reason = "TA
     });
 }
 
+// The pharmacy or the supply room takes back what every pending return asks for: the stock card shows it under its
+// credit memo, for what the request credits, the shelf has it again, and the request is processed.
+inline void ProcessReturns(ProgramTest& test)
+{
+    TestDatabase& db = test.Db();
+    for (const db::Row& request :
+         db.Rows("SELECT IDNum, ChargeSlip, ItemID, Quantity, Amount, CreditMemo FROM INVENTORY..tbPharmaCommunication "
+                 "WHERE ISNULL(RecordStatus, '') = ''")) {
+        const db::Arguments issue{request.Text("IDNum"), request.Text("ChargeSlip"), request.Text("ItemID")};
+        db.Execute("INSERT INTO INVENTORY..tbInvStockCard (HospNum, IdNum, RefNum, LocationID, ItemID, RevenueID, "
+                   "MovementCode, DepartmentID, Quantity, Amount, PatientType, RoomID, UserID, CreditMemoNum) "
+                   "SELECT TOP 1 HospNum, IdNum, RefNum, LocationID, ItemID, RevenueID, 'R', DepartmentID, ?, ?, "
+                   "PatientType, RoomID, '1001', ? FROM INVENTORY..tbInvStockCard "
+                   "WHERE IdNum = ? AND RefNum = ? AND ItemID = ? AND Quantity > 0 ORDER BY SequenceNumber",
+                   db::Arguments{-request.Number("Quantity"), -request.Number("Amount"), request.Text("CreditMemo")} +
+                       issue);
+        db.Execute("UPDATE INVENTORY..tbInvent SET OnHand = OnHand + ? WHERE ItemID = ? AND LocationID = (SELECT "
+                   "MIN(LocationID) FROM INVENTORY..tbInvStockCard WHERE IdNum = ? AND RefNum = ? AND ItemID = ?)",
+                   db::Arguments{request.Number("Quantity"), request.Text("ItemID")} + issue);
+    }
+    db.Execute("UPDATE INVENTORY..tbPharmaCommunication SET RecordStatus = 'P', ProcessDate = GETDATE(), isPosted = 1 "
+               "WHERE ISNULL(RecordStatus, '') = ''");
+}
+
+// Two more calcium tablets of Bautista's C2001K came with a package charged as one line, which pays for them.
+inline void CoverTwoCalciumTablets(ProgramTest& test)
+{
+    test.Db().Call("INVENTORY..Client_AppendStockCard", {"100005", "20002", "7005", "", "C2001K", 2, 25, "1001", "PRN",
+                                                         "20", "ICU1", "PH", "", "I", "HD01"});
+    test.Db().Execute("UPDATE INVENTORY..tbInvStockCard SET PackageID = 'HD01', LinePackageID = 'HD01', IsCovered = 1 "
+                      "WHERE RefNum = 'C2001K' AND ItemID = '7005' AND Quantity = 2");
+}
+
 class SupplyWindows : public ProgramTest
 {
 protected:
