@@ -143,8 +143,6 @@ TEST_F(HospitalProcedures, AReturnIsSentOnceAndRefusedTheSecondTime)
     EXPECT_EQ(Line("flexMSEntry", 0), "|||||||");
     EXPECT_EQ(Db().Contents(), before);
 
-    GTEST_SKIP() << "The return still credits what the hospital's amount of an item answers, not what stands.";
-
     // Ten tablets billed alone for 125.00 and two more that a package line pays for, on one slip: the hospital's
     // answer is what one tablet was charged, and what comes back is credited at what was billed.
     Db().Call("INVENTORY..Client_AppendStockCard",
