@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
+#include "hospital/StandingItem.h"
 #include "hospital/clsPatientSearch.h"
 
 #include <cmath>
@@ -81,14 +82,17 @@ std::optional<base::Notice> CancellationStore::CancelRequest(const ChargeRequest
     return std::nullopt;
 }
 
-// What the slip still holds of the item, after what the charge window or another request cancelled.
+// What the slip still bills of the item, after what the charge window or another request cancelled. A package line
+// that holds the same item pays for its own unit, which bills nothing and so gives nothing to reverse.
 std::optional<base::Notice> CancellationStore::CheckReversal(const ChargeRequest& request) const
 {
-    const db::Row standing = m_session.Db()
-                                 .Call("HEMODIALYSIS..spKidney_VerifyCharges",
-                                       {request.IdNum, request.ItemID, request.RefNum, request.RevenueID})
-                                 .FirstOrNulls();
-    const qint64 left = Cents(standing.Number("Amount"));
+    const auto standing =
+        hospital::StandingItem::OfRow(m_session.Db()
+                                          .Call("HEMODIALYSIS..Client_GetStandingCharge",
+                                                {request.IdNum, request.RefNum, request.RevenueID, request.ItemID})
+                                          .FirstOrNulls());
+    const qint64 left = Cents(standing.Standing(hospital::Units::ChargedAlone).Amount) +
+                        Cents(standing.Standing(hospital::Units::LoadedPackage).Amount);
     const QString charge = request.Exam.trimmed() + " on charge slip " + request.RefNum.trimmed();
     if (left <= 0)
         return base::Exclamation("Nothing of " + charge + " is left to cancel.");

@@ -166,6 +166,24 @@ TEST_F(RequestCancellation, AReversalIsRefusedBeyondWhatStandsOfTheCharge)
     EXPECT_TRUE(Db().CallsOf("spGlobal_SaveCharges").isEmpty());
 }
 
+// A package line on the same slip that holds the same test pays for its own, which bills nothing.
+TEST_F(RequestCancellation, AReversalTakesNothingOfWhatAPackageLinePaysFor)
+{
+    Db().Execute("INSERT INTO HEMODIALYSIS..tbKidneyCharges (HospNum, IdNum, RefNum, RevenueID, ItemID, Description, "
+                 "Quantity, Amount, PackageID, IsCovered) VALUES ('100004', '20001', 'C1008K', 'LB', '301', "
+                 "'COMPLETE BLOOD COUNT', 1, 385, 'HD01', 1)");
+    Driver& entry = Cancel("Patient", "villa", "C1008K");
+    entry.Fill("txtAmount", "500");
+    ExpectMessage(base::Exclamation("The amount to cancel must be from 0.00 to 385.00, what still stands of COMPLETE "
+                                    "BLOOD COUNT on charge slip C1008K."));
+    entry.Click("cmdSave");
+    EXPECT_TRUE(entry.IsOpen());
+    EXPECT_EQ(Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1008K' AND "
+                         "ItemID = '301'"),
+              "385");
+    EXPECT_TRUE(Db().CallsOf("spGlobal_SaveCharges").isEmpty());
+}
+
 TEST_F(RequestCancellation, TwoWorkstationsThatLoadedTheSameRequestReverseItOnce)
 {
     frmCancellation first(&m_owner, Session());
