@@ -1,5 +1,5 @@
 -- A person with one admission or visit, for the registration window. Where the admission has a registration that is not
--- revoked, its doctor comes first, and it supplies the insurance details. The account is the one being billed, the
+-- revoked, its doctor comes first, and it supplies the Medicare details. The account is the one being billed, the
 -- admission's or visit's own, because an edit writes it back there.
 USE HEMODIALYSIS;
 GO
@@ -16,7 +16,7 @@ BEGIN
         COALESCE(NULLIF(h.DoctorID, ''), o.DoctorID1) AS DoctorID1,
         CASE WHEN d.DoctorID IS NOT NULL THEN CONCAT('DR. ', d.LastName, ', ', d.FirstName, ' ', d.MiddleName) END
             AS DoctorName,
-        ph.ChiefComplaint, oh.ChiefComplaints, h.Claimant, h.MedicareID, h.MedType, h.MedTypeDesc, h.PWDIDExpiration
+        ph.ChiefComplaint, oh.ChiefComplaints, h.MedicareID, h.MedType, h.MedTypeDesc
     FROM PATIENT_DATA..vwPersons AS m
     LEFT JOIN PATIENT_DATA..tbMaster2 AS m2 ON m2.HospNum = m.HospNum
     LEFT JOIN BUILD_FILE..tbCoNationality AS n ON n.NationalityID = m2.NationalityID

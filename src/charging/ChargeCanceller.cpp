@@ -10,14 +10,12 @@
 #include "treatment_record/clsHemoMain.h"
 
 namespace charging {
-namespace {
 
 base::Notice AlreadyZero()
 {
     return base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message");
 }
 
-// Cancelled under it, the item would be credited once by the cancellation and again when the return is processed.
 base::Notice ReturnPending(const QString& item, const hospital::StandingItem& standing)
 {
     return base::Critical(
@@ -27,7 +25,23 @@ base::Notice ReturnPending(const QString& item, const hospital::StandingItem& st
         "Message");
 }
 
-} // namespace
+hospital::StandingItem StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
+                                      bool isStock)
+{
+    // The list of charges entered shows billed lines only. A row of a package's list of items may also be one of the
+    // units that its package line pays for, which the records tell by its package and its amount.
+    const QString package = charge.IsPackageItem ? charge.PackageID : QString("");
+    if (!isStock)
+        return PostedCharges(db, patient)
+            .StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode, package, charge.Amount);
+    hospital::StandingItem standing =
+        hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode, package, charge.Amount);
+    // The stock card keeps the units of a package loaded item by item apart, since a return takes them after those
+    // charged alone.
+    if (!charge.IsPackageItem && !base::IsBlank(charge.PackageID))
+        standing.OfTheLine = hospital::Units::LoadedPackage;
+    return standing;
+}
 
 ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
                                  const SlipProfile& profile)
@@ -41,7 +55,7 @@ std::optional<base::Notice> ChargeCanceller::Check(const std::vector<PostedCharg
         return AlreadyZero();
     for (const PostedCharge& charge : charges) {
         const bool isStock = StockStore(m_db).GetStockLocation(charge.Department).has_value();
-        if (auto refusal = CheckLine(charge, StandingOf(charge, isStock), isStock))
+        if (auto refusal = CheckLine(charge, StandingOfLine(m_db, m_patient, charge, isStock), isStock))
             return refusal;
     }
     return std::nullopt;
@@ -57,7 +71,7 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     const QDateTime now = m_session.Now();
     for (const PostedCharge& charge : charges) {
         const auto location = StockStore(m_db).GetStockLocation(charge.Department);
-        const hospital::StandingItem standing = StandingOf(charge, location.has_value());
+        const hospital::StandingItem standing = StandingOfLine(m_db, m_patient, charge, location.has_value());
         if (auto refusal = CheckLine(charge, standing, location.has_value()))
             return refusal;
         const hospital::Reversal reversal = hospital::Reverse(standing.OfLine(), charge.Quantity, charge.Amount);
@@ -72,23 +86,6 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     log.Remark("Click Cancel Button On Charge-Entry;");
     transaction.Commit();
     return std::nullopt;
-}
-
-hospital::StandingItem ChargeCanceller::StandingOf(const PostedCharge& charge, bool isStock) const
-{
-    // The list of charges entered shows billed lines only. A row of a package's list of items may also be one of the
-    // units that its package line pays for, which the records tell by its package and its amount.
-    const QString package = charge.IsPackageItem ? charge.PackageID : QString("");
-    if (!isStock)
-        return PostedCharges(m_db, m_patient)
-            .StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode, package, charge.Amount);
-    hospital::StandingItem standing =
-        hospital::clsDrug(m_db).StandingOnSlip(m_patient.IdNum, charge.Slip, charge.ItemCode, package, charge.Amount);
-    // The stock card keeps the units of a package loaded item by item apart, since a return takes them after those
-    // charged alone.
-    if (!charge.IsPackageItem && !base::IsBlank(charge.PackageID))
-        standing.OfTheLine = hospital::Units::LoadedPackage;
-    return standing;
 }
 
 std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge,

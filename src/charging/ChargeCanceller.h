@@ -9,6 +9,16 @@
 
 namespace charging {
 
+// The refusals of a cancellation that the list of charges entered and the list of receivable charges share.
+base::Notice AlreadyZero();
+// Cancelled under it, the item would be credited once by the cancellation and again when the return is processed.
+base::Notice ReturnPending(const QString& item, const hospital::StandingItem& standing);
+
+// What stands of the units of a posted line, as its cancellation takes them back: on the stock card for a drug or a
+// supply, else in the charge record.
+hospital::StandingItem StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
+                                      bool isStock);
+
 class ChargeCanceller
 {
 public:
@@ -24,7 +34,6 @@ public:
                                                      const core::Validation& user);
 
 private:
-    hospital::StandingItem StandingOf(const PostedCharge& charge, bool isStock) const;
     std::optional<base::Notice> CheckLine(const PostedCharge& charge, const hospital::StandingItem& standing,
                                           bool isStock) const;
     bool IsPaidFee(const PostedCharge& charge) const;

@@ -1,6 +1,8 @@
 #include "receivables/OlderReceivableStore.h"
 
 #include "base/Numbers.h"
+#include "charging/ChargeCanceller.h"
+#include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
 #include "receivables/ReceivableStockCard.h"
 
@@ -41,13 +43,25 @@ std::optional<double> OlderReceivableStore::VerifyCharges(const QString& idNum, 
     return row->Number("Amount");
 }
 
-void OlderReceivableStore::CancelCharge(const core::Patient& patient, core::PatientType chosenType,
-                                        const ReceivableCharge& charge)
+std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patient& patient,
+                                                               core::PatientType chosenType,
+                                                               const ReceivableCharge& charge)
 {
+    if (charge.Quantity < 0 || charge.Amount < 0)
+        return charging::AlreadyZero(); // the row of a cancellation
     const QString userId = m_session.User().EmployeeCode;
     db::Transaction transaction(m_db);
+    // A read locks nothing on a server, so without this two workstations could both find the line standing.
+    charging::LockMoneyWrites(m_db);
+    const auto location = m_stock.GetStockLocation(charge.Department);
+    const hospital::StandingItem standing = StandingOf(patient, charge, location.has_value());
+    if (standing.IsPending())
+        return charging::ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, standing);
+    if (standing.OfLine().IsEmpty())
+        return charging::AlreadyZero();
+    const hospital::Reversal reversal = hospital::Reverse(standing.OfLine(), charge.Quantity, charge.Amount);
     const QDateTime now = m_session.Now();
-    if (const auto location = m_stock.GetStockLocation(charge.Department)) {
+    if (location) {
         const charging::Posting posting{.Patient = patient,
                                         .Slip = charge.Slip,
                                         .UserID = userId,
@@ -55,19 +69,37 @@ void OlderReceivableStore::CancelCharge(const core::Patient& patient, core::Pati
                                         .Date = now};
         AppendToStockCard(m_db, m_stock, posting,
                           {.ItemCode = charge.ItemCode,
-                           .Quantity = -charge.Quantity,
-                           .Amount = -charge.Amount,
+                           .Quantity = -reversal.Quantity,
+                           .Amount = -reversal.Amount,
                            .Location = *location,
                            .PackageCode = charge.PackageCode,
                            .MovementCode = charging::charge_type::Cancellation});
     } else {
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
-                  {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(charge.Amount),
-                   base::NumberText(charge.Quantity), now, charge.Department, userId,
+                  {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(reversal.Amount),
+                   base::NumberText(reversal.Quantity), now, charge.Department, userId,
                    core::IsVisitNumber(patient.IdNum) ? "O" : "I", charging::charge_type::Cancellation, "", charge.Slip,
                    ""});
     }
     transaction.Commit();
+    return std::nullopt;
+}
+
+hospital::StandingItem OlderReceivableStore::StandingOf(const core::Patient& patient, const ReceivableCharge& charge,
+                                                        bool isStock) const
+{
+    const charging::PostedCharge posted{.Department = charge.Department,
+                                        .ItemCode = charge.ItemCode,
+                                        .Quantity = charge.Quantity,
+                                        .Amount = charge.Amount,
+                                        .Slip = charge.Slip,
+                                        .PackageID = charge.PackageCode};
+    hospital::StandingItem standing = charging::StandingOfLine(m_db, patient, posted, isStock);
+    // This window posts the items of a package picked into its grid as charged alone; only a slip of the charge
+    // window keeps them apart on the stock card.
+    if (standing.OfTheLine == hospital::Units::LoadedPackage && standing.LoadedPackage.IsEmpty())
+        standing.OfTheLine = hospital::Units::ChargedAlone;
+    return standing;
 }
 
 db::Rows OlderReceivableStore::LoadReceivablePatients() const

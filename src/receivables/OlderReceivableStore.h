@@ -2,8 +2,10 @@
 // receivable charges of an admission and their cancellation, and the patients offered for receivable entry.
 #pragma once
 
+#include "base/Notice.h"
 #include "charging/StockStore.h"
 #include "core/Session.h"
+#include "hospital/StandingItem.h"
 
 namespace receivables {
 
@@ -21,6 +23,7 @@ struct ReceivableCharge
     QString Department;
     QString Slip;
     QString ItemCode;
+    QString Description;
     double Quantity = 0;
     double Amount = 0;
     QString PackageCode;
@@ -45,8 +48,12 @@ public:
     // What still stands of the charge; nothing when it was never posted.
     std::optional<double> VerifyCharges(const QString& idNum, const ReceivableCharge& charge) const;
     // A stock line is reversed on the stock card, any other in the charge record; one transaction either way. The
-    // stock card takes its patient type from the option chosen in the window.
-    void CancelCharge(const core::Patient& patient, core::PatientType chosenType, const ReceivableCharge& charge);
+    // stock card takes its patient type from the option chosen in the window. It reverses what stands of the line's
+    // units, found under the lock, since another workstation may have returned or cancelled some of them since the
+    // list was read; with nothing standing, or a return of the item pending, it returns the refusal and writes
+    // nothing.
+    [[nodiscard]] std::optional<base::Notice> CancelCharge(const core::Patient& patient, core::PatientType chosenType,
+                                                           const ReceivableCharge& charge);
 
     // The patients offered for receivable entry: all of them, by the start of a last name, or by admission number.
     db::Rows LoadReceivablePatients() const;
@@ -54,6 +61,8 @@ public:
     db::Rows SearchByIdNum(const QString& text) const;
 
 private:
+    hospital::StandingItem StandingOf(const core::Patient& patient, const ReceivableCharge& charge, bool isStock) const;
+
     const core::Session& m_session;
     db::Connection& m_db;
     charging::StockStore m_stock;

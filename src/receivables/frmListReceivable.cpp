@@ -1,5 +1,6 @@
 #include "receivables/frmListReceivable.h"
 
+#include "charging/ChargeCanceller.h"
 #include "receivables/OlderReceivableStore.h"
 #include "ui/Dialog.h"
 #include "ui/Guard.h"
@@ -55,22 +56,22 @@ private:
         const ReceivableCharge charge{.Department = row->Text(col::Department),
                                       .Slip = row->Text(col::Slip),
                                       .ItemCode = row->Text(col::ItemCode),
+                                      .Description = row->Text(col::Description),
                                       .Quantity = row->Number(col::Quantity),
                                       .Amount = row->Number(col::Amount),
                                       .PackageCode = row->Text(col::PackageCode)};
         const auto standing = m_store.VerifyCharges(m_patient.Patient.IdNum, charge);
-        if (standing && *standing <= 0) {
-            return ui::Show(this,
-                            base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message"));
-        }
+        if (standing && *standing <= 0)
+            return ui::Show(this, charging::AlreadyZero());
         if (!ui::Confirm(this, base::Question("Are you sure you want to Cancel this item?")))
             return;
+        std::optional<base::Notice> refusal;
         {
             const ui::WaitCursor wait;
-            m_store.CancelCharge(m_patient.Patient, m_patient.ChosenType, charge);
+            refusal = m_store.CancelCharge(m_patient.Patient, m_patient.ChosenType, charge);
         }
-        ui::Show(this, base::Information("Receivable charges has been revoked.", "Message Alert"));
-        // What was cancelled must not stay on the screen as if it still stood.
+        ui::Show(this, refusal.value_or(base::Information("Receivable charges has been revoked.", "Message Alert")));
+        // What was cancelled, here or at another workstation, must not stay on the screen as if it still stood.
         try {
             ListCharges();
         } catch (const db::Error&) {

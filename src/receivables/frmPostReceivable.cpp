@@ -138,11 +138,8 @@ core::PatientType frmPostReceivable::ChosenType() const
 
 void frmPostReceivable::ClearType()
 {
-    for (QRadioButton* option : {m_ui->optType_0, m_ui->optType_1}) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
+    for (QRadioButton* option : {m_ui->optType_0, m_ui->optType_1})
+        ui::SetOption(option, false);
 }
 
 void frmPostReceivable::PickPatient()

@@ -161,10 +161,18 @@ void RegistrationLoader::LoadRegistrationInfo(Registration& registration, const 
     entries.PhicID = row->Text("MedicareID");
     entries.MedicareType = {row->Text("MedType"), row->Text("MedTypeDesc")};
 
-    // A hospital's own procedure may not return these two.
-    entries.IsClaimant = row->HasColumn("Claimant") && row->Text("Claimant") == "Y";
-    if (row->HasColumn("PWDIDExpiration"))
-        entries.PwdExpiration = DateOf(*row, "PWDIDExpiration");
+    LoadRegistrationDetails(entries, patient);
+}
+
+// An edit writes the claimant switch and the PWD card's expiration back as they are shown, so the stored ones must be
+// shown, or the save would clear them.
+void RegistrationLoader::LoadRegistrationDetails(Entries& entries, const core::Patient& patient) const
+{
+    const auto row = m_db.Call("HEMODIALYSIS..Client_GetRegistrationDetails", {patient.HospNum, patient.IdNum}).First();
+    if (!row)
+        return;
+    entries.IsClaimant = row->Text("Claimant") == "Y";
+    entries.PwdExpiration = DateOf(*row, "PWDIDExpiration");
 }
 
 void RegistrationLoader::LoadClinicalNotes(Entries& entries, const QString& idNum) const

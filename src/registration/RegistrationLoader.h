@@ -20,6 +20,7 @@ private:
     void LoadPickedPerson(Registration& registration) const;
     void LoadRegistrationInfoByCard(Registration& registration) const;
     void LoadRegistrationInfo(Registration& registration, const core::Patient& patient) const;
+    void LoadRegistrationDetails(Entries& entries, const core::Patient& patient) const;
     void LoadClinicalNotes(Entries& entries, const QString& idNum) const;
     void LoadContacts(Entries& entries, const QString& hospNum) const;
     QString GetHemoNumberByIdNum(const QString& idNum) const;

@@ -3,6 +3,7 @@
 #include "assessment/frmCancellation.h"
 #include "chart/frmFinal.h"
 #include "patients/frmHBPS.h"
+#include "receivables/frmListReceivable.h"
 #include "receivables/frmReceivable.h"
 #include "requests/ExamList.h"
 #include "supplies/frmListPosted.h"
@@ -230,6 +231,17 @@ const Save Saves[] = {
              });
          },
      .Type = [](Driver& list) { list.ClickRow("grdCharges", "8001"); },
+     .Button = "cmdCancel"},
+    {.Name = "OlderReceivableServiceCancellation",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmListReceivable", work);
+             receivables::ShowListReceivable(
+                 nullptr, unit.Session(),
+                 {.Patient = {.HospNum = "100004", .IdNum = "20001"}, .ChosenType = core::PatientType::In});
+         },
+     // The blood count: what stands of it is read in the charge record.
+     .Type = [](Driver& list) { list.ClickRow("grdCharges", "301"); },
      .Button = "cmdCancel"},
     {.Name = "Discharge",
      .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("305B", "lblDischarge", "frmDischargeMenu", work); },

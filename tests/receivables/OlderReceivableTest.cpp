@@ -1,6 +1,7 @@
 // "Receivable Entry" with the banner "Post Receivable Charges ": the patient picked in the window, the lines typed on
 // the assessment's rules, one slip posted whole, and the list of late charges that cancels them one by one.
 #include "charging/ChargeWindow.h"
+#include "receivables/frmListReceivable.h"
 #include "receivables/frmReceivable.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
@@ -418,6 +419,79 @@ TEST_F(OlderReceivable, ADiscountInAPackageIsRefusedBySaving)
     EXPECT_TRUE(window.IsOpen());
     const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
     EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(3, 0));
+}
+
+// In intensive care, with medicines on C2001K and supplies on C2002K, of which some came back or are coming back; the
+// list of receivable charges shows all that was posted to the admission, which is still open.
+const ListedPatient Bautista{.Patient = {.HospNum = "100005",
+                                         .IdNum = "20002",
+                                         .Name = "BAUTISTA, RODEL",
+                                         .Type = core::PatientType::In,
+                                         .RoomID = "ICU1",
+                                         .RoomClassID = "E"},
+                             .ChosenType = core::PatientType::In};
+
+constexpr char CancelQuestion[] = "Are you sure you want to Cancel this item?";
+constexpr char Revoked[] = "Receivable charges has been revoked.";
+
+TEST_F(OlderReceivable, TheListCancelsWhatIsLeftOfALineAndWaitsForAPendingReturn)
+{
+    ExpectDialog("frmListReceivable", [this](Driver& list) {
+        // One of the four vials came back under credit memo 5001: the three left are reversed.
+        list.ClickRow("grdCharges", "800.00");
+        ExpectMessage(CancelQuestion, QMessageBox::Yes);
+        ExpectMessage(base::Information(Revoked, "Message Alert"));
+        list.Click("cmdCancel");
+        EXPECT_EQ(Db().CallsOf("Client_AppendStockCard").value(0).mid(5, 2), (QStringList{"-3", "-600"}));
+        EXPECT_EQ(Standing("C2001K", "7001"), 0);
+        // The procedure that the window asks first still finds the returned vial's 200.00 under the line's
+        // department; what stands of it says otherwise.
+        list.ClickRow("grdCharges", "800.00");
+        ExpectMessage(CancelQuestion, QMessageBox::Yes);
+        ExpectMessage(base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message"));
+        list.Click("cmdCancel");
+
+        // One of the two blood line sets waits to be taken back under 5002.
+        const auto before = Db().Contents();
+        list.ClickRow("grdCharges", "770.00");
+        ExpectMessage(CancelQuestion, QMessageBox::Yes);
+        ExpectMessage(base::Critical("Can't Cancel this Charges. A return of 1 BLOOD LINE SET on this slip is pending "
+                                     "under credit memo 5002. Revoke it first, or cancel what is left once it is "
+                                     "processed.",
+                                     "Message"));
+        list.Click("cmdCancel");
+        EXPECT_TRUE(Db().Contents() == before);
+        list.Press(Qt::Key_Escape);
+    });
+    ShowListReceivable(nullptr, Session(), Bautista);
+}
+
+TEST_F(OlderReceivable, ALineCancelledInTheChargeWindowMeanwhileIsRefusedAndNothingIsWritten)
+{
+    std::optional<QMap<QString, QStringList>> afterTheChargeWindow;
+    const auto cancelInTheChargeWindow = [&] {
+        charging::frmCharge charges(nullptr, Session(), SeniorInPatient);
+        Driver window(charges);
+        window.Click("vkCommand1_3");
+        window.ClickRow("mshflexList", "385.00");
+        ExpectMessage("Are you sure you want to Cancel this Charge?", QMessageBox::Yes);
+        ExpectValidation(Nurse, "Entered by mistake");
+        window.Click("vkcmdOption_1");
+        afterTheChargeWindow = Db().Contents();
+    };
+    ExpectDialog("frmListReceivable", [&](Driver& list) {
+        list.ClickRow("grdCharges", "385.00");
+        ExpectMessageWhile(CancelQuestion, cancelInTheChargeWindow, QMessageBox::Yes);
+        ExpectMessage(base::Critical("Can't Cancel this Charges. The Total Amount is already Zero!", "Message"));
+        list.Click("cmdCancel");
+        ASSERT_TRUE(afterTheChargeWindow);
+        EXPECT_TRUE(Db().Contents() == *afterTheChargeWindow);
+        EXPECT_EQ(list.Column("grdCharges", "Amount").filter("385.00").size(), 2) << "the list shows the cancellation";
+        list.Press(Qt::Key_Escape);
+    });
+    ShowListReceivable(nullptr, Session(), {.Patient = SeniorInPatient, .ChosenType = core::PatientType::In});
+    EXPECT_TRUE(Db().CallsOf("spHemo_UpdateCharging").isEmpty());
+    EXPECT_EQ(Standing("C1008K", "301"), 0);
 }
 
 } // namespace

@@ -192,6 +192,25 @@ TEST_F(RegistrationWindow, UntouchedEditChangesNothingAndSurvivesAFailedSave)
     EXPECT_EQ(Db().Value("SELECT AccountNum FROM PATIENT_DATA..tbOutPatient WHERE IdNum = '304B'"), "HMO1");
 }
 
+// The save writes the claimant switch and the PWD card's expiration whole, so an edit shows the stored ones.
+TEST_F(RegistrationWindow, AnEditKeepsTheStoredClaimantAndPwdExpiration)
+{
+    Db().Execute("UPDATE HEMODIALYSIS..tbHemoMaster SET PWDIDExpiration = ? WHERE IdNum = '302B'",
+                 {QDateTime(QDate(2027, 6, 30), QTime(0, 0))});
+    Db().Execute("UPDATE PATIENT_DATA..tbOutPatient SET OPDStatus = 'H' WHERE IdNum = '302B'");
+    frmRegistration window(nullptr, Session(), {Mode::Edit, Pena});
+    Driver form(window);
+    EXPECT_TRUE(form.Find<QAbstractButton>("chkClaimant").isChecked());
+    EXPECT_EQ(form.Text("txtPWDIDExpiration"), "06/30/2027");
+    form.Fill("txtChiefComplain", "cramps");
+    ExpectSaveQuestions();
+    ExpectMessage(Saved);
+    form.Click("vkCmdSave");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(Claimant, ' ', MedType, ' ', CONVERT(varchar(10), PWDIDExpiration, 101)) "
+                         "FROM HEMODIALYSIS..tbHemoMaster WHERE IdNum = '302B' AND OPDStatus <> 'R'"),
+              "Y GM 06/30/2027");
+}
+
 // The visit that a registration opens is the hospital's, admitted at the server's clock whatever date and time the
 // registration gives: the day's look-up of open visits then finds it, and no second visit opens that day. The
 // registration keeps what was typed, an empty time as midnight.

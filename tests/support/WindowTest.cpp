@@ -84,6 +84,13 @@ void WindowTest::ExpectMessageWith(const QString& part, QMessageBox::StandardBut
         "..." + part + "...", [=](QMessageBox& box) { return box.text().contains(part); }, answer);
 }
 
+void WindowTest::ExpectMessageWhile(const QString& text, std::function<void()> meanwhile,
+                                    QMessageBox::StandardButton answer)
+{
+    ExpectBox(
+        text, [=](QMessageBox& box) { return box.text() == text; }, answer, std::move(meanwhile));
+}
+
 void WindowTest::Expect(Expectation expectation)
 {
     const size_t place = m_depth > 0 ? std::min(m_addedByAnswer++, m_expected.size()) : m_expected.size();
@@ -91,13 +98,15 @@ void WindowTest::Expect(Expectation expectation)
 }
 
 void WindowTest::ExpectBox(const QString& description, std::function<bool(QMessageBox&)> matches,
-                           QMessageBox::StandardButton answer)
+                           QMessageBox::StandardButton answer, std::function<void()> meanwhile)
 {
     const auto isMatch = [matches = std::move(matches)](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         return box && matches(*box);
     };
-    const auto press = [answer](Driver& box) {
+    const auto press = [answer, meanwhile = std::move(meanwhile)](Driver& box) {
+        if (meanwhile)
+            meanwhile();
         QAbstractButton* button = dynamic_cast<QMessageBox&>(box.Window()).button(answer);
         ASSERT_TRUE(button) << Describe(box.Window()) << " has no such button";
         QTest::mouseClick(button, Qt::LeftButton);

@@ -24,6 +24,8 @@ public:
     // Title and icon too.
     void ExpectMessage(const base::Notice& notice, QMessageBox::StandardButton answer = QMessageBox::Ok);
     void ExpectMessageWith(const QString& part, QMessageBox::StandardButton answer = QMessageBox::Ok);
+    // Answers only once the work is done, as another workstation may do it while the user reads the question.
+    void ExpectMessageWhile(const QString& text, std::function<void()> meanwhile, QMessageBox::StandardButton answer);
 
     // For a sweep, which can't know what will open: answers each dialog that was not expected.
     void AnswerOtherDialogs(Answer answer) { m_otherwise = std::move(answer); }
@@ -50,7 +52,7 @@ private:
 
     void Expect(Expectation expectation);
     void ExpectBox(const QString& description, std::function<bool(QMessageBox&)> matches,
-                   QMessageBox::StandardButton answer);
+                   QMessageBox::StandardButton answer, std::function<void()> meanwhile = {});
     void AnswerDialog(QDialog& dialog);
 
     TestDatabase m_db;
