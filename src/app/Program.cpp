@@ -6,7 +6,11 @@
 #include "ui/Guard.h"
 #include "ui/Messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
+
+#include <utility>
 
 namespace app {
 
@@ -47,8 +51,21 @@ Program::Program(db::Connection& db, const core::Installation& installation, con
 {
     m_windows.LoadPatientList();
     MainWindow().setWindowTitle(QString("KORVAN - Hemodialysis. Version: ") + Version);
-    core::UserLog(m_session).OpenLogInRow();
     MainWindow().showMaximized();
+    // The log-in row is written once the list is on screen: nobody sees it, and its commit waits for the disk. Every
+    // command that adds a remark to it opens a window first, and so comes after it.
+    ui::OnEvent(&MainWindow(), QEvent::Paint, [this, isPainted = false](QEvent*) mutable {
+        if (!std::exchange(isPainted, true))
+            QTimer::singleShot(0, &MainWindow(), [this] { OpenLogInRow(); });
+        return false;
+    });
+}
+
+// A start that fails here ends, as it would have before its window showed.
+void Program::OpenLogInRow()
+{
+    if (!ui::Guard(&MainWindow(), [this] { core::UserLog(m_session).OpenLogInRow(); }))
+        QCoreApplication::exit(EXIT_FAILURE);
 }
 
 } // namespace app

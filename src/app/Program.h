@@ -28,6 +28,8 @@ public:
     core::Navigator& Navigator() { return m_windows; }
 
 private:
+    void OpenLogInRow();
+
     core::Session m_session;
     Windows m_windows;
 };

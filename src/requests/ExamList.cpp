@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <map>
+#include <string_view>
 
 namespace requests {
 namespace {
@@ -23,6 +25,26 @@ QString EntryOf(const QListWidgetItem& item)
 {
     return item.data(EntryRole).toString();
 }
+
+// A view's columns by name, each found once, when a row first asks for it: a long view would otherwise have every
+// name looked for again in every row.
+class ViewColumns
+{
+public:
+    explicit ViewColumns(const db::Rows& rows) : m_rows(rows) {}
+
+    QString Text(const db::Row& row, const char* name, const QString& whenNull = {})
+    {
+        const auto [found, isNew] = m_positions.try_emplace(name, 0);
+        if (isNew)
+            found->second = db::Column(name).PositionIn(m_rows.Columns());
+        return row.Text(found->second, whenNull);
+    }
+
+private:
+    const db::Rows& m_rows;
+    std::map<std::string_view, int> m_positions;
+};
 
 // The lists keep the order of their entries' lines, whatever they show of them.
 class ExamItem : public QListWidgetItem
@@ -213,11 +235,13 @@ void ExamList::Fill(const db::Rows& rows, const QString& department, bool common
 {
     m_isFilling = true;
     clear();
+    ViewColumns columns(rows);
     for (const db::Row& row : rows) {
-        if (row.Text("Status") != "A" || (commonOnly && row.Text("Common") != "Y"))
+        if (columns.Text(row, "Status") != "A" || (commonOnly && columns.Text(row, "Common") != "Y"))
             continue;
-        const Exam exam{department, row.Text("Code"), department == Laboratory ? row.Text("sectioncode") : QString(),
-                        row.Text("Description", " ")};
+        const Exam exam{department, columns.Text(row, "Code"),
+                        department == Laboratory ? columns.Text(row, "sectioncode") : QString(),
+                        columns.Text(row, "Description", " ")};
         const QString text = EntryText(exam);
         AddEntry(exam, text, m_showsNames ? ListName(exam.Name).trimmed() : text);
     }

@@ -99,8 +99,6 @@ SendRequestsPage::SendRequestsPage(QWidget* parent, core::Session& session, core
     for (ExamList* list : {m_ui->lstListLaboratory, m_ui->lstListXray, m_ui->lstListUltra})
         list->ShowNamesWhole(true);
     m_ui->lstListOthers->ShowNamesWhole(false);
-    for (const PickerProfile& picker : PickerProfiles())
-        View(picker.View);
     SetUp();
     // The page's work starts at the first list.
     setFocusProxy(m_ui->lstListLaboratory);

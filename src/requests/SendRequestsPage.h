@@ -56,7 +56,8 @@ private:
     core::ChartPatient m_patient;
     OrdersModel m_orders;
     QString m_remarksExamID;
-    // The exam views, read once for the chart: they are master files.
+    // The exam views, each read once for the chart, when first wanted: they are master files. A picker's list is read
+    // when its picker first opens, since nothing shows it before.
     std::map<QString, db::Rows> m_views;
 };
 

@@ -215,6 +215,26 @@ TEST(EmbeddedStart, ClearsWhatAStartKilledWhileMakingTheFileLeft)
     EXPECT_GT(db.Query("SELECT COUNT(*) FROM PATIENT_DATA..tbMaster").Cell(0, 0).toInt(), 0) << "the sample is whole";
 }
 
+// Down a column, a text that the row above holds too is kept once for both; each cell still reads as it was stored,
+// and a number, a null or a text in another case or with a blank more is never taken for the text above it.
+TEST(EmbeddedFile, RepeatedTextsReadAsStored)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("plain.db");
+    QFile(path).open(QIODevice::WriteOnly);
+    embedded::Sqlite file(path);
+    const Rows rows =
+        file.Run("SELECT * FROM (VALUES ('A', 'x'), ('A', 'x'), ('B', 'B'), ('PEÑA', 'x'), ('PEÑA', 'y'), "
+                 "(NULL, 'y'), ('A', 3), ('A ', '3'), ('a', '3'))");
+    QStringList read;
+    for (const Row row : rows) {
+        read << row.Text(0, "null") + '|' + row.Text(1) + '|' +
+                    (row.Value(1).typeId() == QMetaType::QString ? "text" : "number");
+    }
+    EXPECT_EQ(read, QStringList({"A|x|text", "A|x|text", "B|B|text", "PEÑA|x|text", "PEÑA|y|text", "null|y|text",
+                                 "A|3|number", "A |3|text", "a|3|text"}));
+}
+
 TEST(Database, EveryRoutinePrepares)
 {
     const QTemporaryDir folder;

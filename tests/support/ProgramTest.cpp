@@ -3,6 +3,7 @@
 #include "core/UserLog.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace test {
 
@@ -19,6 +20,10 @@ Driver& ProgramTest::Start(SampleUser user)
     m_program = app::Program::Start(Db(), Installation());
     if (!m_program)
         throw std::runtime_error("The program did not start.");
+    // The start ends once the main window is on screen.
+    if (!QTest::qWaitForWindowExposed(&m_program->MainWindow()))
+        throw std::runtime_error("The main window did not show.");
+    QCoreApplication::sendPostedEvents();
     return m_mainWindow.emplace(m_program->MainWindow());
 }
 

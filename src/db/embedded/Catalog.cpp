@@ -2,7 +2,8 @@
 
 #include "db/Error.h"
 
-#include <QDirIterator>
+#include <QDir>
+#include <QResource>
 
 namespace db::embedded {
 namespace {
@@ -13,6 +14,31 @@ constexpr char SampleFolder[] = "sample";
 ObjectName NameOfScript(const QFileInfo& script)
 {
     return {script.dir().dirName(), script.completeBaseName()};
+}
+
+enum class Entry { Folder, File };
+
+// Qt tells what a folder of its resources holds to a resource of its own kind only.
+class Resource : public QResource
+{
+public:
+    using QResource::children;
+    using QResource::isDir;
+    using QResource::QResource;
+};
+
+// The names of a folder's subfolders or files. The program's own scripts are listed from the index of its resources,
+// which is far quicker than asking after each file in turn.
+QStringList NamesIn(const QString& folder, Entry kind)
+{
+    if (const Resource resource(folder); resource.isValid() && resource.isDir()) {
+        QStringList names = resource.children();
+        names.removeIf(
+            [&](const QString& name) { return Resource(folder + '/' + name).isDir() != (kind == Entry::Folder); });
+        return names;
+    }
+    return QDir(folder).entryList(kind == Entry::Folder ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files,
+                                  QDir::Unsorted);
 }
 
 QVariant ReadLiteral(Cursor& cursor)
@@ -101,23 +127,16 @@ ObjectName ObjectName::Read(Cursor& cursor, const QString& database)
     return {pieces.value(0, database), schema == "dbo" ? name : schema + '.' + name};
 }
 
-Catalog::Catalog(QString folder) : m_folder(std::move(folder))
-{
-    for (QDirIterator scripts(m_folder, {"*.sql"}, QDir::Files, QDirIterator::Subdirectories); scripts.hasNext();) {
-        const QFileInfo script = scripts.nextFileInfo();
-        const ObjectName name = NameOfScript(script);
-        if (script.path() != m_folder && name.Database != SampleFolder && script.fileName() != TableScript)
-            m_paths[name.Key().toLower()] = script.filePath();
-    }
-}
+Catalog::Catalog(QString folder) : m_folder(std::move(folder)) {}
 
 const Routine* Catalog::Find(const ObjectName& name)
 {
     const QString key = name.Key().toLower();
     if (const auto read = m_read.find(key); read != m_read.end())
         return &read->second;
-    const auto path = m_paths.find(key);
-    if (path == m_paths.end())
+    const std::map<QString, QString>& scripts = ScriptsOf(name.Database);
+    const auto path = scripts.find(key);
+    if (path == scripts.end())
         return nullptr;
     try {
         return &m_read.emplace(key, ReadRoutine(path->second)).first->second;
@@ -126,13 +145,42 @@ const Routine* Catalog::Find(const ObjectName& name)
     }
 }
 
-std::vector<ObjectName> Catalog::Routines() const
+std::vector<ObjectName> Catalog::Routines()
 {
     std::vector<ObjectName> names;
-    names.reserve(m_paths.size());
-    for (const auto& [key, path] : m_paths)
-        names.push_back(NameOfScript(QFileInfo(path)));
+    for (const QString& database : Databases()) {
+        for (const auto& [key, path] : ScriptsOf(database))
+            names.push_back(NameOfScript(QFileInfo(path)));
+    }
     return names;
+}
+
+const QStringList& Catalog::Databases()
+{
+    if (!m_databases) {
+        m_databases = NamesIn(m_folder, Entry::Folder);
+        m_databases->removeAll(SampleFolder);
+        m_databases->sort();
+    }
+    return *m_databases;
+}
+
+const std::map<QString, QString>& Catalog::ScriptsOf(const QString& database)
+{
+    const QString known = database.toLower();
+    if (const auto listed = m_scripts.find(known); listed != m_scripts.end())
+        return listed->second;
+    std::map<QString, QString>& scripts = m_scripts[known];
+    for (const QString& folder : Databases()) {
+        if (folder.compare(database, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString path = m_folder + '/' + folder + '/';
+        for (const QString& file : NamesIn(path, Entry::File)) {
+            if (file.endsWith(".sql", Qt::CaseInsensitive) && file != TableScript)
+                scripts[ObjectName{folder, file.chopped(4)}.Key().toLower()] = path + file;
+        }
+    }
+    return scripts;
 }
 
 QMap<QString, std::vector<Token>> Catalog::TableScripts() const

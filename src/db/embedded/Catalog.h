@@ -50,7 +50,7 @@ public:
 
     // Read on first use; null when there is no such routine.
     const Routine* Find(const ObjectName& name);
-    std::vector<ObjectName> Routines() const;
+    std::vector<ObjectName> Routines();
 
     // The statements of each tables.sql, by database.
     QMap<QString, std::vector<Token>> TableScripts() const;
@@ -60,8 +60,14 @@ public:
     QStringList SampleScripts() const;
 
 private:
+    // A database's scripts are listed when it is first asked about: a start needs a few of the hundreds there are.
+    const QStringList& Databases();
+    const std::map<QString, QString>& ScriptsOf(const QString& database);
+
     QString m_folder;
-    std::map<QString, QString> m_paths; // by key in lower case
+    std::optional<QStringList> m_databases; // the folders, as they are named
+    // Each script's path, by database and then by key, both in lower case.
+    std::map<QString, std::map<QString, QString>> m_scripts;
     std::map<QString, Routine> m_read;
 };
 

@@ -54,6 +54,25 @@ QVariant Read(sqlite3_value* value, bool mayBeDate)
     }
 }
 
+// Whether the text is the one that the row above holds in this column. Codes, flags and states repeat down a column,
+// and they are ASCII; the rows then share one copy.
+bool RepeatsText(const QVariant& above, sqlite3_value* value)
+{
+    if (above.typeId() != QMetaType::QString || sqlite3_value_type(value) != SQLITE_TEXT)
+        return false;
+    const auto* bytes = sqlite3_value_text(value);
+    const int length = sqlite3_value_bytes(value);
+    const QString& known = *static_cast<const QString*>(above.constData());
+    if (known.size() != length)
+        return false;
+    const QChar* chars = known.constData();
+    for (int i = 0; i < length; ++i) {
+        if (bytes[i] >= 0x80 || chars[i].unicode() != bytes[i])
+            return false;
+    }
+    return true;
+}
+
 bool IsWhole(const QVariant& value)
 {
     const int type = value.typeId();
@@ -179,10 +198,16 @@ Rows Statement::Run(const QVariantList& values)
         Bind(handle, i + 1, values.value(i));
 
     std::vector<QVariant> cells;
+    const size_t width = m_columns.size();
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(handle)) == SQLITE_ROW) {
-        for (int i = 0; i < m_columns.size(); ++i)
-            cells.push_back(Read(sqlite3_column_value(handle, i), m_mayHoldDates[i]));
+        for (size_t i = 0; i < width; ++i) {
+            sqlite3_value* value = sqlite3_column_value(handle, static_cast<int>(i));
+            QVariant cell = cells.size() >= width && RepeatsText(cells[cells.size() - width], value)
+                                ? cells[cells.size() - width]
+                                : Read(value, m_mayHoldDates[i]);
+            cells.push_back(std::move(cell));
+        }
     }
     if (step != SQLITE_DONE)
         m_sqlite->Fail();
