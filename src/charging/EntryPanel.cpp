@@ -193,7 +193,9 @@ QWidget* EntryPanel::LinesArea() const
 
 void EntryPanel::ShowLines()
 {
-    m_ui->lblMessage->setText(m_entry->Help(m_ui->mshflexEntry->CurrentCell()));
+    // A cell that has no hint of its own, as the stat mark, leaves the one before it.
+    if (const QString help = m_entry->Help(m_ui->mshflexEntry->CurrentCell()); !help.isEmpty())
+        m_ui->lblMessage->setText(help);
     ShowTotal(base::FormatAmount(Lines().GrandTotal()));
 }
 

@@ -29,7 +29,7 @@ public:
     void SetDepartments(const QStringList& codes) { m_departments = codes; }
 
     const ChargeLines& Lines() const { return m_lines; }
-    // What to type in the cell being edited: nothing where nothing is typed, or where the cell has no hint.
+    // What to type in the cell being edited; nothing where nothing is typed, or where the cell has no hint of its own.
     QString Help(base::Cell cell) const;
     base::Cell StartOfEntryLine() const { return {m_lines.Count() - 1, entry_column::Department}; }
     // True when the editor shows another charge than the one that a save would post, or one that it would drop.

@@ -109,11 +109,14 @@ TEST_F(ChargeEntry, TheHintSpeaksOfTheCellBeingEdited)
             Press(Qt::Key_Home);
         EXPECT_THAT(hint(), HasText(expected)) << keys;
     }
-    // No column's hint is left below the stat mark, which has none.
+    // The stat mark has no hint of its own, and leaves the one that was shown.
     Press(Qt::Key_Up, 3);
     Press(Qt::Key_End, 4);
+    Press(Qt::Key_Home);
+    const QString before = hint();
+    Press(Qt::Key_End);
     ASSERT_EQ(window.Find<ui::EntryGrid>("mshflexEntry").CurrentCell().Column, entry_column::Stat);
-    EXPECT_EQ(hint(), "");
+    EXPECT_EQ(hint(), before);
 }
 
 // Within a line, Shift+Tab goes back a cell as Home does, and from the line's first cell out of the grid.
