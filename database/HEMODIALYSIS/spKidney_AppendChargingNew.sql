@@ -16,9 +16,9 @@ BEGIN
         WHERE @Quantity < 0 AND IdNum = @IdNum AND RefNum = @RefNum AND RevenueID = @RevenueID AND ItemID = @ItemID
             AND PackageID = @PackageID AND IsCovered = 1 AND IsReversed = 0 AND Quantity > 0
     );
-    EXEC HEMODIALYSIS..spKidney_RecordCharge
+    EXEC HEMODIALYSIS..Client_RecordCharge
         @HospNum, @IdNum, @RefNum, @TransDate, @RevenueID, @ItemID, @Description, @Quantity, @Amount, @ChargeType,
         @PatientType, @RoomID, @DoctorID, @DoctorName, '', @UserID, @PackageID, 1;
-    EXEC HEMODIALYSIS..spKidney_MarkChargeReversed @Reversed;
+    EXEC HEMODIALYSIS..Client_MarkChargeReversed @Reversed;
 END;
 GO

@@ -11,7 +11,7 @@ CREATE PROCEDURE spKidney_Append_Charging
 AS
 BEGIN
     SET NOCOUNT ON;
-    EXEC HEMODIALYSIS..spKidney_RecordCharge
+    EXEC HEMODIALYSIS..Client_RecordCharge
         @HospNum, @IdNum, @RefNum, @TransDate, @RevenueID, @ItemID, @Description, @Quantity, @Amount, @ChargeType,
         @PatientType, @RoomID, @DoctorID, @DoctorName, @DoctorID2, @UserID, @PackageID, 0;
 END;

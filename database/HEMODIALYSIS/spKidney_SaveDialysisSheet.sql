@@ -13,7 +13,7 @@ CREATE PROCEDURE spKidney_SaveDialysisSheet
 AS
 BEGIN
     SET NOCOUNT ON;
-    EXEC HEMODIALYSIS..spKidney_OpenResultEntry @HospNum, @IdNum, @RequestNum;
+    EXEC HEMODIALYSIS..Client_OpenResultEntry @HospNum, @IdNum, @RequestNum;
     UPDATE HEMODIALYSIS..tbHemodialysisResultEntry SET
         SheetVersion = 1, SavedDate = GETDATE(),
         HospNum = @HospNum, DialysisNumber = @DialysisNumber, MachineNumber = @MachineNumber,

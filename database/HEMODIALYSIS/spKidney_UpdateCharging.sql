@@ -26,6 +26,6 @@ BEGIN
         DoctorID2, @UserID, @Reason, PackageID, IsPackageLine, IsCovered
     FROM HEMODIALYSIS..tbKidneyCharges
     WHERE ChargeID = @Cancelled;
-    EXEC HEMODIALYSIS..spKidney_MarkChargeReversed @Cancelled;
+    EXEC HEMODIALYSIS..Client_MarkChargeReversed @Cancelled;
 END;
 GO

@@ -55,7 +55,7 @@ BEGIN
     UPDATE HEMODIALYSIS..tbHemodialysisResultEntry SET HospNum = @HospNum, IdNum = @IdNum
     WHERE RequestNum = @Request AND SheetVersion = 2
         AND IdNum = (SELECT IdNum FROM HEMODIALYSIS..tbHemoTreatmentSheet WHERE RequestNum = @Request);
-    EXEC HEMODIALYSIS..spKidney_OpenResultEntry @HospNum, @IdNum, @Request;
+    EXEC HEMODIALYSIS..Client_OpenResultEntry @HospNum, @IdNum, @Request;
 
     UPDATE HEMODIALYSIS..tbHemoTreatmentSheet SET
         SavedDate = GETDATE(),

@@ -13,7 +13,7 @@ BEGIN
         SELECT MAX(c.Description) FROM HEMODIALYSIS..tbKidneyCharges AS c
         WHERE c.IdNum = @IdNum AND c.RefNum = @RefNum AND c.ItemID = @ItemID AND c.RevenueID = @RevenueID
     );
-    EXEC HEMODIALYSIS..spKidney_RecordCharge
+    EXEC HEMODIALYSIS..Client_RecordCharge
         @HospNum, @IdNum, @RefNum, '', @RevenueID, @ItemID, @Description, @Quantity, @Amount, @ChargeType,
         @PatientType, @RoomID, '', '', '', @UserID, '', 0;
 END;

@@ -249,7 +249,7 @@ TEST_F(ChargeCancelling, AResultBarsItsWholeSlipWhicheverLineWasTypedFirst)
     Post("ku\n8003\n\n\nhd\n101\n\n\n");
     const QString request =
         Db().Value("SELECT MAX(RequestNum) FROM HEMODIALYSIS..tbHemodialysisLogbook WHERE RefNum = 'C1009K'");
-    Db().Call("HEMODIALYSIS..spKidney_OpenResultEntry", {HmoMember.HospNum, HmoMember.IdNum, request});
+    Db().Call("HEMODIALYSIS..Client_OpenResultEntry", {HmoMember.HospNum, HmoMember.IdNum, request});
     for (const char* item : {"101", "8003"})
         ExpectRefusal(item, HasResult);
 }

@@ -3,7 +3,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_RecordCharge
+CREATE PROCEDURE Client_RecordCharge
     @HospNum varchar(20), @IdNum varchar(20), @RefNum varchar(20), @TransDate datetime, @RevenueID varchar(20),
     @ItemID varchar(20), @Description varchar(max), @Quantity float, @Amount money, @ChargeType varchar(1),
     @PatientType varchar(1), @RoomID varchar(20), @DoctorID varchar(50), @DoctorName varchar(max),

@@ -3,7 +3,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_OpenResultEntry @HospNum varchar(20), @IdNum varchar(20), @RequestNum varchar(20) AS
+CREATE PROCEDURE Client_OpenResultEntry @HospNum varchar(20), @IdNum varchar(20), @RequestNum varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
     INSERT INTO HEMODIALYSIS..tbHemodialysisResultEntry (HospNum, IdNum, RequestNum, SheetVersion)

@@ -2,7 +2,7 @@
 USE HEMODIALYSIS;
 GO
 
-CREATE PROCEDURE spKidney_MarkChargeReversed @ChargeID int AS
+CREATE PROCEDURE Client_MarkChargeReversed @ChargeID int AS
 BEGIN
     SET NOCOUNT ON;
     UPDATE HEMODIALYSIS..tbKidneyCharges SET IsReversed = 1 WHERE ChargeID = @ChargeID;
