@@ -2,6 +2,9 @@
 -- by a parameter (IdNum, HospNum or RefNum).
 -- Bills and totals sum BilledAmount, or leave out the rows with IsCovered = 1: those are items that their package line
 -- already pays for, so cancelling one of them alone restocks it but credits nothing.
+-- A row's package is the one whose units it moves, as its posting or its reversal wrote it. The stock card's PackageID
+-- marks every row of an item on a slip alike, whatever package was posted last, so it tells nothing of a row; and a
+-- credit memo's row belongs to no package.
 USE BILLING;
 GO
 
@@ -15,7 +18,7 @@ UNION ALL
 SELECT s.HospNum, s.IdNum, s.RefNum, s.TransDate, s.StationID, s.DepartmentID AS RevenueID, s.ItemID,
     (SELECT i.ItemName FROM INVENTORY..tbInvMaster AS i WHERE i.ItemID = s.ItemID) AS Description,
     s.Quantity, s.Amount, CASE WHEN s.IsCovered = 1 THEN 0 ELSE s.Amount END AS BilledAmount,
-    COALESCE(s.LinePackageID, s.PackageID, '') AS PackageID, 0 AS IsPackageLine, s.IsCovered, s.IsReversed,
+    ISNULL(s.LinePackageID, '') AS PackageID, 0 AS IsPackageLine, s.IsCovered, s.IsReversed,
     1 AS IsStock, s.SequenceNumber AS EntryID, s.LocationID, s.Dosage, s.PatientType, s.RoomID,
     s.DoctorID, s.DoctorName, s.UserID
 FROM INVENTORY..tbInvStockCard AS s;

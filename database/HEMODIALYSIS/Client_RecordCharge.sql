@@ -27,10 +27,6 @@ BEGIN
         @IsCovered
     );
 
-    -- A package's stock items are posted just before its line, and are the only ones that no logbook row has claimed.
-    UPDATE INVENTORY..tbInvStockCard SET LinePackageID = @ItemID, IsCovered = 1
-    WHERE @IsPackageLine = 1 AND IdNum = @IdNum AND RefNum = @RefNum AND PackageID = @ItemID AND LinePackageID IS NULL;
-
     INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (
         HospNum, IdNum, RefNum, TransDate, RevenueID, ItemID, Description, Quantity, Amount, PatientType, RoomID,
         DoctorID, DoctorName, UserID, IsTreatment, Recordstatus

@@ -9,12 +9,13 @@ CREATE PROCEDURE spKidney_UpdateCharging
 AS
 BEGIN
     SET NOCOUNT ON;
-    -- One slip can hold a service both alone and inside a package, so the likeliest line is taken. Of two
-    -- that look alike it is the billed one: the other goes with its package line.
+    -- One slip can hold a service both alone and inside a package: the line cancelled is the one of its package, and
+    -- of two there the billed one, since the other goes with its package line. Its reversal takes the same kind of
+    -- units, by its package and its cover.
     DECLARE @Cancelled int = (
         SELECT TOP 1 ChargeID FROM HEMODIALYSIS..tbKidneyCharges
         WHERE IdNum = @IdNum AND RefNum = @RefNum AND RevenueID = @RevenueID AND ItemID = @ItemID AND Quantity > 0
-        ORDER BY IsReversed, CASE WHEN PackageID = @PackageID THEN 0 ELSE 1 END, ABS(Amount - @Amount), IsCovered,
+        ORDER BY IsReversed, CASE WHEN PackageID = @PackageID THEN 0 ELSE 1 END, IsCovered, ABS(Amount - @Amount),
             ChargeID
     );
     INSERT INTO HEMODIALYSIS..tbKidneyCharges (

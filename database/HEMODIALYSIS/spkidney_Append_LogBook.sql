@@ -1,5 +1,5 @@
--- Logs a stock line of a slip, and completes the stock-card row just written for it. No sheet is due for a stock line,
--- so its status is null.
+-- Logs a stock line of a slip, and completes the stock-card row just written for it with its department and doctor.
+-- No sheet is due for a stock line, so its status is null.
 USE HEMODIALYSIS;
 GO
 
@@ -21,11 +21,10 @@ BEGIN
         @Description, @Quantity, @Amount, @PatientType, @RoomID, @DoctorID, @DoctorName, @UserID, 0
     );
     UPDATE INVENTORY..tbInvStockCard SET
-        DepartmentID = @RevenueID, LinePackageID = ISNULL(@PackageID, ''),
-        DoctorID = @DoctorID, DoctorName = @DoctorName
+        DepartmentID = @RevenueID, DoctorID = @DoctorID, DoctorName = @DoctorName
     WHERE SequenceNumber = (
         SELECT MAX(SequenceNumber) FROM INVENTORY..tbInvStockCard
-        WHERE RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum AND LinePackageID IS NULL
+        WHERE RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum
     );
 END;
 GO

@@ -1,4 +1,7 @@
 -- Appends one stock-card row and moves the stock on hand. A negative quantity reverses an issue of the same slip.
+-- @Kind says which units the row moves, as INVENTORY..vwStandingMovements reads them back: 'A' those charged alone,
+-- 'L' those of a package loaded into the slip item by item, 'P' those that a package line pays for. The poster knows
+-- it, and so does the cancellation of a line, from the line itself: it is written here and nowhere else.
 USE INVENTORY;
 GO
 
@@ -6,17 +9,18 @@ CREATE PROCEDURE Client_AppendStockCard
     @HospNum varchar(20), @IdNum varchar(20), @ItemID varchar(20), @TransDate datetime, @RefNum varchar(20),
     @Quantity float, @Amount money, @UserID varchar(20), @Dosage varchar(50), @LocationID varchar(20),
     @RoomID varchar(20), @RevenueID varchar(20), @MovementCode varchar(20), @PatientType varchar(1),
-    @PackageID varchar(20) = NULL
+    @PackageID varchar(20) = NULL, @Kind varchar(1) = 'A'
 AS
 BEGIN
     SET NOCOUNT ON;
-    -- A reversal is billed like the issue it undoes. One slip can hold an item both alone and inside a package,
-    -- so the likeliest issue is taken.
+    DECLARE @LinePackageID varchar(20) = (SELECT CASE WHEN @Kind = 'A' THEN '' ELSE ISNULL(@PackageID, '') END);
+    DECLARE @IsCovered bit = (SELECT CASE WHEN @Kind = 'P' THEN 1 ELSE 0 END);
+    -- A reversal undoes the oldest issue of its own units that is not yet reversed.
     DECLARE @Issue int = (
-        SELECT TOP 1 SequenceNumber FROM INVENTORY..tbInvStockCard
+        SELECT MIN(SequenceNumber) FROM INVENTORY..tbInvStockCard
         WHERE @Quantity < 0 AND RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum AND Quantity > 0
-        ORDER BY IsReversed, CASE WHEN ISNULL(LinePackageID, '') = @PackageID THEN 0 ELSE 1 END, ABS(Amount + @Amount),
-            CASE WHEN Dosage = @Dosage OR LinePackageID = @Dosage THEN 0 ELSE 1 END, IsCovered, SequenceNumber
+            AND ISNULL(CreditMemoNum, '') = '' AND ISNULL(LinePackageID, '') = @LinePackageID
+            AND IsCovered = @IsCovered AND IsReversed = 0
     );
     UPDATE INVENTORY..tbInvStockCard SET IsReversed = 1 WHERE SequenceNumber = @Issue;
 
@@ -26,14 +30,15 @@ BEGIN
         INNER JOIN BUILD_FILE..tbCoRevenueCode AS r ON r.RevenueID = p.RevenueID
         WHERE p.PackageCode = @PackageID AND p.ItemID = @ItemID AND r.LocationID = @LocationID
     );
+    -- A reversal carries its package itself: the cancellation marks no other row of the item.
     INSERT INTO INVENTORY..tbInvStockCard (
         HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, Quantity, Amount, Dosage,
-        PatientType, RoomID, UserID, DepartmentID, LinePackageID, IsCovered
+        PatientType, RoomID, UserID, PackageID, DepartmentID, LinePackageID, IsCovered
     )
     SELECT @HospNum, @IdNum, @RefNum, ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE()), @LocationID,
         @ItemID, @RevenueID, @MovementCode, @Quantity, @Amount, @Dosage, @PatientType, @RoomID, @UserID,
-        COALESCE(issue.DepartmentID, @PackageDepartment, department.RevenueID, @RevenueID), issue.LinePackageID,
-        ISNULL(issue.IsCovered, 0)
+        CASE WHEN @Quantity < 0 AND @LinePackageID <> '' THEN @LinePackageID END,
+        COALESCE(issue.DepartmentID, @PackageDepartment, department.RevenueID, @RevenueID), @LinePackageID, @IsCovered
     FROM (
         SELECT MIN(RevenueID) AS RevenueID FROM BUILD_FILE..tbCoRevenueCode WHERE LocationID = @LocationID
     ) AS department

@@ -1,26 +1,17 @@
 -- What still stands of an item on a charge slip of an admission, as the sums of each kind of its units: those charged
--- alone, those of packages loaded into the slip item by item, those that a package line pays for, and those taken back
--- under credit memos (as positive figures); and the return requests of it still pending, those whose RecordStatus is
--- empty. Given a line of the slip by its package and its amount, LineUnits tells the kind of that line's units: 'A',
--- 'L' or 'P', by the likeliest issue of the item under that package, as a cancellation takes it. No row when the slip
+-- alone, those of packages loaded into the slip item by item, those that a package line pays for, and those taken
+-- back under credit memos (as positive figures); and the return requests of it still pending, those whose RecordStatus
+-- is empty. Which units a line of the slip is, and which go back first, the program decides. No row when the slip
 -- never held the item.
 USE INVENTORY;
 GO
 
-CREATE PROCEDURE Client_GetStandingItem
-    @IdNum varchar(20), @ChargeSlip varchar(20), @ItemID varchar(20), @PackageID varchar(20) = '', @Amount money = 0
-AS
+CREATE PROCEDURE Client_GetStandingItem @IdNum varchar(20), @ChargeSlip varchar(20), @ItemID varchar(20) AS
 BEGIN
     SET NOCOUNT ON;
     SELECT units.AloneQuantity, units.AloneAmount, units.LoadedQuantity, units.LoadedAmount, units.PackageQuantity,
-        units.PackageAmount, units.ReturnedQuantity, units.ReturnedAmount,
-        CASE WHEN @PackageID = '' THEN 'A' ELSE ISNULL((
-            SELECT TOP 1 CASE WHEN s.IsCovered = 1 THEN 'P' ELSE 'L' END FROM INVENTORY..tbInvStockCard AS s
-            WHERE s.IdNum = @IdNum AND s.RefNum = @ChargeSlip AND s.ItemID = @ItemID AND s.Quantity > 0
-                AND ISNULL(s.CreditMemoNum, '') = '' AND s.LinePackageID = @PackageID
-            ORDER BY s.IsReversed, ABS(s.Amount - @Amount), s.IsCovered, s.SequenceNumber
-        ), 'L') END AS LineUnits,
-        pending.PendingRequests, pending.PendingQuantity, pending.PendingCreditMemo
+        units.PackageAmount, units.ReturnedQuantity, units.ReturnedAmount, pending.PendingRequests,
+        pending.PendingQuantity, pending.PendingCreditMemo
     FROM (
         SELECT ROUND(SUM(CASE WHEN Kind = 'A' THEN Quantity ELSE 0 END), 4) AS AloneQuantity,
             ROUND(SUM(CASE WHEN Kind = 'A' THEN Amount ELSE 0 END), 2) AS AloneAmount,

@@ -56,15 +56,15 @@ EXEC HEMODIALYSIS..spkidney_Append_LogBook '100008', '305B', '8002', 350, 1, '',
 EXEC HEMODIALYSIS..spKidney_AppendChargingNew '100007', '304B', '101', 2500, 1, '', 'HD', 'X', '1002',
     'HEMODIALYSIS, NEW DIALYZER', 'O', 'D', 'OPD', '', '101', 'C1006K', '', 'Dr. RICARDO ALMEDA', 'HD01';
 EXEC INVENTORY..Client_AppendStockCard '100007', '304B', '8001', '', 'C1006K', 1, 1200, '1002', 'PRN', '200', 'OPD',
-    'CS', 'CS', 'O';
+    'CS', 'CS', 'O', 'HD01', 'P';
 EXEC INVENTORY..Client_AppendStockCard '100007', '304B', '8002', '', 'C1006K', 1, 350, '1002', 'PRN', '200', 'OPD',
-    'CS', 'CS', 'O';
+    'CS', 'CS', 'O', 'HD01', 'P';
 EXEC INVENTORY..Client_AppendStockCard '100007', '304B', '8003', '', 'C1006K', 2, 90, '1002', 'PRN', '200', 'OPD', 'CS',
-    'CS', 'O';
+    'CS', 'O', 'HD01', 'P';
 EXEC INVENTORY..Client_AppendStockCard '100007', '304B', '7001', '', 'C1006K', 1, 180, '1002', 'PRN', '199', 'OPD',
-    'PH', 'PH', 'O';
+    'PH', 'PH', 'O', 'HD01', 'P';
 EXEC INVENTORY..Client_AppendStockCard '100007', '304B', '7003', '', 'C1006K', 2, 180, '1002', 'PRN', '199', 'OPD',
-    'PH', 'PH', 'O';
+    'PH', 'PH', 'O', 'HD01', 'P';
 UPDATE INVENTORY..tbInvStockCard SET PackageID = 'HD01' WHERE RefNum = 'C1006K';
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100007', '304B', 'HD01', 4500, 1, '', 'HP', 'X', '1002', 'HEMO PACKAGE',
     'O', 'D', 'OPD', '', '101', 'C1006K', '', '', 'Dr. RICARDO ALMEDA', '';

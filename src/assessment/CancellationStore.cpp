@@ -6,17 +6,7 @@
 #include "hospital/StandingItem.h"
 #include "hospital/clsPatientSearch.h"
 
-#include <cmath>
-
 namespace assessment {
-namespace {
-
-qint64 Cents(double amount)
-{
-    return std::llround(base::Round(amount) * 100);
-}
-
-} // namespace
 
 db::Rows CancellationStore::SearchRequests(RequestSearch kind, const QString& text) const
 {
@@ -91,12 +81,11 @@ std::optional<base::Notice> CancellationStore::CheckReversal(const ChargeRequest
                                           .Call("HEMODIALYSIS..Client_GetStandingCharge",
                                                 {request.IdNum, request.RefNum, request.RevenueID, request.ItemID})
                                           .FirstOrNulls());
-    const qint64 left = Cents(standing.Standing(hospital::Units::ChargedAlone).Amount) +
-                        Cents(standing.Standing(hospital::Units::LoadedPackage).Amount);
+    const qint64 left = base::Cents(standing.BilledAmount());
     const QString charge = request.Exam.trimmed() + " on charge slip " + request.RefNum.trimmed();
     if (left <= 0)
         return base::Exclamation("Nothing of " + charge + " is left to cancel.");
-    const qint64 reversed = Cents(base::LeadingNumber(request.Amount));
+    const qint64 reversed = base::Cents(base::LeadingNumber(request.Amount));
     if (reversed < 0 || reversed > left) {
         return base::Exclamation("The amount to cancel must be from 0.00 to " + base::FormatAmount(left / 100.0) +
                                  ", what still stands of " + charge + ".");

@@ -67,6 +67,11 @@ double Round(double value, int decimals)
     return rounded == 0 ? 0 : rounded; // never "-0.00"
 }
 
+qint64 Cents(double amount)
+{
+    return std::llround(Round(amount) * 100);
+}
+
 QString FormatNumber(double value, const QString& picture)
 {
     const QString wholePicture = picture.section('.', 0, 0);

@@ -18,6 +18,8 @@ bool IsDigits(const QString& text);
 
 // Rounds halves away from zero, as on paper: 2.675 gives 2.68 although the double lies just below it.
 double Round(double value, int decimals = 2);
+// An amount in whole centavos, rounded as above: two amounts are the same when these are.
+qint64 Cents(double amount);
 
 // Writes by a picture: "0" is a digit always written, "#" one written when needed, "," asks for thousands separators.
 // "0.00" writes zero as "0.00" and "####.00" writes it as ".00".

@@ -25,22 +25,26 @@ base::Notice ReturnPending(const QString& item, const hospital::StandingItem& st
         "Message");
 }
 
-hospital::StandingItem StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
-                                      bool isStock)
+StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock,
+                            const QString& packageDepartment)
 {
-    // The list of charges entered shows billed lines only. A row of a package's list of items may also be one of the
-    // units that its package line pays for, which the records tell by its package and its amount.
-    const QString package = charge.IsPackageItem ? charge.PackageID : QString("");
-    if (!isStock)
-        return PostedCharges(db, patient)
-            .StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode, package, charge.Amount);
-    hospital::StandingItem standing =
-        hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode, package, charge.Amount);
-    // The stock card keeps the units of a package loaded item by item apart, since a return takes them after those
-    // charged alone.
-    if (!charge.IsPackageItem && !base::IsBlank(charge.PackageID))
-        standing.OfTheLine = hospital::Units::LoadedPackage;
-    return standing;
+    const PostedCharges posted(db, patient);
+    // The list of charges entered shows billed lines only; a package's list of items shows, besides, the units that
+    // its package line pays for, where the slip holds that package as a line.
+    const bool isPackageLinesItem =
+        charge.IsPackageItem && posted.HoldsPackageLine(charge.PackageID, charge.Slip, packageDepartment);
+    return {.Item = isStock ? hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode)
+                            : posted.StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode),
+            .Kind = hospital::UnitsOfLine(charge.PackageID, isPackageLinesItem)};
+}
+
+std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line)
+{
+    if (line.Item.IsPending())
+        return ReturnPending(item, line.Item);
+    if (line.Own().IsEmpty())
+        return AlreadyZero();
+    return std::nullopt;
 }
 
 ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
@@ -49,35 +53,30 @@ ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient pat
       m_doctor(std::move(doctor))
 {}
 
-std::optional<base::Notice> ChargeCanceller::Check(const std::vector<PostedCharge>& charges) const
+std::optional<base::Notice> ChargeCanceller::Check(const std::vector<PostedCharge>& charges,
+                                                   Cancelling cancelling) const
 {
-    if (charges.empty())
-        return AlreadyZero();
-    for (const PostedCharge& charge : charges) {
-        const bool isStock = StockStore(m_db).GetStockLocation(charge.Department).has_value();
-        if (auto refusal = CheckLine(charge, StandingOfLine(m_db, m_patient, charge, isStock), isStock))
-            return refusal;
-    }
-    return std::nullopt;
+    const auto plan = Plan(charges, cancelling);
+    return std::holds_alternative<base::Notice>(plan) ? std::optional(std::get<base::Notice>(plan)) : std::nullopt;
 }
 
 std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedCharge>& charges,
-                                                    const core::Validation& user)
+                                                    const core::Validation& user, Cancelling cancelling)
 {
     db::Transaction transaction(m_db);
     // A read locks nothing on a server, so without this two workstations could both find the line standing.
     LockMoneyWrites(m_db);
+    const auto plan = Plan(charges, cancelling);
+    if (const auto* refusal = std::get_if<base::Notice>(&plan))
+        return *refusal;
     core::UserLog log(m_session);
     const QDateTime now = m_session.Now();
-    for (const PostedCharge& charge : charges) {
-        const auto location = StockStore(m_db).GetStockLocation(charge.Department);
-        const hospital::StandingItem standing = StandingOfLine(m_db, m_patient, charge, location.has_value());
-        if (auto refusal = CheckLine(charge, standing, location.has_value()))
-            return refusal;
-        const hospital::Reversal reversal = hospital::Reverse(standing.OfLine(), charge.Quantity, charge.Amount);
+    for (const Standing& standing : std::get<std::vector<Standing>>(plan)) {
+        const PostedCharge& charge = standing.Charge;
+        const hospital::Reversal reversal = hospital::Reverse(standing.Line.Own(), charge.Quantity, charge.Amount);
         const Posting posting{m_patient, m_doctor, charge.Slip, user.UserID, SlipPatientType(m_patient.IdNum), now};
-        if (location)
-            ReverseOnStockCard(posting, charge, *location, reversal);
+        if (standing.Location)
+            ReverseOnStockCard(posting, charge, *standing.Location, standing.Line, reversal);
         else
             ReverseInChargeRecord(posting, charge, user.Reason, reversal);
         log.SaveAuditTrail_UserLogFile(m_session.User().EmployeeCode,
@@ -88,27 +87,45 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     return std::nullopt;
 }
 
-std::optional<base::Notice> ChargeCanceller::CheckLine(const PostedCharge& charge,
-                                                       const hospital::StandingItem& standing, bool isStock) const
+std::variant<std::vector<ChargeCanceller::Standing>, base::Notice>
+ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cancelling) const
+{
+    std::vector<Standing> standing;
+    for (const PostedCharge& charge : charges) {
+        const auto location = StockStore(m_db).GetStockLocation(charge.Department);
+        const StandingLine line =
+            StandingOfLine(m_db, m_patient, charge, location.has_value(), m_session.Kidney().HemoPackageID);
+        const LineCheck check = CheckLine(charge, line, location.has_value());
+        if (check.Refusal && (!check.IsEmpty || cancelling == Cancelling::Line))
+            return *check.Refusal;
+        if (!check.IsEmpty)
+            standing.push_back({charge, location, line});
+    }
+    if (standing.empty())
+        return AlreadyZero();
+    return standing;
+}
+
+ChargeCanceller::LineCheck ChargeCanceller::CheckLine(const PostedCharge& charge, const StandingLine& line,
+                                                      bool isStock) const
 {
     if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) ==
         treatment_record::ResultEntered)
-        return base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!",
-                              "Message");
+        return {
+            base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!", "Message")};
     if (IsPaidFee(charge))
-        return base::Critical("Cannot Cancel Paid Professional Fee!", "Message");
+        return {base::Critical("Cannot Cancel Paid Professional Fee!", "Message")};
     if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
-        return AlreadyZero();
-    if (standing.IsPending())
-        return ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, standing);
+        return {AlreadyZero(), true};
+    // A package line waits for a return of any of its items, as each of its lines waits for its own.
     if (!isStock && charge.Department == m_session.Kidney().HemoPackageID) {
         const Posting posting{m_patient, m_doctor, charge.Slip, {}, {}, {}};
         if (const auto pending = PackageItems(m_session, posting, charge.ItemCode.trimmed()).PendingReturn())
-            return ReturnPending(pending->Description, pending->Standing);
+            return {ReturnPending(pending->Description, pending->Standing)};
     }
-    if (standing.OfLine().IsEmpty())
-        return AlreadyZero();
-    return std::nullopt;
+    if (auto refusal = CheckStanding(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line))
+        return {std::move(refusal), !line.Item.IsPending()};
+    return {};
 }
 
 bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const
@@ -120,17 +137,18 @@ bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const
 }
 
 void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
-                                         const hospital::Reversal& reversal)
+                                         const StandingLine& line, const hospital::Reversal& reversal)
 {
-    StockStore stock(m_db);
     hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -reversal.Quantity, -reversal.Amount);
     entry.Dosage = charge.IsPackageItem || m_profile.ReversesStockUnderPackage ? charge.PackageID : charge.Dosage;
     entry.LocationID = charge.Location;
-    entry.StockCardType = stock.StockCardType(location);
+    entry.StockCardType = StockStore(m_db).StockCardType(location);
     entry.MovementCode = "D";
     entry.PackageID = charge.PackageID;
+    entry.Kind = line.Kind;
+    // The reversal's row carries its package itself: marking every row of the item on the slip would put a return's
+    // credit, or the item charged alone, under the package too.
     hospital::clsDrug(m_db).AppendStockCard(entry);
-    stock.TagPackage(entry);
 }
 
 void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,

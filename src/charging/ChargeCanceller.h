@@ -7,6 +7,8 @@
 #include "core/Session.h"
 #include "core/Validation.h"
 
+#include <variant>
+
 namespace charging {
 
 // The refusals of a cancellation that the list of charges entered and the list of receivable charges share.
@@ -14,10 +16,24 @@ base::Notice AlreadyZero();
 // Cancelled under it, the item would be credited once by the cancellation and again when the return is processed.
 base::Notice ReturnPending(const QString& item, const hospital::StandingItem& standing);
 
-// What stands of the units of a posted line, as its cancellation takes them back: on the stock card for a drug or a
-// supply, else in the charge record.
-hospital::StandingItem StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
-                                      bool isStock);
+// What stands of a posted line: of its item on the slip, read on the stock card for a drug or a supply and else in the
+// charge record, and which of those units are the line's own, by the one rule that its posting wrote them by.
+struct StandingLine
+{
+    hospital::StandingItem Item;
+    hospital::Units Kind = hospital::Units::ChargedAlone;
+
+    hospital::StandingUnits Own() const { return Item.Standing(Kind); }
+};
+StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock,
+                            const QString& packageDepartment);
+
+// Why nothing of the line can go back now: a return of its item still waits, or nothing of its own units stands.
+std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line);
+
+// What a cancellation covers: one line, refused when nothing of it stands; or the lines of a package, of which those
+// with nothing standing are left out, refused only when nothing of the package stands.
+enum class Cancelling { Line, Package };
 
 class ChargeCanceller
 {
@@ -27,18 +43,35 @@ public:
                     const SlipProfile& profile = ChargeProfile);
 
     // Why the lines can't be cancelled, if they can't.
-    std::optional<base::Notice> Check(const std::vector<PostedCharge>& charges) const;
+    std::optional<base::Notice> Check(const std::vector<PostedCharge>& charges,
+                                      Cancelling cancelling = Cancelling::Line) const;
 
     // All or nothing. It checks again, since another workstation may have come first, and then returns the refusal.
     [[nodiscard]] std::optional<base::Notice> Cancel(const std::vector<PostedCharge>& charges,
-                                                     const core::Validation& user);
+                                                     const core::Validation& user,
+                                                     Cancelling cancelling = Cancelling::Line);
 
 private:
-    std::optional<base::Notice> CheckLine(const PostedCharge& charge, const hospital::StandingItem& standing,
-                                          bool isStock) const;
+    struct Standing
+    {
+        PostedCharge Charge;
+        std::optional<QString> Location; // where a stock line's item is kept
+        StandingLine Line;
+    };
+    // The lines that go back, with what stands of each; or why none does.
+    std::variant<std::vector<Standing>, base::Notice> Plan(const std::vector<PostedCharge>& charges,
+                                                           Cancelling cancelling) const;
+    // Why the line stops the cancellation, in the order in which it is asked; a line with nothing standing stops only
+    // a cancellation of that line alone.
+    struct LineCheck
+    {
+        std::optional<base::Notice> Refusal;
+        bool IsEmpty = false;
+    };
+    LineCheck CheckLine(const PostedCharge& charge, const StandingLine& line, bool isStock) const;
     bool IsPaidFee(const PostedCharge& charge) const;
     void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
-                            const hospital::Reversal& reversal);
+                            const StandingLine& line, const hospital::Reversal& reversal);
     void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
                                const hospital::Reversal& reversal);
 

@@ -299,22 +299,23 @@ void ChargesPanel::CancelCurrentPackage()
         return;
     if (!m_ui->vkcmdOption_1->isEnabled())
         return ui::Show(this, core::NoRight());
-    Cancel(Store().StandingLinesOfPackage(package->Text(package_column::PackageID), package->Text(package_column::Slip),
-                                          m_session->Kidney().HemoPackageID));
+    Cancel(Store().LinesOfPackage(package->Text(package_column::PackageID), package->Text(package_column::Slip),
+                                  m_session->Kidney().HemoPackageID),
+           Cancelling::Package);
 }
 
-void ChargesPanel::Cancel(const std::vector<PostedCharge>& charges)
+void ChargesPanel::Cancel(const std::vector<PostedCharge>& charges, Cancelling cancelling)
 {
     const ChargeSlip heading = m_heading();
     ChargeCanceller canceller(*m_session, heading.Patient, heading.RequestingDoctor, *m_profile);
-    if (const auto refusal = canceller.Check(charges))
+    if (const auto refusal = canceller.Check(charges, cancelling))
         return ui::Show(this, *refusal);
     if (!ui::Confirm(this, base::Question("Are you sure you want to Cancel this Charge?")))
         return;
     const auto user = core::ValidateUser(this, *m_session, core::Reason::Required);
     if (!user)
         return;
-    if (const auto refusal = canceller.Cancel(charges, *user))
+    if (const auto refusal = canceller.Cancel(charges, *user, cancelling))
         ui::Show(this, *refusal);
     emit SlipTotalChanged({});
     // Emptied first: should the reload fail, a cancelled line must not seem to stand.

@@ -1,6 +1,7 @@
 // The panel of what has been posted for a patient: the charges, the packages with their items, re-print and cancel.
 #pragma once
 
+#include "charging/ChargeCanceller.h"
 #include "charging/ChargeSlip.h"
 #include "charging/PostedCharges.h"
 #include "charging/SlipProfile.h"
@@ -66,7 +67,7 @@ private:
     void Reprint();
     void CancelCurrentLine();
     void CancelCurrentPackage();
-    void Cancel(const std::vector<PostedCharge>& charges);
+    void Cancel(const std::vector<PostedCharge>& charges, Cancelling cancelling = Cancelling::Line);
 
     std::unique_ptr<Ui::ChargesPanel> m_ui;
     core::Session* m_session = nullptr;

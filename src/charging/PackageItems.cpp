@@ -80,8 +80,11 @@ void PackageItems::Send(const db::Row& item, double quantity, double amount)
     entry.LocationID = item.Text("LocationID");
     entry.StockCardType = item.Text("InvCode");
     entry.PackageID = m_packageCode;
+    entry.Kind = hospital::Units::PackageLine;
     hospital::clsDrug(m_db).AppendStockCard(entry);
-    StockStore(m_db).TagPackage(entry);
+    // A reversal's row carries its package itself, and marks no other row of the item.
+    if (quantity > 0)
+        StockStore(m_db).TagPackage(entry);
 }
 
 } // namespace charging

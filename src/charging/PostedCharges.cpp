@@ -81,17 +81,28 @@ bool PostedCharges::IsCancelled(const PostedCharge& charge) const
 }
 
 hospital::StandingItem PostedCharges::StandingOnSlip(const QString& slip, const QString& department,
-                                                     const QString& item, const QString& linePackage,
-                                                     double lineAmount) const
+                                                     const QString& item) const
 {
     return hospital::StandingItem::OfRow(
         m_db.Call("HEMODIALYSIS..Client_GetStandingCharge",
-                  {m_patient.IdNum, slip.trimmed(), department.trimmed(), item.trimmed(), linePackage, lineAmount})
+                  {m_patient.IdNum, slip.trimmed(), department.trimmed(), item.trimmed()})
             .FirstOrNulls());
 }
 
-std::vector<PostedCharge> PostedCharges::StandingLinesOfPackage(const QString& packageId, const QString& slip,
-                                                                const QString& packageDepartment) const
+bool PostedCharges::HoldsPackageLine(const QString& packageId, const QString& slip,
+                                     const QString& packageDepartment) const
+{
+    for (const db::Row& row : Get_Charges()) {
+        const PostedCharge charge = PostedCharge::OfChargeRow(row);
+        if (charge.Department == packageDepartment && charge.ItemCode == packageId && charge.Slip == slip &&
+            !charge.IsCancellation())
+            return true;
+    }
+    return false;
+}
+
+std::vector<PostedCharge> PostedCharges::LinesOfPackage(const QString& packageId, const QString& slip,
+                                                        const QString& packageDepartment) const
 {
     std::vector<PostedCharge> lines;
     std::vector<PostedCharge> cancellations;
@@ -107,7 +118,6 @@ std::vector<PostedCharge> PostedCharges::StandingLinesOfPackage(const QString& p
         if (line != lines.end())
             lines.erase(line);
     }
-    std::erase_if(lines, [this](const PostedCharge& line) { return IsCancelled(line); });
     return lines;
 }
 

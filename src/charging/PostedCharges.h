@@ -63,14 +63,15 @@ public:
     // The same by the line's own rows, whatever else of its item stands on the slip. It holds for a free item too.
     bool OwnRowsCancelOut(const PostedCharge& charge) const;
 
-    // What stands of a service or a fee on a slip; given a line by its package and amount, whether it is one of the
-    // units that a package line pays for. Drugs and supplies stand on the stock card instead.
-    hospital::StandingItem StandingOnSlip(const QString& slip, const QString& department, const QString& item,
-                                          const QString& linePackage = QString(""), double lineAmount = 0) const;
+    // What stands of a service or a fee on a slip. Drugs and supplies stand on the stock card instead.
+    hospital::StandingItem StandingOnSlip(const QString& slip, const QString& department, const QString& item) const;
+    // The slip holds the package as one line, which pays for the package's items.
+    bool HoldsPackageLine(const QString& packageId, const QString& slip, const QString& packageDepartment) const;
 
-    // What bills a package on a slip and still stands: its own line, or the items it was loaded as.
-    std::vector<PostedCharge> StandingLinesOfPackage(const QString& packageId, const QString& slip,
-                                                     const QString& packageDepartment) const;
+    // What bills a package on a slip: its own line, or the items it was loaded as, less those that a cancellation of
+    // their own took off. Whether anything of each still stands, its cancellation finds out.
+    std::vector<PostedCharge> LinesOfPackage(const QString& packageId, const QString& slip,
+                                             const QString& packageDepartment) const;
 
 private:
     db::Connection& m_db;

@@ -14,14 +14,27 @@ double RoundQuantity(double quantity)
     return base::Round(quantity, QuantityDecimals);
 }
 
-Units UnitsOf(const QString& kind)
+} // namespace
+
+Units UnitsOfLine(const QString& package, bool isPackageLinesItem)
 {
-    if (kind == "L")
-        return Units::LoadedPackage;
-    return kind == "P" ? Units::PackageLine : Units::ChargedAlone;
+    if (isPackageLinesItem)
+        return Units::PackageLine;
+    return package.trimmed().isEmpty() ? Units::ChargedAlone : Units::LoadedPackage;
 }
 
-} // namespace
+QString KindLetter(Units units)
+{
+    switch (units) {
+    case Units::LoadedPackage:
+        return "L";
+    case Units::PackageLine:
+        return "P";
+    case Units::ChargedAlone:
+        break;
+    }
+    return "A";
+}
 
 bool StandingUnits::IsEmpty() const
 {
@@ -54,7 +67,6 @@ StandingItem StandingItem::OfRow(const db::Row& row)
             .LoadedPackage = {row.Number("LoadedQuantity"), row.Number("LoadedAmount"), true},
             .PackageLine = {row.Number("PackageQuantity"), row.Number("PackageAmount")},
             .Returned = {row.Number("ReturnedQuantity"), row.Number("ReturnedAmount")},
-            .OfTheLine = UnitsOf(row.Text("LineUnits")),
             .PendingRequests = row.Integer("PendingRequests"),
             .PendingQuantity = row.Number("PendingQuantity"),
             .PendingCreditMemo = row.Text("PendingCreditMemo")};
@@ -62,13 +74,25 @@ StandingItem StandingItem::OfRow(const db::Row& row)
 
 std::array<StandingUnits, 3> StandingItem::AfterReturns() const
 {
+    // A reversal that names no line, as a charge request's, was written among the units charged alone: what it took
+    // beyond them it took from those of the loaded packages, as a return would.
+    StandingUnits alone = ChargedAlone;
+    StandingUnits loaded = LoadedPackage;
+    if (alone.Quantity < 0) {
+        loaded.Quantity += alone.Quantity;
+        alone.Quantity = 0;
+    }
+    if (alone.Amount < 0) {
+        loaded.Amount += alone.Amount;
+        alone.Amount = 0;
+    }
     // Each return took the units of the first kinds whole, at all they were billed, and its share of the next: the
     // returned amount is theirs in the same order.
     double quantityLeft = std::max(0.0, Returned.Quantity);
     double amountLeft = Returned.Amount;
     std::array<StandingUnits, 3> standing;
     for (const Units units : {Units::ChargedAlone, Units::LoadedPackage}) {
-        const StandingUnits& billed = units == Units::ChargedAlone ? ChargedAlone : LoadedPackage;
+        const StandingUnits& billed = units == Units::ChargedAlone ? alone : loaded;
         const double taken = std::min(quantityLeft, std::max(0.0, billed.Quantity));
         double amountTaken = 0;
         if (RoundQuantity(taken) > 0)
@@ -93,6 +117,20 @@ double StandingItem::Quantity() const
     for (const StandingUnits& units : AfterReturns())
         quantity += std::max(0.0, units.Quantity);
     return quantity;
+}
+
+double StandingItem::BilledAmount() const
+{
+    const auto standing = AfterReturns();
+    double amount = 0;
+    for (const Units units : {Units::ChargedAlone, Units::LoadedPackage})
+        amount += std::max(0.0, standing[static_cast<int>(units)].Amount);
+    return base::Round(amount);
+}
+
+bool StandingItem::Holds(double quantity) const
+{
+    return RoundQuantity(quantity) <= RoundQuantity(std::max(0.0, Quantity()));
 }
 
 double StandingItem::BilledEach() const

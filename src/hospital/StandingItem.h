@@ -1,13 +1,16 @@
-// What still stands of an item on one charge slip, and the one order in which it goes back.
+// What still stands of an item on one charge slip, which units a line of the slip is, and the one order in which they
+// go back.
 //
 // A slip can hold an item charged alone, the same item among the lines of a package loaded into the slip item by item,
 // and the same again inside a package charged as one line. The first two are billed at their prices; the last at
-// nothing, since its package line pays for it whole. A return takes back the units charged alone first, then those of
-// the loaded packages, each at what it was billed, and last the package line's, for nothing: what the patient hands
-// back is first what the patient was billed for by itself, while a package line keeps its price and, should it be
-// cancelled, still finds its own units on the slip to put back into stock. A cancellation takes back only the units of
-// its own line, and no more of them than stand. Nothing of an item goes back, by a return or a cancellation, while a
-// return of it waits for the pharmacy or the supply room.
+// nothing, since its package line pays for it whole. Each row of the records says which of the three it moves, as
+// its posting or its reversal wrote it, and a line of the slip is read back by the same rule (UnitsOfLine).
+// A return takes back the units charged alone first, then those of the loaded packages, each at what it was billed,
+// and last the package line's, for nothing: what the patient hands back is first what the patient was billed for by
+// itself, while a package line keeps its price and, should it be cancelled, still finds its own units on the slip to
+// put back into stock. A reversal that names no line, as a charge request's does, takes from what stands billed in
+// the same order. A cancellation takes back only the units of its own line, and no more of them than stand. Nothing
+// of an item goes back, by a return or a cancellation, while a return of it waits for the pharmacy or the supply room.
 #pragma once
 
 #include "db/Rows.h"
@@ -42,6 +45,12 @@ Reversal Reverse(const StandingUnits& units, double lineQuantity, double lineAmo
 // The kinds of units, in the order in which a return takes them.
 enum class Units { ChargedAlone, LoadedPackage, PackageLine };
 
+// Which units a line of a slip is, whichever window posted it: one that a package line pays for when it is that
+// package's own item, else one of a package loaded item by item when it names its package, else charged alone.
+Units UnitsOfLine(const QString& package, bool isPackageLinesItem);
+// The letter that the records write for them: 'A', 'L' or 'P'.
+QString KindLetter(Units units);
+
 struct StandingItem
 {
     // The sums of the item's rows on the slip, as the records hold them, each kind less what was cancelled or adjusted
@@ -50,7 +59,6 @@ struct StandingItem
     StandingUnits LoadedPackage{.IsBilled = true};
     StandingUnits PackageLine;
     StandingUnits Returned;
-    Units OfTheLine = Units::ChargedAlone; // the line asked about
     int PendingRequests = 0;
     double PendingQuantity = 0;
     QString PendingCreditMemo = {};
@@ -63,10 +71,12 @@ struct StandingItem
 
     // What stands of each kind, once the returns have taken theirs.
     StandingUnits Standing(Units units) const;
-    // The units of the line asked about.
-    StandingUnits OfLine() const { return Standing(OfTheLine); }
+    // What the slip still bills of the item: the units charged alone and those of the loaded packages.
+    double BilledAmount() const;
     // All that can still go back.
     double Quantity() const;
+    // So many can still go back, to the fourth decimal that quantities keep.
+    bool Holds(double quantity) const;
     // What the next one to go back was billed: 0 when only a package line's stand.
     double BilledEach() const;
     // What a return of so many credits.

@@ -36,7 +36,7 @@ void clsDrug::AppendStockCard(const StockCardEntry& entry)
     m_db.Call("INVENTORY..Client_AppendStockCard",
               {entry.HospNum, entry.IdNum, entry.ItemID, entry.Date, entry.RefNum, entry.Quantity, entry.Amount,
                entry.UserID, entry.Dosage, entry.LocationID, entry.RoomID, entry.StockCardType, entry.MovementCode,
-               entry.PatientType, entry.PackageID});
+               entry.PatientType, entry.PackageID, KindLetter(entry.Kind)});
     transaction.Commit();
 }
 
@@ -55,13 +55,10 @@ double clsDrug::QuantityIssued(const QString& itemCode, const QString& idNum) co
         .Number("QuantityIssued");
 }
 
-StandingItem clsDrug::StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode,
-                                     const QString& linePackage, double lineAmount) const
+StandingItem clsDrug::StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode) const
 {
-    const QString package = linePackage.trimmed();
     return StandingItem::OfRow(
-        m_db.Call("INVENTORY..Client_GetStandingItem", {idNum.trimmed(), slip.trimmed(), itemCode.trimmed(),
-                                                        package.isNull() ? QString("") : package, lineAmount})
+        m_db.Call("INVENTORY..Client_GetStandingItem", {idNum.trimmed(), slip.trimmed(), itemCode.trimmed()})
             .FirstOrNulls());
 }
 

@@ -44,7 +44,8 @@ struct StockCardEntry
     QString StockCardType; // "CS" or "PH"
     QString MovementCode;  // "D" on a cancellation
     QString PatientType;
-    QString PackageID = {}; // tells a reversal which issue it undoes, where the slip has the item twice
+    QString PackageID = {};           // the package of the line, if it has one
+    Units Kind = Units::ChargedAlone; // which units the row moves, as the line's posting or cancellation says
 };
 
 enum class DrugNames { Brand, Generic };
@@ -74,10 +75,8 @@ public:
     std::optional<GenericDrug> SearchGeneric(const QString& code) const;
     // What the admission was given of the item; 0 when nothing.
     double QuantityIssued(const QString& itemCode, const QString& idNum) const;
-    // Nothing stands of an item that the slip never held. Given a line of the slip, by its package and its amount, it
-    // also tells whether that line is one of a package's units.
-    StandingItem StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode,
-                                const QString& linePackage = {}, double lineAmount = 0) const;
+    // Nothing stands of an item that the slip never held.
+    StandingItem StandingOnSlip(const QString& idNum, const QString& slip, const QString& itemCode) const;
 
     // Every issue, adjustment, cancellation and return of the admission's medicines, or of its supplies, oldest
     // first. By position: 0 the reference (a return's credit memo), 4 the kind ("ISSUED", "ADJUSTED", "CANCELLED",

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "charging/ChargeCanceller.h"
+#include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
 #include "receivables/ReceivableStockCard.h"
@@ -49,57 +50,56 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
 {
     if (charge.Quantity < 0 || charge.Amount < 0)
         return charging::AlreadyZero(); // the row of a cancellation
-    const QString userId = m_session.User().EmployeeCode;
+    const QString packageDepartment = m_session.Kidney().HemoPackageID;
     db::Transaction transaction(m_db);
     // A read locks nothing on a server, so without this two workstations could both find the line standing.
     charging::LockMoneyWrites(m_db);
     const auto location = m_stock.GetStockLocation(charge.Department);
-    const hospital::StandingItem standing = StandingOf(patient, charge, location.has_value());
-    if (standing.IsPending())
-        return charging::ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, standing);
-    if (standing.OfLine().IsEmpty())
-        return charging::AlreadyZero();
-    const hospital::Reversal reversal = hospital::Reverse(standing.OfLine(), charge.Quantity, charge.Amount);
-    const QDateTime now = m_session.Now();
-    if (location) {
-        const charging::Posting posting{.Patient = patient,
-                                        .Slip = charge.Slip,
-                                        .UserID = userId,
-                                        .PatientType = core::LetterOf(chosenType),
-                                        .Date = now};
-        AppendToStockCard(m_db, m_stock, posting,
-                          {.ItemCode = charge.ItemCode,
-                           .Quantity = -reversal.Quantity,
-                           .Amount = -reversal.Amount,
-                           .Location = *location,
-                           .PackageCode = charge.PackageCode,
-                           .MovementCode = charging::charge_type::Cancellation});
-    } else {
-        m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
-                  {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(reversal.Amount),
-                   base::NumberText(reversal.Quantity), now, charge.Department, userId,
-                   core::IsVisitNumber(patient.IdNum) ? "O" : "I", charging::charge_type::Cancellation, "", charge.Slip,
-                   ""});
-    }
-    transaction.Commit();
-    return std::nullopt;
-}
-
-hospital::StandingItem OlderReceivableStore::StandingOf(const core::Patient& patient, const ReceivableCharge& charge,
-                                                        bool isStock) const
-{
     const charging::PostedCharge posted{.Department = charge.Department,
                                         .ItemCode = charge.ItemCode,
                                         .Quantity = charge.Quantity,
                                         .Amount = charge.Amount,
                                         .Slip = charge.Slip,
                                         .PackageID = charge.PackageCode};
-    hospital::StandingItem standing = charging::StandingOfLine(m_db, patient, posted, isStock);
-    // This window posts the items of a package picked into its grid as charged alone; only a slip of the charge
-    // window keeps them apart on the stock card.
-    if (standing.OfTheLine == hospital::Units::LoadedPackage && standing.LoadedPackage.IsEmpty())
-        standing.OfTheLine = hospital::Units::ChargedAlone;
-    return standing;
+    const charging::StandingLine line =
+        charging::StandingOfLine(m_db, patient, posted, location.has_value(), packageDepartment);
+    const charging::Posting posting{.Patient = patient,
+                                    .Slip = charge.Slip,
+                                    .UserID = m_session.User().EmployeeCode,
+                                    .PatientType = core::LetterOf(chosenType),
+                                    .Date = m_session.Now()};
+    // A package line puts back what its package took, as in the charge window, and waits as long as a return of one
+    // of its items does.
+    const bool isPackageLine = !location && charge.Department == packageDepartment;
+    charging::PackageItems items(m_session, posting, charge.ItemCode.trimmed());
+    if (isPackageLine) {
+        if (const auto pending = items.PendingReturn())
+            return charging::ReturnPending(pending->Description, pending->Standing);
+    }
+    if (auto refusal =
+            charging::CheckStanding(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line))
+        return refusal;
+    const hospital::Reversal reversal = hospital::Reverse(line.Own(), charge.Quantity, charge.Amount);
+    if (location) {
+        AppendToStockCard(m_db, m_stock, posting,
+                          {.ItemCode = charge.ItemCode,
+                           .Quantity = -reversal.Quantity,
+                           .Amount = -reversal.Amount,
+                           .Location = *location,
+                           .PackageCode = charge.PackageCode,
+                           .MovementCode = charging::charge_type::Cancellation,
+                           .Kind = line.Kind});
+    } else {
+        if (isPackageLine)
+            items.Reverse();
+        m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
+                  {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(reversal.Amount),
+                   base::NumberText(reversal.Quantity), posting.Date, charge.Department, posting.UserID,
+                   core::IsVisitNumber(patient.IdNum) ? "O" : "I", charging::charge_type::Cancellation, "", charge.Slip,
+                   ""});
+    }
+    transaction.Commit();
+    return std::nullopt;
 }
 
 db::Rows OlderReceivableStore::LoadReceivablePatients() const

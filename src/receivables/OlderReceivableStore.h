@@ -47,11 +47,11 @@ public:
     db::Rows ShowReceivable(const QString& idNum) const;
     // What still stands of the charge; nothing when it was never posted.
     std::optional<double> VerifyCharges(const QString& idNum, const ReceivableCharge& charge) const;
-    // A stock line is reversed on the stock card, any other in the charge record; one transaction either way. The
-    // stock card takes its patient type from the option chosen in the window. It reverses what stands of the line's
-    // units, found under the lock, since another workstation may have returned or cancelled some of them since the
-    // list was read; with nothing standing, or a return of the item pending, it returns the refusal and writes
-    // nothing.
+    // A stock line is reversed on the stock card, any other in the charge record, and a package line with its items,
+    // as the charge window reverses them; one transaction either way. The stock card takes its patient type from the
+    // option chosen in the window. It reverses what stands of the line's units, found under the lock, since another
+    // workstation may have returned or cancelled some of them since the list was read; with nothing standing, or a
+    // return of the item, or of one of the package's items, pending, it returns the refusal and writes nothing.
     [[nodiscard]] std::optional<base::Notice> CancelCharge(const core::Patient& patient, core::PatientType chosenType,
                                                            const ReceivableCharge& charge);
 
@@ -61,8 +61,6 @@ public:
     db::Rows SearchByIdNum(const QString& text) const;
 
 private:
-    hospital::StandingItem StandingOf(const core::Patient& patient, const ReceivableCharge& charge, bool isStock) const;
-
     const core::Session& m_session;
     db::Connection& m_db;
     charging::StockStore m_stock;

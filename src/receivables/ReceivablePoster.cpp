@@ -122,7 +122,8 @@ PostedSlip ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
                                .Quantity = base::LeadingNumber(line.Quantity),
                                .Amount = base::LeadingNumber(line.Amount),
                                .Location = line.Location,
-                               .PackageCode = packageCode});
+                               .PackageCode = packageCode,
+                               .Kind = hospital::UnitsOfLine(packageCode, false)});
             continue;
         }
         m_db.Call("HEMODIALYSIS..spKidney_Append_Charging", ChargeRow(posting, line, packageCode));

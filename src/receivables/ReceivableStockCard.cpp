@@ -10,7 +10,10 @@ void AppendToStockCard(db::Connection& db, charging::StockStore& stock, const ch
     entry.StockCardType = stock.StockCardType(move.Location);
     entry.MovementCode = move.MovementCode;
     entry.PackageID = move.PackageCode;
+    entry.Kind = move.Kind;
     hospital::clsDrug(db).AppendStockCard(entry);
+    if (move.Quantity < 0)
+        return;
     entry.ItemID = move.ItemCode.trimmed();
     stock.TagPackage(entry);
 }

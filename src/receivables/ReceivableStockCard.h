@@ -16,9 +16,11 @@ struct StockMove
     QString Location;
     QString PackageCode;
     QString MovementCode = {}; // a reversal's; a posting has none
+    hospital::Units Kind = hospital::Units::ChargedAlone;
 };
 
-// The stock card's row, then the package written onto every row of the item on the slip.
+// The stock card's row; a posting's package is then written onto every row of the item on the slip, while a reversal's
+// row carries its package itself.
 void AppendToStockCard(db::Connection& db, charging::StockStore& stock, const charging::Posting& posting,
                        const StockMove& move);
 

@@ -30,8 +30,8 @@ QString AmountOf(const ReturnRow& row, const hospital::StandingItem& standing, c
     return amount == 0 ? "0.00" : WithPoint(base::FormatNumber(amount, picture));
 }
 
-// What one that stands was billed, as a price.
-QString GetActualAmount(const hospital::StandingItem& standing)
+// What the next one to go back was billed, as a price.
+QString BilledPrice(const hospital::StandingItem& standing)
 {
     const double each = standing.BilledEach();
     return each <= 0 ? "0" : base::FormatNumber(each, "##########.##");
@@ -39,7 +39,7 @@ QString GetActualAmount(const hospital::StandingItem& standing)
 
 void SetPrice(ReturnRow& row, const hospital::StandingItem& standing)
 {
-    row.UnitAmount = GetActualAmount(standing);
+    row.UnitAmount = BilledPrice(standing);
     row.IsCovered = standing.BilledEach() <= 0;
 }
 

@@ -6,8 +6,6 @@
 #include "core/Unit.h"
 #include "db/Transaction.h"
 
-#include <cmath>
-
 namespace supplies {
 namespace {
 
@@ -15,11 +13,6 @@ using base::LeadingNumber;
 
 constexpr char RequestProcedure[] = "sp_Nurse_Save_CreditMemo_CommunicationFile";
 constexpr int ParametersWithoutReason = 12;
-
-qint64 Cents(double amount)
-{
-    return std::llround(base::Round(amount) * 100);
-}
 
 QString LocationOf(RequestKind kind)
 {
@@ -115,15 +108,15 @@ std::optional<base::Notice> ReturnStore::CheckStanding(int index, const ReturnRo
                         .arg(base::NumberText(standing.PendingQuantity), item, standing.PendingCreditMemo.trimmed()),
             "Notification");
     }
-    const double returnable = std::max(0.0, standing.Quantity());
-    if (base::Round(quantity, 4) > base::Round(returnable, 4)) {
+    if (!standing.Holds(quantity)) {
+        const double returnable = std::max(0.0, standing.Quantity());
         return base::Exclamation(
             rowOf + QString("only %1 of %2 can still be returned, for %3. Nothing was sent.")
                         .arg(base::NumberText(returnable), item, base::FormatAmount(standing.CreditFor(returnable))),
             "Notification");
     }
     const double credit = standing.CreditFor(quantity);
-    if (Cents(LeadingNumber(row.Amount)) != Cents(credit)) {
+    if (base::Cents(LeadingNumber(row.Amount)) != base::Cents(credit)) {
         return base::Exclamation(rowOf + QString("%1 of %2 now credit %3, not %4. Nothing was sent.")
                                              .arg(base::NumberText(quantity), item, base::FormatAmount(credit),
                                                   base::FormatAmount(LeadingNumber(row.Amount))),

@@ -70,6 +70,40 @@ protected:
     }
 
     void ExpectPackageQuestion() { ExpectMessage("Are you sure you want to Cancel this Package?", QMessageBox::Yes); }
+
+    // So many blood line sets of the patient's slip go back through the return window, for what it offers, and the
+    // supply room processes them; with no credit expected, the list of issued items no longer offers the set.
+    void ReturnSets(const QString& quantity, const QString& credit)
+    {
+        supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
+        Driver window(returns);
+        if (credit.isEmpty()) {
+            ExpectDialog("frmIssuedItems", [](Driver& list) {
+                EXPECT_THAT(list.Column("grdDispWindow", "Code"), testing::Not(testing::Contains("8002")));
+                list.Press(Qt::Key_Escape);
+            });
+            return window.Type("\n");
+        }
+        ReturnItem(*this, window, "8002", quantity);
+        EXPECT_EQ(window.Row("flexMSEntry", 0).value(supplies::return_column::Amount), credit);
+        ExpectReturnValidation(*this);
+        window.Click("cmdPrintSave");
+        ProcessReturns(*this);
+    }
+
+    // The packages of the patient's slips as the charge window lists them, each with what it still bills.
+    std::map<QString, QString> PackagesListed()
+    {
+        Driver& window = Open(HmoMember);
+        window.Click("vkCommand1_3");
+        window.Choose("SSTab1", "Pac&kage Charges");
+        std::map<QString, QString> listed;
+        const QStringList amounts = window.Column("mshflexPackage", "Amount");
+        const QStringList packages = window.Column("mshflexPackage", "Package ID.");
+        for (int row = 0; row < packages.size(); ++row)
+            listed[packages[row]] = amounts.value(row);
+        return listed;
+    }
 };
 
 TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
@@ -254,20 +288,77 @@ TEST_F(ChargeCancelling, AResultBarsItsWholeSlipWhicheverLineWasTypedFirst)
         ExpectRefusal(item, HasResult);
 }
 
-TEST_F(ChargeCancelling, TheChargedLineIsCreditedAndNotItsTwinInsideAPackageLine)
+// HD01 as one line and loaded item by item on one slip: each dialyzer is cancelled from the list that shows it alone.
+TEST_F(ChargeCancelling, APackageLinesItemIsItsOwnUnitAndTheChargedTwinIsCancelledAmongTheCharges)
 {
     ExpectMessageWith("You have selected");
     Post("hp\nhd01\n\n\nhd01\n");
     Cancel("mshflexList", "101");
     EXPECT_EQ(Billed("C1009K"), "7310");
+    const int dialyzers = OnHand("8001");
 
-    // In the list of items the two dialyzers look alike.
+    // Where the slip holds its package as a line, a package's list of items shows the units that the line pays for:
+    // one goes back into stock and credits nothing.
     Window().Choose("SSTab1", "Pac&kage Charges");
     Window().ClickRow("mshflexPackage", "HD01");
     Cancel("mshflexPackageList", "8001");
+    EXPECT_EQ(Billed("C1009K"), "7310");
+    EXPECT_EQ(OnHand("8001"), dialyzers + 1);
+
     Window().Choose("SSTab1", "&Individual Charges");
+    Cancel("mshflexList", "8001");
+    EXPECT_EQ(Billed("C1009K"), "6110");
     Cancel("mshflexList", "HD01");
     EXPECT_EQ(Billed("C1009K"), "800");
+    EXPECT_EQ(OnHand("8001"), dialyzers + 2);
+}
+
+// HD02 loaded item by item and HD01 as one line hold a blood line set each; the loaded one comes back first.
+TEST_F(ChargeCancelling, APackageIsCancelledForWhatStandsOfItsLinesOnceOneOfThemCameBack)
+{
+    ExpectMessageWith("You have selected");
+    Post("hd02\nhp\nhd01\n\n\n");
+    ASSERT_EQ(Billed("C1009K"), "7830");
+    const int sets = OnHand("8002");
+    ReturnSets("1", "350.00");
+
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    CancelPackage("HD02");
+    EXPECT_EQ(Billed("C1009K"), "5310");
+    EXPECT_EQ(OnHand("8002"), sets + 1) << "the loaded set came back by its return alone";
+    ExpectPackageQuestion();
+    ExpectCancellation();
+    CancelPackage("HD01");
+    EXPECT_EQ(Billed("C1009K"), "0");
+    EXPECT_EQ(OnHand("8002"), sets + 2);
+    ExpectPackageQuestion();
+    ExpectMessage(base::Critical(AlreadyZero, "Message"));
+    CancelPackage("HD02");
+}
+
+// While the user answers for a package's cancellation, another workstation cancels one of its lines: the package
+// still goes, for what is left of it.
+TEST_F(ChargeCancelling, APackageThatAnotherWindowCancelledInPartMeanwhileGoesForWhatIsLeft)
+{
+    ExpectMessageWith("You have selected");
+    Post("hd02\n");
+    ASSERT_EQ(Billed("C1009K"), "2520");
+    const int sets = OnHand("8002");
+    ExpectPackageQuestion();
+    ExpectMessage(CancelQuestion, QMessageBox::Yes);
+    ExpectDialog("frmUserValidation", [this](Driver& dialog) {
+        charging::frmCharge other(nullptr, Session(), HmoMember);
+        Driver otherWindow(other);
+        otherWindow.Click("vkCommand1_3");
+        otherWindow.ClickRow("mshflexList", "8002");
+        ExpectCancellation();
+        otherWindow.Click("vkcmdOption_1");
+        dialog.Type("1001\tkidney\tWrong package\n");
+    });
+    CancelPackage("HD02");
+    EXPECT_EQ(Billed("C1009K"), "0");
+    EXPECT_EQ(OnHand("8002"), sets + 1);
 }
 
 TEST_F(ChargeCancelling, WhatIsLeftOfAPackageLoadedTwiceIsCancelledAtOnce)
@@ -583,24 +674,6 @@ void PrintTo(const Order& order, std::ostream* out)
 class InAnyOrder : public ChargeCancelling, public testing::WithParamInterface<Order>
 {
 protected:
-    void Return(const QString& quantity, const QString& credit)
-    {
-        supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
-        Driver window(returns);
-        if (credit.isEmpty()) {
-            ExpectDialog("frmIssuedItems", [](Driver& list) {
-                EXPECT_THAT(list.Column("grdDispWindow", "Code"), testing::Not(testing::Contains("8002")));
-                list.Press(Qt::Key_Escape);
-            });
-            return window.Type("\n");
-        }
-        ReturnItem(*this, window, "8002", quantity);
-        EXPECT_EQ(window.Row("flexMSEntry", 0).value(supplies::return_column::Amount), credit);
-        ExpectReturnValidation(*this);
-        window.Click("cmdPrintSave");
-        ProcessReturns(*this);
-    }
-
     void CancelLine(const QString& cell, const QString& refusal)
     {
         Open(HmoMember).Click("vkCommand1_3");
@@ -617,12 +690,17 @@ TEST_P(InAnyOrder, TheSlipBillsWhatStandsAndNothingForWhatCameBack)
     ASSERT_EQ(Billed("C1009K"), "5695");
     for (const Turn& turn : GetParam().Turns) {
         if (turn.What == Turn::Return)
-            Return(turn.Of, turn.Outcome);
+            ReturnSets(turn.Of, turn.Outcome);
         else
             CancelLine(turn.Of, turn.Outcome);
     }
     EXPECT_EQ(Billed("C1009K"), GetParam().Billed);
     EXPECT_EQ(OnHandAt(*this, "200", "8002"), sets - GetParam().SetsOut);
+    // A return's credit is a row of its own, under no package: the package lists what its own rows still bill.
+    const bool isPackageCancelled = std::ranges::any_of(GetParam().Turns, [](const Turn& turn) {
+        return turn.What == Turn::Cancel && QString(turn.Of) == Package && QString(turn.Outcome).isEmpty();
+    });
+    EXPECT_EQ(PackagesListed()[Package], isPackageCancelled ? "0.00" : "5310.00");
 }
 
 const Order Orders[] = {

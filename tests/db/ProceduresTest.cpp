@@ -32,11 +32,12 @@ protected:
               "",      "101", Slip, "",     "", "DR. ALMEDA",      ""});
     }
 
+    // A dialyzer charged alone, or one that the package line pays for.
     void MoveDialyzer(int quantity, const QString& dosage, const QString& package)
     {
         m_db.Call("INVENTORY..Client_AppendStockCard",
                   {HospNum, IdNum, "8001", test::StartOfTest, Slip, quantity, quantity * 1200, "1001", dosage, "200",
-                   "OPD", "CS", "CS", "O"});
+                   "OPD", "CS", "CS", "O", package, package.isEmpty() ? "A" : "P"});
         m_db.Execute("UPDATE INVENTORY..tbInvStockCard SET PackageID = ? WHERE ItemID = '8001' AND RefNum = ?",
                      {package, Slip});
     }

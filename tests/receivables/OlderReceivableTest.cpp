@@ -3,6 +3,8 @@
 #include "charging/ChargeWindow.h"
 #include "receivables/frmListReceivable.h"
 #include "receivables/frmReceivable.h"
+#include "supplies/SupplyWindows.h"
+#include "supplies/frmReturn.h"
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
@@ -492,6 +494,87 @@ TEST_F(OlderReceivable, ALineCancelledInTheChargeWindowMeanwhileIsRefusedAndNoth
     ShowListReceivable(nullptr, Session(), {.Patient = SeniorInPatient, .ChosenType = core::PatientType::In});
     EXPECT_TRUE(Db().CallsOf("spHemo_UpdateCharging").isEmpty());
     EXPECT_EQ(Standing("C1008K", "301"), 0);
+}
+
+const core::Patient Fajardo{.HospNum = "100014",
+                            .IdNum = "201B",
+                            .Name = "FAJARDO, LUCIA",
+                            .Type = core::PatientType::Out,
+                            .RoomID = "OPD",
+                            .RoomClassID = "A"};
+
+int OnHand(ProgramTest& test, const QString& item)
+{
+    return test.Db().Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?", {item}).toInt();
+}
+
+// The slip of this window carries its package on every line, and the charge window finds the lines as they were posted.
+TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindow)
+{
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    ExpectDialog("frmListPackage", [](Driver& picker) {
+        picker.ClickRow("mshflexPackage", "AP01");
+        picker.Click("cmdOption1");
+    });
+    window.Click("vkbtnHemoPckge");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    const int dialyzers = OnHand(*this, "8001");
+
+    charging::frmCharge charges(nullptr, Session(), Fajardo);
+    Driver chargeWindow(charges);
+    chargeWindow.Click("vkCommand1_3");
+    chargeWindow.ClickRow("mshflexList", "1100.00");
+    ExpectMessage("Are you sure you want to Cancel this Charge?", QMessageBox::Yes);
+    ExpectValidation(Nurse, "Entered by mistake");
+    chargeWindow.Click("vkcmdOption_1");
+    EXPECT_EQ(Standing("C1009K", "8001"), 0);
+    EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
+}
+
+// HD01 charged as one line in the charge window, and cancelled from the list of receivable charges: its items go back
+// into stock, once the return of one of them is done with.
+TEST_F(OlderReceivable, AListedPackageLineIsCancelledWithItsItemsAndWaitsForTheirReturn)
+{
+    {
+        charging::frmCharge charges(nullptr, Session(), HmoMember);
+        Driver chargeWindow(charges);
+        chargeWindow.Type("hp\nhd01\n\n\n");
+        ExpectValidation(HeadNurse);
+        chargeWindow.Click("vkCommand1_0");
+    }
+    const int dialyzers = OnHand(*this, "8001");
+    const int sets = OnHand(*this, "8002");
+    {
+        supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
+        Driver returnWindow(returns);
+        ReturnItem(*this, returnWindow, "8002", "1");
+        ExpectReturnValidation(*this);
+        returnWindow.Click("cmdPrintSave");
+    }
+    const auto cancel = [this](const std::optional<base::Notice>& refusal) {
+        ExpectDialog("frmListReceivable", [&](Driver& list) {
+            list.ClickRow("grdCharges", "HD01");
+            ExpectMessage(CancelQuestion, QMessageBox::Yes);
+            ExpectMessage(refusal.value_or(base::Information(Revoked, "Message Alert")));
+            list.Click("cmdCancel");
+            list.Press(Qt::Key_Escape);
+        });
+        ShowListReceivable(nullptr, Session(), {.Patient = HmoMember, .ChosenType = core::PatientType::Out});
+    };
+    const auto before = Db().Contents();
+    cancel(base::Critical("Can't Cancel this Charges. A return of 1 BLOOD LINE SET on this slip is pending under "
+                          "credit memo 5004. Revoke it first, or cancel what is left once it is processed.",
+                          "Message"));
+    EXPECT_TRUE(Db().Contents() == before);
+
+    ProcessReturns(*this);
+    cancel(std::nullopt);
+    EXPECT_EQ(Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K'"), "0");
+    EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
+    EXPECT_EQ(OnHand(*this, "8002"), sets + 1) << "the set came back by its return, and only once";
+    EXPECT_EQ(Standing("C1009K", "8001"), 0);
 }
 
 } // namespace
