@@ -105,7 +105,8 @@ PostedSlip ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
     std::vector<charging::SlipItem> items;
     for (const AssessmentLine& line : slip.Lines)
         items.push_back({line.Department, line.Code});
-    if (const auto discount = charging::FindDiscount(m_session, items))
+    // A package line is posted as that one row, and none of its items: only a line's own department can be a discount.
+    if (const auto discount = charging::FindDiscountLine(items))
         return {.Refusal = SlipRefusal{charging::NoDiscount(), discount}};
     const QString number = charging::DrawSlipNumber(m_session, patient.IdNum);
     const charging::Posting posting{.Patient = patient,

@@ -37,6 +37,21 @@ protected:
     }
 
     QString Line(int row) { return Window().Row("grdTable", row).join('|'); }
+    // The grid's cell that the editor is on, as row and column.
+    std::pair<int, int> CurrentCell()
+    {
+        const QModelIndex current = Window().Find<QTableView>("grdTable").currentIndex();
+        return {current.row(), current.column()};
+    }
+    // A save that is refused with this notice writes nothing, and the window stays open.
+    void ExpectRefusedSave(const base::Notice& refusal, const char* button = "cmdSave")
+    {
+        const auto before = Db().Contents();
+        ExpectMessage(refusal);
+        Window().Click(button);
+        EXPECT_TRUE(Db().Contents() == before);
+        EXPECT_TRUE(Window().IsOpen());
+    }
     QString Call(const char* procedure, int index = 0) { return Db().CallsOf(procedure).value(index).join('|'); }
 
     // The sum of what stands of the slip's item, in the charge record and on the stock card.
@@ -400,25 +415,32 @@ TEST_F(OlderReceivable, OnePackageItemAloneIsASlipThatSaves)
     EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
 }
 
-// A discount typed here is refused for its want of a code; one that a package brings has a code, and is refused by the
-// save, at the line that holds it.
-TEST_F(OlderReceivable, ADiscountInAPackageIsRefusedBySaving)
+// This window posts a package typed as one line as that one row, and none of its items, so the discount among them is
+// not charged and the slip saves. A package picked is taken in item by item: its discount is a line of its own, which
+// the save refuses there, as it would refuse one typed with a code.
+TEST_F(OlderReceivable, APackageLineSavesWhateverItsItemsHoldButAPickedDiscountIsRefused)
 {
     AddDiscountToPackages(Db());
     Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hp\nhd02\n\n");
+    EXPECT_EQ(Line(0), "HP|HD02|HEMO RE-USE PACKAGE|2520.00|1|2520.00");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
+    EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("|HD02|2520.00|1|"));
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbKidneyCharges WHERE RefNum = 'C1009K' AND RevenueID = 'SM'"), 0);
+
+    Driver& again = Open();
     Pick("optType_0", "faja", "201B");
     ExpectDialog("frmListPackage", [](Driver& picker) {
         picker.ClickRow("mshflexPackage", "AP02");
         picker.Click("cmdOption1");
     });
-    window.Click("vkbtnHemoPckge");
-    const auto before = Db().Contents();
-    ExpectMessage(NoDiscountCharged);
-    window.Click("cmdPrint");
-    EXPECT_TRUE(Db().Contents() == before);
-    EXPECT_TRUE(window.IsOpen());
-    const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
-    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(3, 0));
+    again.Click("vkbtnHemoPckge");
+    EXPECT_EQ(Line(3), "SM|901|PATIENT DISCOUNT|200.00|1|200.00");
+    ExpectRefusedSave({NoDiscountCharged}, "cmdPrint");
+    EXPECT_EQ(CurrentCell(), std::pair(3, 0));
 }
 
 // In intensive care, with medicines on C2001K and supplies on C2002K, of which some came back or are coming back; the
