@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "charging/Discounts.h"
+#include "charging/LineEntry.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
 #include "receivables/ReceivableStockCard.h"
@@ -89,6 +90,9 @@ std::optional<SlipRefusal> CheckReceivableSlip(const std::vector<AssessmentLine>
                                                  " is not a plain number. Please check your entry."),
                                row};
         }
+        // Where the amount was left without Enter, which refuses it where it is typed.
+        if (base::LeadingNumber(line.Amount) < 0)
+            return SlipRefusal{charging::TypedPriceNotAboveZero(), row, true};
         if (base::LeadingNumber(line.Amount) == 0)
             return SlipRefusal{{"Cannot save zero amount for the exam " + line.Code + "."}, row};
     }

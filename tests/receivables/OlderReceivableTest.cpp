@@ -6,6 +6,7 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QLineEdit>
 #include <QTableView>
 
 namespace receivables {
@@ -246,6 +247,70 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     window.Type("4");
     window.Press(Qt::Key_Escape);
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|4|8360.00");
+}
+
+// An amount is typed as a charge: one below zero is refused where it is typed, on each kind of line that takes one, and
+// the editor waits on the amount as it stood. A zero amount is left for the save to refuse.
+TEST_F(OlderReceivable, AnAmountBelowZeroIsRefusedWhereItIsTyped)
+{
+    const base::Notice belowZero{"Quantity should be greater than Zero!", "Message"};
+    Db().Execute("UPDATE BUILD_FILE..TbCoOtherRevenue SET RateA = 0 WHERE OtherRevenueID = '202'");
+    struct Case
+    {
+        const char* Kind;
+        const char* Typed; // up to the amount
+        const char* Held;  // the amount that stands before the one refused
+        const char* Line;  // once the amount is typed again
+    };
+    const Case cases[] = {
+        {"doctor", "md\n101\n500\n", "500.00", "MD|101|(PF) DR. ALMEDA, RICARDO||1|1500.00"},
+        {"plain", "sm\n", "", "SM||PATIENT DISCOUNT||1|1500.00"},
+        {"open price", "ks\n202\n2\n", "0.00", "KS|202|OXYGEN, PER HOUR|0.00|2|1500.00"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Kind);
+        Driver& window = Open();
+        Pick("optType_0", "faja", "201B");
+        window.Type(each.Typed);
+        if (QString(each.Kind) == "doctor") // a fee that stands, typed over
+            window.ClickCell("grdTable", 0, 5);
+        ExpectMessage(belowZero);
+        window.Type("-1500\n");
+        EXPECT_EQ(CurrentCell(), std::pair(0, 5));
+        EXPECT_EQ(window.Focus(), "txtEntry");
+        EXPECT_EQ(window.Text("txtEntry"), each.Held);
+        EXPECT_EQ(window.Find<QLineEdit>("txtEntry").selectedText(), each.Held);
+        EXPECT_EQ(window.Row("grdTable", 0).value(5), each.Held);
+        window.Type("1500\n");
+        EXPECT_EQ(Line(0), each.Line);
+        EXPECT_EQ(window.Text("txtGross"), "1500.00");
+    }
+}
+
+// An amount typed below zero and left without Enter is refused by the save in the same words, at that amount, which
+// goes; the save then refuses the zero that stands.
+TEST_F(OlderReceivable, AnAmountBelowZeroLeftInItsCellIsRefusedBySaving)
+{
+    const base::Notice belowZero{"Quantity should be greater than Zero!", "Message"};
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hd\n101\n\nmd\n101\n-1500");
+    window.Press(Qt::Key_Up);
+    ExpectRefusedSave(belowZero);
+    EXPECT_EQ(CurrentCell(), std::pair(1, 5));
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    EXPECT_EQ(window.Text("txtEntry"), "");
+    EXPECT_EQ(Line(1), "MD|101|(PF) DR. ALMEDA, RICARDO||1|");
+    EXPECT_EQ(window.Text("txtGross"), "2500.00");
+    window.Screenshot("-amount-refused");
+    ExpectMessage(base::Notice{"Cannot save zero amount for the exam 101."});
+    window.Click("cmdSave");
+
+    window.ClickCell("grdTable", 1, 5);
+    window.Type("1500\n");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    EXPECT_THAT(Call("spKidney_Append_Charging", 1), HasText("|101|1500.00|1|"));
 }
 
 TEST_F(OlderReceivable, WhatStandsInTheEditorIsWhatIsPosted)
