@@ -26,6 +26,7 @@ struct EntryProfile
     bool QuantityWithDepartment = false;  // a department accepted starts its line at quantity 1
     bool ListsExamDepartments = true;     // the exam departments look an item up whatever their items flag says
     bool RefusesUnreadableAmount = false; // an amount such as "1,500" is refused rather than read as 1
+    bool RefusesAmountBelowZero = false;  // an amount is typed as a charge, never as a credit
 };
 
 // Department, code, particular, price, quantity, amount and stat.

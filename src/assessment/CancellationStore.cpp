@@ -53,7 +53,7 @@ std::optional<base::Notice> CancellationStore::CancelRequest(const ChargeRequest
     // The charge window cancels under the same lock, so that only one of the two finds the charge standing.
     charging::LockMoneyWrites(db);
     if (db.Call("HEMODIALYSIS..Client_GetOpenRequest", {request.RequestNum}).IsEmpty())
-        return base::Exclamation("This request has already been cancelled. Nothing was posted.");
+        return RequestCancelledAlready();
     const bool isCash = request.PatientType == "C";
     if (!isCash) {
         if (auto refusal = CheckReversal(request))
@@ -91,6 +91,11 @@ std::optional<base::Notice> CancellationStore::CheckReversal(const ChargeRequest
                                  ", what still stands of " + charge + ".");
     }
     return std::nullopt;
+}
+
+base::Notice RequestCancelledAlready()
+{
+    return base::Exclamation("This request has already been cancelled. Nothing was posted.");
 }
 
 QString ReversedAmount(const QString& amount)

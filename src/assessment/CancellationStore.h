@@ -37,6 +37,7 @@ public:
 
     // The columns RequestNum, RefNum, Patient, Exam and TransDate.
     db::Rows SearchRequests(RequestSearch kind, const QString& text) const;
+    // Nothing once the request is cancelled.
     std::optional<ChargeRequest> LoadRequest(const QString& requestNum) const;
     // An in-patient by the admission, anyone else by the out-patient master. Nothing when not found.
     std::optional<RequestPatient> FindPatient(const ChargeRequest& request) const;
@@ -51,6 +52,9 @@ private:
 
     const core::Session& m_session;
 };
+
+// A request that is no longer open: another workstation cancelled it since it was listed or loaded.
+base::Notice RequestCancelledAlready();
 
 // What the reversal posts: the amount negated, with a blank before a result that is not negative.
 QString ReversedAmount(const QString& amount);

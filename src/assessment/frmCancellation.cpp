@@ -28,7 +28,7 @@ void frmCancellation::LoadRequest(const QString& requestNum)
         box->clear();
     auto request = m_store.LoadRequest(requestNum);
     if (!request)
-        return;
+        return ui::Show(this, RequestCancelledAlready());
     m_ui->txtAdmNo->setText(request->IdNum);
     m_ui->txtHospNo->setText(request->HospNum);
     m_ui->txtRefNum->setText(request->RefNum);
@@ -47,7 +47,7 @@ void frmCancellation::LoadRequest(const QString& requestNum)
 void frmCancellation::CancelRequest()
 {
     if (!m_request)
-        return;
+        return ui::Show(this, RequestCancelledAlready());
     ChargeRequest request = *m_request;
     request.IdNum = m_ui->txtAdmNo->text();
     request.HospNum = m_ui->txtHospNo->text();
@@ -101,10 +101,11 @@ void OpenCancellation(QWidget* parent, core::Session& session)
         window = new frmCancellation(parent, session);
         window->setAttribute(Qt::WA_DeleteOnClose);
     }
-    window->LoadRequest(*requestNum);
+    // Shown first, so that what the load may have to say stands over the window.
     window->show();
     window->raise();
     window->activateWindow();
+    window->LoadRequest(*requestNum);
 }
 
 } // namespace assessment

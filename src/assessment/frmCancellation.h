@@ -16,7 +16,8 @@ public:
     frmCancellation(QWidget* parent, core::Session& session);
     ~frmCancellation() override;
 
-    // Shows the request of this number, in place of any other.
+    // Shows the request of this number, in place of any other. The number was listed as open: a request that does not
+    // load was cancelled since, and the window says so and shows nothing.
     void LoadRequest(const QString& requestNum);
 
 protected:

@@ -35,4 +35,12 @@ std::optional<int> FindDiscount(const core::Session& session, const std::vector<
     return std::nullopt;
 }
 
+std::optional<int> FindDiscountLine(const std::vector<SlipItem>& lines)
+{
+    const auto found = std::ranges::find_if(lines, [](const SlipItem& line) { return IsDiscount(line.Department); });
+    if (found == lines.end())
+        return std::nullopt;
+    return static_cast<int>(found - lines.begin());
+}
+
 } // namespace charging

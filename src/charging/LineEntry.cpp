@@ -63,6 +63,11 @@ bool IsValidQuantity(const ChargeLine& line, const QString& typed)
 
 } // namespace
 
+base::Notice TypedPriceNotAboveZero()
+{
+    return {NotAboveZero, "Message"};
+}
+
 LineEntry::LineEntry(const core::Session& session, EntryDialogs& dialogs, const SlipProfile& profile)
     : m_session(session), m_dialogs(dialogs), m_profile(profile), m_rates(session.Db()), m_stock(session.Db()),
       m_checks(session.Db()), m_help(FirstHelp)
@@ -354,7 +359,7 @@ LineEntry::Outcome LineEntry::EnterUnitPrice(ChargeLine& line, const QString& ty
 {
     const double price = base::PlainNumber(typed).value_or(0);
     if (price <= 0)
-        return Refuse({NotAboveZero, "Message"});
+        return Refuse(TypedPriceNotAboveZero());
     const double floor = LeadingNumber(m_profile.KeepsFeeAboveQuantity ? line.Quantity : line.UnitPrice);
     if (price < floor)
         return Refuse({"Quantity should be greater than original value!"}, Outcome::Restored);

@@ -12,6 +12,10 @@
 
 namespace charging {
 
+// The refusal of a fee or a price typed at zero or less. The receivable windows refuse an amount typed below zero in
+// the same words.
+base::Notice TypedPriceNotAboveZero();
+
 namespace entry_column {
 enum : int { Department, ItemCode, Description, Dosage, Quantity, UnitPrice, Amount, Stat };
 }

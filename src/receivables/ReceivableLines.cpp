@@ -46,7 +46,8 @@ assessment::EntryProfile ReceivableLinesProfile()
             .TypesZeroPriceAsAmount = true,
             .QuantityWithDepartment = true,
             .ListsExamDepartments = false,
-            .RefusesUnreadableAmount = true};
+            .RefusesUnreadableAmount = true,
+            .RefusesAmountBelowZero = true};
 }
 
 ReceivableLines::ReceivableLines(const core::Session& session, ReceivableDialogs& dialogs)
@@ -90,6 +91,12 @@ void ReceivableLines::Leave(base::Cell cell, const QString& typed)
     } else if (column == assessment::column::Amount) {
         line.Amount = base::PlainNumber(typed) ? FormatAmount(LeadingNumber(typed)) : typed;
     }
+}
+
+base::Cell ReceivableLines::TakeBackAmount(int row)
+{
+    Line(row).Amount.clear();
+    return OpenAmount(row);
 }
 
 ReceivableLines::Outcome ReceivableLines::EnterCode(int row, const QString& typed)

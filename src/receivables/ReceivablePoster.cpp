@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "base/Text.h"
 #include "charging/Discounts.h"
+#include "charging/LineEntry.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
 #include "receivables/ReceivableStockCard.h"
@@ -89,6 +90,9 @@ std::optional<SlipRefusal> CheckReceivableSlip(const std::vector<AssessmentLine>
                                                  " is not a plain number. Please check your entry."),
                                row};
         }
+        // Where the amount was left without Enter, which refuses it where it is typed.
+        if (base::LeadingNumber(line.Amount) < 0)
+            return SlipRefusal{charging::TypedPriceNotAboveZero(), row, true};
         if (base::LeadingNumber(line.Amount) == 0)
             return SlipRefusal{{"Cannot save zero amount for the exam " + line.Code + "."}, row};
     }
@@ -105,7 +109,8 @@ PostedSlip ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
     std::vector<charging::SlipItem> items;
     for (const AssessmentLine& line : slip.Lines)
         items.push_back({line.Department, line.Code});
-    if (const auto discount = charging::FindDiscount(m_session, items))
+    // A package line is posted as that one row, and none of its items: only a line's own department can be a discount.
+    if (const auto discount = charging::FindDiscountLine(items))
         return {.Refusal = SlipRefusal{charging::NoDiscount(), discount}};
     const QString number = charging::DrawSlipNumber(m_session, patient.IdNum);
     const charging::Posting posting{.Patient = patient,

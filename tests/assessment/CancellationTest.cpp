@@ -120,15 +120,42 @@ TEST_F(RequestCancellation, ASecondOpeningShowsItsOwnRequestAndClosingAsksWhileA
     EXPECT_FALSE(entry.IsOpen());
 }
 
-TEST_F(RequestCancellation, ARequestThatIsGoneCancelsNothing)
+// Listed here, and cancelled at another workstation before this one chose it: the entry says so when it loads the
+// request, and again at Cancel Request, which writes nothing.
+TEST_F(RequestCancellation, ARequestCancelledElsewhereSinceItWasListedIsSaidToBeSo)
 {
-    Driver& entry = Cancel("Patient", "villa", "C1008K");
-    Db().Execute("UPDATE HEMODIALYSIS..tbKidneyRequest SET CancelDate = GETDATE()");
-    dynamic_cast<frmCancellation&>(entry.Window()).LoadRequest("1");
+    const base::Notice cancelled = base::Exclamation("This request has already been cancelled. Nothing was posted.");
+    core::Session otherDesk(Db(), {}, {"1002", "MARIA REYES"});
+    QWidget otherOwner;
+    ExpectDialog("frmCancelList", [&](Driver& list) {
+        list.Fill("txtSearch", "villa\n");
+        list.ClickRow("grdTable", "C1008K");
+        frmCancellation elsewhere(&otherOwner, otherDesk);
+        elsewhere.LoadRequest("1");
+        elsewhere.show();
+        Driver(elsewhere).Click("cmdSave");
+        list.Click("cmdSelect");
+    });
+    ExpectMessage(cancelled);
+    OpenCancellation(&m_owner, Session());
+    const QList<frmCancellation*> windows = m_owner.findChildren<frmCancellation*>();
+    const auto open = std::ranges::find_if(windows, &QWidget::isVisible);
+    ASSERT_NE(open, windows.end());
+    Driver& entry = m_entry.emplace(**open);
     EXPECT_EQ(Boxes(), "||||||||");
+    entry.Screenshot("-cancelled-elsewhere");
+
+    const auto before = Db().Contents();
     Db().ForgetRequests();
+    ExpectMessage(cancelled);
     entry.Click("cmdSave");
-    EXPECT_TRUE(Db().Requests().empty());
+    EXPECT_TRUE(entry.IsOpen());
+    EXPECT_TRUE(Db().Contents() == before);
+    EXPECT_TRUE(Db().CallsOf("spKidney_CancelRequest").isEmpty());
+    EXPECT_EQ(Db().CallsOf("spGlobal_SaveCharges").size(), 0);
+    EXPECT_EQ(Billed("C1008K", "301"), "0");
+    entry.Click("cmdClose");
+    EXPECT_FALSE(entry.IsOpen());
 }
 
 TEST_F(RequestCancellation, AReversalIsRefusedBeyondWhatStandsOfTheCharge)

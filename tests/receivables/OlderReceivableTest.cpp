@@ -8,6 +8,7 @@
 #include "support/ProgramTest.h"
 #include "support/Reports.h"
 
+#include <QLineEdit>
 #include <QTableView>
 
 namespace receivables {
@@ -39,6 +40,21 @@ protected:
     }
 
     QString Line(int row) { return Window().Row("grdTable", row).join('|'); }
+    // The grid's cell that the editor is on, as row and column.
+    std::pair<int, int> CurrentCell()
+    {
+        const QModelIndex current = Window().Find<QTableView>("grdTable").currentIndex();
+        return {current.row(), current.column()};
+    }
+    // A save that is refused with this notice writes nothing, and the window stays open.
+    void ExpectRefusedSave(const base::Notice& refusal, const char* button = "cmdSave")
+    {
+        const auto before = Db().Contents();
+        ExpectMessage(refusal);
+        Window().Click(button);
+        EXPECT_TRUE(Db().Contents() == before);
+        EXPECT_TRUE(Window().IsOpen());
+    }
     QString Call(const char* procedure, int index = 0) { return Db().CallsOf(procedure).value(index).join('|'); }
 
     // The sum of what stands of the slip's item, in the charge record and on the stock card.
@@ -235,6 +251,70 @@ TEST_F(OlderReceivable, EachLineStopsWhereItsOwnKindDoesAndTheGrossFollowsEveryC
     EXPECT_EQ(Line(0), "HD|102|HEMODIALYSIS, RE-USED DIALYZER|2090.00|4|8360.00");
 }
 
+// An amount is typed as a charge: one below zero is refused where it is typed, on each kind of line that takes one, and
+// the editor waits on the amount as it stood. A zero amount is left for the save to refuse.
+TEST_F(OlderReceivable, AnAmountBelowZeroIsRefusedWhereItIsTyped)
+{
+    const base::Notice belowZero{"Quantity should be greater than Zero!", "Message"};
+    Db().Execute("UPDATE BUILD_FILE..TbCoOtherRevenue SET RateA = 0 WHERE OtherRevenueID = '202'");
+    struct Case
+    {
+        const char* Kind;
+        const char* Typed; // up to the amount
+        const char* Held;  // the amount that stands before the one refused
+        const char* Line;  // once the amount is typed again
+    };
+    const Case cases[] = {
+        {"doctor", "md\n101\n500\n", "500.00", "MD|101|(PF) DR. ALMEDA, RICARDO||1|1500.00"},
+        {"plain", "sm\n", "", "SM||PATIENT DISCOUNT||1|1500.00"},
+        {"open price", "ks\n202\n2\n", "0.00", "KS|202|OXYGEN, PER HOUR|0.00|2|1500.00"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Kind);
+        Driver& window = Open();
+        Pick("optType_0", "faja", "201B");
+        window.Type(each.Typed);
+        if (QString(each.Kind) == "doctor") // a fee that stands, typed over
+            window.ClickCell("grdTable", 0, 5);
+        ExpectMessage(belowZero);
+        window.Type("-1500\n");
+        EXPECT_EQ(CurrentCell(), std::pair(0, 5));
+        EXPECT_EQ(window.Focus(), "txtEntry");
+        EXPECT_EQ(window.Text("txtEntry"), each.Held);
+        EXPECT_EQ(window.Find<QLineEdit>("txtEntry").selectedText(), each.Held);
+        EXPECT_EQ(window.Row("grdTable", 0).value(5), each.Held);
+        window.Type("1500\n");
+        EXPECT_EQ(Line(0), each.Line);
+        EXPECT_EQ(window.Text("txtGross"), "1500.00");
+    }
+}
+
+// An amount typed below zero and left without Enter is refused by the save in the same words, at that amount, which
+// goes; the save then refuses the zero that stands.
+TEST_F(OlderReceivable, AnAmountBelowZeroLeftInItsCellIsRefusedBySaving)
+{
+    const base::Notice belowZero{"Quantity should be greater than Zero!", "Message"};
+    Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hd\n101\n\nmd\n101\n-1500");
+    window.Press(Qt::Key_Up);
+    ExpectRefusedSave(belowZero);
+    EXPECT_EQ(CurrentCell(), std::pair(1, 5));
+    EXPECT_EQ(window.Focus(), "txtEntry");
+    EXPECT_EQ(window.Text("txtEntry"), "");
+    EXPECT_EQ(Line(1), "MD|101|(PF) DR. ALMEDA, RICARDO||1|");
+    EXPECT_EQ(window.Text("txtGross"), "2500.00");
+    window.Screenshot("-amount-refused");
+    ExpectMessage(base::Notice{"Cannot save zero amount for the exam 101."});
+    window.Click("cmdSave");
+
+    window.ClickCell("grdTable", 1, 5);
+    window.Type("1500\n");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    EXPECT_THAT(Call("spKidney_Append_Charging", 1), HasText("|101|1500.00|1|"));
+}
+
 TEST_F(OlderReceivable, WhatStandsInTheEditorIsWhatIsPosted)
 {
     // A quantity typed over the one shown, and Save pressed at once.
@@ -402,25 +482,32 @@ TEST_F(OlderReceivable, OnePackageItemAloneIsASlipThatSaves)
     EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
 }
 
-// A discount typed here is refused for its want of a code; one that a package brings has a code, and is refused by the
-// save, at the line that holds it.
-TEST_F(OlderReceivable, ADiscountInAPackageIsRefusedBySaving)
+// This window posts a package typed as one line as that one row, and none of its items, so the discount among them is
+// not charged and the slip saves. A package picked is taken in item by item: its discount is a line of its own, which
+// the save refuses there, as it would refuse one typed with a code.
+TEST_F(OlderReceivable, APackageLineSavesWhateverItsItemsHoldButAPickedDiscountIsRefused)
 {
     AddDiscountToPackages(Db());
     Driver& window = Open();
+    Pick("optType_0", "faja", "201B");
+    window.Type("hp\nhd02\n\n");
+    EXPECT_EQ(Line(0), "HP|HD02|HEMO RE-USE PACKAGE|2520.00|1|2520.00");
+    ExpectMessage(base::Information("Record Saved!", "Message"));
+    window.Click("cmdSave");
+    EXPECT_EQ(Db().CallsOf("spKidney_Append_Charging").size(), 1);
+    EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("|HD02|2520.00|1|"));
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbKidneyCharges WHERE RefNum = 'C1009K' AND RevenueID = 'SM'"), 0);
+
+    Driver& again = Open();
     Pick("optType_0", "faja", "201B");
     ExpectDialog("frmListPackage", [](Driver& picker) {
         picker.ClickRow("mshflexPackage", "AP02");
         picker.Click("cmdOption1");
     });
-    window.Click("vkbtnHemoPckge");
-    const auto before = Db().Contents();
-    ExpectMessage(NoDiscountCharged);
-    window.Click("cmdPrint");
-    EXPECT_TRUE(Db().Contents() == before);
-    EXPECT_TRUE(window.IsOpen());
-    const QModelIndex current = window.Find<QTableView>("grdTable").currentIndex();
-    EXPECT_EQ(std::pair(current.row(), current.column()), std::pair(3, 0));
+    again.Click("vkbtnHemoPckge");
+    EXPECT_EQ(Line(3), "SM|901|PATIENT DISCOUNT|200.00|1|200.00");
+    ExpectRefusedSave({NoDiscountCharged}, "cmdPrint");
+    EXPECT_EQ(CurrentCell(), std::pair(3, 0));
 }
 
 // In intensive care, with medicines on C2001K and supplies on C2002K, of which some came back or are coming back; the
