@@ -19,7 +19,8 @@ public:
     // Priced for the admission, where the inventory prices by patient.
     std::optional<hospital::Drug> FindItem(const QString& location, const QString& code, const QString& idNum) const;
 
-    // Marks every stock-card row of the entry's item on its slip with the entry's package.
+    // Marks every stock-card row of the entry's item on its slip with the entry's package, as a posting does. What a
+    // row moves is told by its own kind, which this mark does not touch; a reversal marks no other row.
     void TagPackage(const hospital::StockCardEntry& entry);
 
 private:

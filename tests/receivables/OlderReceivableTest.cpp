@@ -39,6 +39,28 @@ protected:
         Window().Fill("txtSname", name + "\n");
     }
 
+    // The line of the patient's charges that shows the cell, cancelled in the charge window.
+    void CancelInTheChargeWindow(const core::Patient& patient, const QString& cell)
+    {
+        charging::frmCharge charges(nullptr, Session(), patient);
+        Driver window(charges);
+        window.Click("vkCommand1_3");
+        window.ClickRow("mshflexList", cell);
+        ExpectMessage("Are you sure you want to Cancel this Charge?", QMessageBox::Yes);
+        ExpectValidation(Nurse, "Entered by mistake");
+        window.Click("vkcmdOption_1");
+    }
+
+    // The whole of a package, through the Package button.
+    void PickPackage(Driver& window, const QString& package)
+    {
+        ExpectDialog("frmListPackage", [package](Driver& picker) {
+            picker.ClickRow("mshflexPackage", package);
+            picker.Click("cmdOption1");
+        });
+        window.Click("vkbtnHemoPckge");
+    }
+
     QString Line(int row) { return Window().Row("grdTable", row).join('|'); }
     // The grid's cell that the editor is on, as row and column.
     std::pair<int, int> CurrentCell()
@@ -500,11 +522,7 @@ TEST_F(OlderReceivable, APackageLineSavesWhateverItsItemsHoldButAPickedDiscountI
 
     Driver& again = Open();
     Pick("optType_0", "faja", "201B");
-    ExpectDialog("frmListPackage", [](Driver& picker) {
-        picker.ClickRow("mshflexPackage", "AP02");
-        picker.Click("cmdOption1");
-    });
-    again.Click("vkbtnHemoPckge");
+    PickPackage(again, "AP02");
     EXPECT_EQ(Line(3), "SM|901|PATIENT DISCOUNT|200.00|1|200.00");
     ExpectRefusedSave({NoDiscountCharged}, "cmdPrint");
     EXPECT_EQ(CurrentCell(), std::pair(3, 0));
@@ -559,13 +577,7 @@ TEST_F(OlderReceivable, ALineCancelledInTheChargeWindowMeanwhileIsRefusedAndNoth
 {
     std::optional<QMap<QString, QStringList>> afterTheChargeWindow;
     const auto cancelInTheChargeWindow = [&] {
-        charging::frmCharge charges(nullptr, Session(), SeniorInPatient);
-        Driver window(charges);
-        window.Click("vkCommand1_3");
-        window.ClickRow("mshflexList", "385.00");
-        ExpectMessage("Are you sure you want to Cancel this Charge?", QMessageBox::Yes);
-        ExpectValidation(Nurse, "Entered by mistake");
-        window.Click("vkcmdOption_1");
+        CancelInTheChargeWindow(SeniorInPatient, "385.00");
         afterTheChargeWindow = Db().Contents();
     };
     ExpectDialog("frmListReceivable", [&](Driver& list) {
@@ -600,22 +612,12 @@ TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindo
 {
     Driver& window = Open();
     Pick("optType_0", "faja", "201B");
-    ExpectDialog("frmListPackage", [](Driver& picker) {
-        picker.ClickRow("mshflexPackage", "AP01");
-        picker.Click("cmdOption1");
-    });
-    window.Click("vkbtnHemoPckge");
+    PickPackage(window, "AP01");
     ExpectMessage(base::Information("Record Saved!", "Message"));
     window.Click("cmdSave");
     const int dialyzers = OnHand(*this, "8001");
 
-    charging::frmCharge charges(nullptr, Session(), Fajardo);
-    Driver chargeWindow(charges);
-    chargeWindow.Click("vkCommand1_3");
-    chargeWindow.ClickRow("mshflexList", "1100.00");
-    ExpectMessage("Are you sure you want to Cancel this Charge?", QMessageBox::Yes);
-    ExpectValidation(Nurse, "Entered by mistake");
-    chargeWindow.Click("vkcmdOption_1");
+    CancelInTheChargeWindow(Fajardo, "1100.00");
     EXPECT_EQ(Standing("C1009K", "8001"), 0);
     EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
 }
