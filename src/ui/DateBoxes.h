@@ -65,6 +65,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
+extern template class Picker<QDateEdit>;
+extern template class Picker<QTimeEdit>;
+
 class DatePicker : public Picker<QDateEdit>
 {
 public:
