@@ -20,6 +20,58 @@ QLocale HospitalLocale()
     return {QLocale::English, QLocale::UnitedStates};
 }
 
+// Another application, the calendar or the menus: the focus goes away for a moment and comes back to where it was.
+bool IsForAMoment(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+}
+
+// A key held for others, or one that locks them: pressed or released alone, it types nothing.
+bool IsModifier(const QKeyEvent& key)
+{
+    switch (key.key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_ScrollLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Left and Right, with Shift or Ctrl too: to the part before or after the one in hand.
+std::optional<int> PartStep(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier))
+        return std::nullopt;
+    if (key.key() == Qt::Key_Left || key.key() == Qt::Key_Right)
+        return key.key() == Qt::Key_Left ? -1 : 1;
+    return std::nullopt;
+}
+
+// A key that works on the part in hand: moves from it, or steps its value.
+bool IsOnThePart(const QKeyEvent& key)
+{
+    return PartStep(key) || key.key() == Qt::Key_Up || key.key() == Qt::Key_Down || key.key() == Qt::Key_PageUp ||
+           key.key() == Qt::Key_PageDown;
+}
+
+// Puts that part in hand, selected: what is typed next begins there.
+void TakePart(QDateTimeEdit& picker, int part)
+{
+    picker.setCurrentSectionIndex(std::clamp(part, 0, picker.sectionCount() - 1));
+    picker.setSelectedSection(picker.currentSection());
+}
+
 // How a picker reads what is typed into it, and takes it.
 struct PickerRules
 {
@@ -35,7 +87,8 @@ struct PickerRules
 // when one is full and again on the separator typed after it, and puts an impossible day within its month. What is
 // typed stands once its last part is typed, or as the user goes on to anything else (another key, a click anywhere,
 // the focus leaving it); Esc takes it back. A key that no such value allows is refused with a message, and the picker
-// then holds what it held, selected, for the value to be typed anew.
+// then holds what it held, selected, for the value to be typed anew. A value that stands puts the first part in hand
+// for the next, as does a click that brings the focus; a modifier key alone changes nothing of what is being typed.
 class PickerKeys : public QObject
 {
 public:
@@ -44,6 +97,7 @@ public:
           m_elsewhere(*this)
     {
         picker.installEventFilter(this);
+        m_edit.installEventFilter(this);
         // A value set from elsewhere ends the typing, which was over the value before.
         connect(&picker, &QDateTimeEdit::dateTimeChanged, this, [this] { Forget(); });
     }
@@ -75,6 +129,12 @@ private:
 
     bool eventFilter(QObject* target, QEvent* event) override
     {
+        if (target == &m_edit) {
+            // The click lands on a part after the focus has put the first one in hand.
+            if (event->type() == QEvent::MouseButtonRelease && std::exchange(m_isClickArriving, false))
+                TakePart(m_picker, 0);
+            return false;
+        }
         if (target != &m_picker)
             return false;
         switch (event->type()) {
@@ -82,17 +142,22 @@ private:
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (std::exchange(m_keyToSwallow, 0) == key.key())
                 return true;
+            if (IsModifier(key))
+                return m_typing.has_value();
+            if (const auto step = PartStep(key)) {
+                TakePart(m_picker, m_picker.currentSectionIndex() + *step);
+                return true;
+            }
             return Take(key);
         }
-        case QEvent::FocusOut: {
-            // Another application, the calendar or the menus: the typing waits.
-            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                reason != Qt::MenuBarFocusReason)
+        case QEvent::FocusOut:
+            m_isClickArriving = false;
+            // The typing waits for a focus that comes back.
+            if (!IsForAMoment(static_cast<QFocusEvent*>(event)->reason()))
                 Finish();
             return false;
-        }
         case QEvent::FocusIn:
+            m_isClickArriving = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
             if (m_typing)
                 QTimer::singleShot(0, this, [this] {
                     if (m_typing && m_picker.hasFocus())
@@ -149,14 +214,14 @@ private:
     // Before any other key: true when the key is to go no further.
     bool EndBefore(QKeyEvent& key)
     {
-        if (IsTyping(key))
+        if (IsTyping(key) || IsModifier(key))
             return false;
         if (key.key() == Qt::Key_Escape) {
             const bool hasTyped = !m_typing->IsEmpty();
             EndTyping();
             if (!hasTyped)
                 return false;
-        } else if (Finish()) {
+        } else if (Finish(IsOnThePart(key))) {
             return false;
         }
         key.accept();
@@ -174,8 +239,9 @@ private:
             m_edit.setCursorPosition(m_typing->CaretStart());
     }
 
-    // False when what was typed is refused.
-    bool Finish()
+    // False when what was typed is refused. What stands puts the first part in hand, or the part being typed for a
+    // key that works on it.
+    bool Finish(bool keepsThePart = false)
     {
         if (!m_typing)
             return true;
@@ -184,14 +250,13 @@ private:
             return true;
         }
         const std::optional<QString> finished = m_typing->Finished();
-        const int part = m_typing->Current();
+        const int part = keepsThePart ? m_typing->Current() : 0;
         EndTyping();
         if (const auto refusal = finished ? m_rules.Take(*finished) : m_rules.Impossible) {
             Refuse(*refusal);
             return false;
         }
-        m_picker.setCurrentSectionIndex(part);
-        m_picker.setSelectedSection(m_picker.currentSection());
+        TakePart(m_picker, part);
         return true;
     }
 
@@ -222,6 +287,7 @@ private:
     Elsewhere m_elsewhere;
     std::optional<PickerTyping> m_typing;
     int m_keyToSwallow = 0; // the key whose override ended the typing with a refusal, or took it back
+    bool m_isClickArriving = false;
 };
 
 } // namespace
@@ -297,7 +363,24 @@ void TimeBox::SetTime(QTime time)
     setText(time.toString("HH:mm"));
 }
 
-DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
+template <class Edit>
+bool Picker<Edit>::focusNextPrevChild(bool next)
+{
+    return QWidget::focusNextPrevChild(next);
+}
+
+template <class Edit>
+void Picker<Edit>::focusInEvent(QFocusEvent* event)
+{
+    Edit::focusInEvent(event);
+    if (!IsForAMoment(event->reason()))
+        TakePart(*this, 0);
+}
+
+template class Picker<QDateEdit>;
+template class Picker<QTimeEdit>;
+
+DatePicker::DatePicker(QWidget* parent) : Picker(parent)
 {
     setLocale(HospitalLocale());
     setDisplayFormat("MM/dd/yyyy");
@@ -316,11 +399,16 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent)
         setDate(*date);
         return std::nullopt;
     };
-    new PickerKeys(
-        *this, {{{0, 2, 1, 12}, {3, 2, 1, 31}, {6, 4, 1, 9999, true}}, "/-.", isMonthsDay, {"Invalid date..."}, take});
+    new PickerKeys(*this, {.Parts = {{.Place = 0, .Width = 2, .Lowest = 1, .Highest = 12},
+                                     {.Place = 3, .Width = 2, .Lowest = 1, .Highest = 31},
+                                     {.Place = 6, .Width = 4, .Lowest = 1, .Highest = 9999, .TakesAllItsDigits = true}},
+                           .Separators = "/-.",
+                           .Check = isMonthsDay,
+                           .Impossible = {"Invalid date..."},
+                           .Take = take});
 }
 
-TimePicker::TimePicker(QWidget* parent) : QTimeEdit(parent)
+TimePicker::TimePicker(QWidget* parent) : Picker(parent)
 {
     setLocale(HospitalLocale());
     setDisplayFormat("hh:mm:ss AP");
@@ -331,11 +419,13 @@ TimePicker::TimePicker(QWidget* parent) : QTimeEdit(parent)
         setTime(*time);
         return std::nullopt;
     };
-    new PickerKeys(*this, {{{0, 2, 1, 12}, {3, 2, 0, 59}, {6, 2, 0, 59}, {9, 2, 0, 1, false, "AP"}},
-                           ": ",
-                           {},
-                           {"Invalid time..."},
-                           take});
+    new PickerKeys(*this, {.Parts = {{.Place = 0, .Width = 2, .Lowest = 1, .Highest = 12},
+                                     {.Place = 3, .Width = 2, .Lowest = 0, .Highest = 59},
+                                     {.Place = 6, .Width = 2, .Lowest = 0, .Highest = 59},
+                                     {.Place = 9, .Width = 2, .Letters = "AP"}},
+                           .Separators = ": ",
+                           .Impossible = {"Invalid time..."},
+                           .Take = take});
 }
 
 } // namespace ui

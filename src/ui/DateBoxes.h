@@ -51,15 +51,30 @@ public:
     void SetTime(QTime time);
 };
 
-// These two always hold a value. What is typed into them is taken part by part as people write it, with or without
-// the separators, or refused with a message where it is typed.
-class DatePicker : public QDateEdit
+// A box that always holds a date or a time. What is typed into it is taken part by part as people write it, with or
+// without the separators, or refused with a message where it is typed. However the focus arrives, the first part is
+// the one in hand; Left and Right go from part to part, and Tab and Shift+Tab leave the box, as they leave any other.
+template <class Edit>
+class Picker : public Edit
+{
+public:
+    using Edit::Edit;
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+extern template class Picker<QDateEdit>;
+extern template class Picker<QTimeEdit>;
+
+class DatePicker : public Picker<QDateEdit>
 {
 public:
     explicit DatePicker(QWidget* parent = nullptr);
 };
 
-class TimePicker : public QTimeEdit
+class TimePicker : public Picker<QTimeEdit>
 {
 public:
     explicit TimePicker(QWidget* parent = nullptr);

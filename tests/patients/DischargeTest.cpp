@@ -82,6 +82,19 @@ TEST_F(PatientDischarge, IsAllOrNothingHappensOnceAndMovesThePatientToThePreviou
     main.Click("mnuPrevious");
 }
 
+// Typed as a hand types it, Shift held for each colon and capital: the discharge is at the time typed.
+TEST_F(PatientDischarge, IsAtTheTimeTypedOnTheKeyboard)
+{
+    frmDischargeMenu held(nullptr, Session(), Soriano);
+    Driver window(held);
+    window.Press(Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(window.Focus(), "dtpDCR1");
+    window.Type("02:05:09 PM");
+    EXPECT_EQ(window.Text("dtpDCR1"), "02:05:09 PM");
+    Save(window, "Patient Successfully Discharged !");
+    EXPECT_EQ(Db().CallsOf("spDischargeHemoPatients").last().at(2), "03/12/2025 02:05:09 PM");
+}
+
 TEST_F(PatientDischarge, PendingRequestRefusesAndNoCloses)
 {
     frmDischargeMenu held(nullptr, Session(), {"100009", "306B", "LACSON, BENITO"});

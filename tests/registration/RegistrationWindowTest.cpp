@@ -257,6 +257,23 @@ TEST_F(RegistrationWindow, AnEditMovesTheRegistrationsAdmissionButNotItsVisit)
     }
 }
 
+// Tab leaves the admission date for its time, as from any other box, and what is typed there is the time.
+TEST_F(RegistrationWindow, TabGoesFromTheAdmissionDateToItsTime)
+{
+    frmRegistration window(nullptr, Session(), {Mode::Edit, Pena});
+    Driver form(window);
+    const QString date = form.Text("dtAdmDate");
+    form.Press(Qt::Key_D, Qt::AltModifier);
+    form.Type("\t");
+    EXPECT_EQ(form.Focus(), "txtTimeManual");
+    form.Type("2:5 PM");
+    EXPECT_EQ(form.Text("dtAdmDate") + ' ' + form.Text("txtTimeManual"), date + " 2:5 PM");
+    ExpectSaveQuestions();
+    ExpectMessage(Saved);
+    form.Click("vkCmdSave");
+    EXPECT_EQ(Admitted(Pena.IdNum), "03/12/2025 10:30:00 AM " + date + " 02:05:00 PM");
+}
+
 TEST_F(RegistrationWindow, PlanSwitchesTheAccountAndClearKeepsTheNumbers)
 {
     frmRegistration window(nullptr, Session(), {Mode::Edit, Pena});

@@ -146,6 +146,23 @@ TEST_F(ReportWindows, RangeIsTheDatesAsTheyAreTyped)
     EXPECT_EQ(Range(dialog), "12/01/2026 - 12/03/2027");
 }
 
+// Back from View by Shift+Tab, the end date is typed from its month, and Tab goes on as from any other box.
+TEST_F(ReportWindows, ADateReachedBackwardsIsTypedFromItsMonth)
+{
+    Driver& main = Start();
+    main.Click("mnuReportAudit");
+    Driver dialog(*RangeDialogs().first());
+    dialog.Type("1/5/2026\t12/29/2026\t");
+    EXPECT_EQ(dialog.Focus(), "cmdView");
+    dialog.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog.Focus(), "dtpEndDate");
+    dialog.Type("3/7/2026");
+    EXPECT_EQ(Range(dialog), "01/05/2026 - 03/07/2026");
+    ExpectReport(*this, "Audit Report",
+                 [](const QString& text) { EXPECT_THAT(text, HasText("From 01/05/2026 to 03/07/2026")); });
+    dialog.Press(Qt::Key_V, Qt::AltModifier);
+}
+
 TEST_F(ReportWindows, CensusChooserPrintsEachLayoutForTheRangeOfItsView)
 {
     Driver& main = Start();

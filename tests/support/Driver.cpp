@@ -33,6 +33,13 @@ int ColumnCaptioned(const QAbstractItemModel& model, const QString& caption)
     Stop("No column is captioned " + caption);
 }
 
+// On the unit's keyboards: a capital or one of these is typed with Shift held, pressed alone before it and released
+// after it.
+bool NeedsShift(QChar key)
+{
+    return key.isUpper() || QStringView(u"~!@#$%^&*()_+{}|:\"<>?").contains(key);
+}
+
 bool IsReachable(const QAction& item)
 {
     if (!item.isEnabled())
@@ -181,7 +188,8 @@ void Driver::Type(const QString& keys)
         if (key == '\n' || key == '\t')
             Press(key == '\n' ? Qt::Key_Return : Qt::Key_Tab);
         else
-            QTest::sendKeyEvent(QTest::Click, &Focused(), static_cast<Qt::Key>(key.toUpper().unicode()), key, {});
+            QTest::sendKeyEvent(QTest::Click, &Focused(), static_cast<Qt::Key>(key.toUpper().unicode()), key,
+                                NeedsShift(key) ? Qt::ShiftModifier : Qt::NoModifier);
     }
 }
 

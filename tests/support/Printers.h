@@ -26,6 +26,11 @@ inline void PrintTo(const QDate& date, std::ostream* out)
     PrintTo(date.toString(Qt::ISODate), out);
 }
 
+inline void PrintTo(const QTime& time, std::ostream* out)
+{
+    PrintTo(time.toString(Qt::ISODate), out);
+}
+
 inline std::ostream& operator<<(std::ostream& out, const QString& text)
 {
     return out << text.toStdString();

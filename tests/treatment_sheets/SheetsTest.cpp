@@ -149,7 +149,12 @@ TEST_F(HemodialysisSheet, UpdateKeepsTheDateAndAHiddenTextAndNothingReachesTheNe
         });
         sheet.Click("cmdSearch");
         sheet.Fill("txtPreDialysis_39", "7");
+        // Back from the box after it, the date is typed from its month.
         sheet.FocusOn("dtpDate_0");
+        sheet.Type("3/8/2025\t");
+        EXPECT_NE(sheet.Focus(), "dtpDate_0");
+        sheet.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(sheet.Focus(), "dtpDate_0");
         sheet.Type("3/9/2025");
         const auto before = Db().Contents();
         Db().FailAt("spKidney_SaveHemodialysisTreatMentRecord");

@@ -7,8 +7,10 @@
 #include "ui/Messages.h"
 #include "ui/PickDialog.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
@@ -152,7 +154,8 @@ TEST_F(Widgets, KeyFiltersAndMasks)
 
 // A date or a time is taken as people type it, with or without its separators, with parts of one digit and with
 // Backspace; one that cannot be is refused at the key that makes it so, and the picker holds what it held, selected,
-// for the next try. In the table "\b" is Backspace and "\x1b" Esc; a refusal gives its message, and the keys end there.
+// for the next try. In the table "\b" is Backspace, "\x1b" Esc and "⇧" Shift pressed and released alone, as
+// before a colon or a capital that the hand then does not type; a refusal gives its message, and the keys end there.
 TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
 {
     auto* date = Add<DatePicker>("dtpDate");
@@ -164,8 +167,8 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
         window.FocusOn("txtAfter");
         window.FocusOn(name);
         for (const QChar key : keys) {
-            if (key == u'\b' || key == u'\x1b')
-                window.Press(key == u'\b' ? Qt::Key_Backspace : Qt::Key_Escape);
+            if (key == u'\b' || key == u'\x1b' || key == u'⇧')
+                window.Press(key == u'\b' ? Qt::Key_Backspace : key == u'\x1b' ? Qt::Key_Escape : Qt::Key_Shift);
             else
                 window.Type(key);
         }
@@ -191,6 +194,8 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
         {"02/29/2024", {2024, 2, 29}},
         {"12/31\b\b30/2026", {2026, 12, 30}},
         {"1/\b\b12/1/2026", {2026, 12, 1}},
+        {"3⇧/7⇧2026", {2026, 3, 7}},
+        {"⇧12⇧302026", {2026, 12, 30}},
         {"12/30\t", {2025, 12, 30}},
         {"12/3\x1b", held},
         {"02/30", held, "Invalid date..."},
@@ -224,8 +229,10 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
         QTime Time;
         const char* Refusal = nullptr;
     } times[] = {
-        {"02:05:09 PM", {14, 5, 9}},        {"020509p", {14, 5, 9}}, {"2:5:9 p", {14, 5, 9}}, {"11:5 am", {11, 5}},
-        {"13", {10, 0}, "Invalid time..."},
+        {"02:05:09 PM", {14, 5, 9}},  {"020509p", {14, 5, 9}},
+        {"2:5:9 p", {14, 5, 9}},      {"11:5 am", {11, 5}},
+        {"1⇧2:05:09 PM", {12, 5, 9}}, {"1⇧2⇧05⇧09⇧P", {12, 5, 9}},
+        {"⇧11:5 AM", {11, 5}},        {"13", {10, 0}, "Invalid time..."},
     };
     for (const auto& row : times) {
         SCOPED_TRACE(row.Typed);
@@ -234,6 +241,110 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
         typeInto("dtpTime", row.Typed);
         EXPECT_EQ(time->time(), row.Time);
     }
+
+    // No key that is held for another, pressed alone, ends a part or begins one.
+    for (const Qt::Key modifier :
+         {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr, Qt::Key_CapsLock}) {
+        SCOPED_TRACE(QKeySequence(modifier).toString().toStdString());
+        time->setTime({10, 0});
+        typeInto("dtpTime", "1");
+        window.Press(modifier);
+        window.Type("2:5:");
+        window.Press(modifier);
+        window.Type("9 PM");
+        EXPECT_EQ(time->time(), QTime(12, 5, 9));
+        date->setDate(held);
+        typeInto("dtpDate", "1");
+        window.Press(modifier);
+        window.Type("2/30/2026");
+        EXPECT_EQ(date->date(), QDate(2026, 12, 30));
+    }
+}
+
+// However the focus arrives, the first key typed begins a new date at its month and a new time at its hour. Tab and
+// Shift+Tab leave the picker, as they leave any box; Left and Right go from part to part, and what is typed then
+// begins at the part gone to.
+TEST_F(Widgets, PickersAreTypedFromTheirFirstPartAndLeftByTab)
+{
+    Add<QLineEdit>("txtBefore");
+    auto* label = Add<QLabel>("lblDate");
+    label->setText("&Date");
+    auto* date = Add<DatePicker>("dtpDate");
+    label->setBuddy(date);
+    auto* time = Add<TimePicker>("dtpTime");
+    Add<QLineEdit>("txtAfter");
+    Driver window(m_dialog);
+    const QDate held(2025, 3, 12);
+    auto* const dateText = date->findChild<QLineEdit*>();
+    const auto clickTheYear = [&] {
+        const QPoint year(dateText->fontMetrics().horizontalAdvance("03/12/20") + 4, dateText->height() / 2);
+        QTest::mouseClick(dateText, Qt::LeftButton, {}, year);
+    };
+
+    const std::pair<const char*, std::function<void()>> arrivals[] = {
+        {"Tab", [&] { window.FocusOn("txtBefore"), window.Type("\t"); }},
+        {"Shift+Tab", [&] { window.FocusOn("dtpTime"), window.Press(Qt::Key_Backtab, Qt::ShiftModifier); }},
+        {"a click on the year", [&] { window.FocusOn("txtBefore"), clickTheYear(); }},
+        {"its access key", [&] { window.FocusOn("txtBefore"), window.Press(Qt::Key_D, Qt::AltModifier); }},
+        {"the program", [&] { window.FocusOn("txtBefore"), date->setFocus(Qt::OtherFocusReason); }},
+    };
+    for (const auto& [how, arrive] : arrivals) {
+        SCOPED_TRACE(how);
+        window.FocusOn("dtpDate");
+        window.Type("3/12/2025"); // which leaves the year the part in hand
+        arrive();
+        ASSERT_EQ(window.Focus(), "dtpDate");
+        window.Type("3/7/2026");
+        EXPECT_EQ(date->date(), QDate(2026, 3, 7));
+        window.Type("12/30/2026");
+        EXPECT_EQ(date->date(), QDate(2026, 12, 30)) << "a date typed after a whole one begins at the month again";
+    }
+    // Once in, a click chooses the part.
+    clickTheYear();
+    window.Type("2027\t");
+    EXPECT_EQ(date->date(), QDate(2027, 12, 30));
+
+    time->setTime({10, 0});
+    window.FocusOn("txtAfter");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    window.Type("2:5 PM");
+    EXPECT_EQ(time->time(), QTime(14, 5));
+
+    date->setDate(held);
+    time->setTime({10, 0});
+    window.FocusOn("dtpDate");
+    window.Type("\t");
+    EXPECT_EQ(window.Focus(), "dtpTime");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.Focus(), "dtpDate");
+    window.Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window.Focus(), "txtBefore");
+    window.FocusOn("dtpDate");
+    window.Type("4/2\t");
+    EXPECT_EQ(date->date(), QDate(2025, 4, 2));
+    EXPECT_EQ(window.Focus(), "dtpTime");
+    window.Type("2:5\t");
+    EXPECT_EQ(time->time(), QTime(2, 5));
+    EXPECT_EQ(window.Focus(), "txtAfter");
+
+    date->setDate(held);
+    window.FocusOn("dtpDate");
+    window.Press(Qt::Key_Right);
+    window.Type("9");
+    window.Press(Qt::Key_Right);
+    window.Press(Qt::Key_Right);
+    window.Type("2026");
+    EXPECT_EQ(date->date(), QDate(2026, 3, 9));
+    window.Press(Qt::Key_Right);
+    window.Press(Qt::Key_Right);
+    window.Press(Qt::Key_Left);
+    window.Type("15\t");
+    EXPECT_EQ(date->date(), QDate(2026, 3, 15)) << "the whole date put the month in hand";
+    EXPECT_EQ(window.Focus(), "dtpTime");
+    window.Press(Qt::Key_Left);
+    window.Type("11\t");
+    EXPECT_EQ(time->time(), QTime(11, 5)) << "Left on the first part stays there";
+    m_dialog.hide();
 }
 
 TEST_F(Widgets, SortingAListKeepsTheSameRowCurrent)
