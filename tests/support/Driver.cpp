@@ -185,11 +185,17 @@ void Driver::Choose(const QString& name, const QString& text)
 void Driver::Type(const QString& keys)
 {
     for (const QChar key : keys) {
-        if (key == '\n' || key == '\t')
+        if (key == '\n' || key == '\t') {
             Press(key == '\n' ? Qt::Key_Return : Qt::Key_Tab);
-        else
-            QTest::sendKeyEvent(QTest::Click, &Focused(), static_cast<Qt::Key>(key.toUpper().unicode()), key,
-                                NeedsShift(key) ? Qt::ShiftModifier : Qt::NoModifier);
+            continue;
+        }
+        const bool shifted = NeedsShift(key);
+        if (shifted)
+            QTest::sendKeyEvent(QTest::Press, &Focused(), Qt::Key_Shift, QString(), Qt::ShiftModifier);
+        QTest::sendKeyEvent(QTest::Click, &Focused(), static_cast<Qt::Key>(key.toUpper().unicode()), key,
+                            shifted ? Qt::ShiftModifier : Qt::NoModifier);
+        if (shifted)
+            QTest::sendKeyEvent(QTest::Release, &Focused(), Qt::Key_Shift, QString(), Qt::NoModifier);
     }
 }
 
