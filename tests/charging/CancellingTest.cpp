@@ -97,6 +97,7 @@ protected:
         Driver& window = Open(HmoMember);
         window.Click("vkCommand1_3");
         window.Choose("SSTab1", "Pac&kage Charges");
+        window.Screenshot("-packages");
         std::map<QString, QString> listed;
         const QStringList amounts = window.Column("mshflexPackage", "Amount");
         const QStringList packages = window.Column("mshflexPackage", "Package ID.");
