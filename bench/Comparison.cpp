@@ -2,12 +2,9 @@
 
 #include "base/Error.h"
 
-#include <QElapsedTimer>
-
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <ctime>
 
 namespace bench {
 namespace {
@@ -78,14 +75,22 @@ private:
 
 } // namespace
 
+Stopwatch::Stopwatch() : m_processor(std::clock())
+{
+    m_watch.start();
+}
+
+Cost Stopwatch::Elapsed() const
+{
+    return {static_cast<double>(m_watch.nsecsElapsed()) / 1e6,
+            1000.0 * static_cast<double>(std::clock() - m_processor) / CLOCKS_PER_SEC};
+}
+
 Cost Time(const std::function<void()>& work)
 {
-    const std::clock_t processor = std::clock();
-    QElapsedTimer watch;
-    watch.start();
+    const Stopwatch watch;
     work();
-    return {static_cast<double>(watch.nsecsElapsed()) / 1e6,
-            1000.0 * static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC};
+    return watch.Elapsed();
 }
 
 void Require(bool condition, const char* expectation)

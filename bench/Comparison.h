@@ -1,8 +1,10 @@
 // A piece of work and what it is measured against. The two take turns, so a busy moment of the machine hits both.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QString>
 
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -31,6 +33,19 @@ struct Comparison
     double MemoryTarget = 0;
     int ExpectedCommits = -1;             // none expected of the work when -1
     std::function<QString()> Detail = {}; // a line more, under the medians
+};
+
+// The time and the processor's time since it was started.
+class Stopwatch
+{
+public:
+    Stopwatch();
+
+    Cost Elapsed() const;
+
+private:
+    QElapsedTimer m_watch;
+    std::clock_t m_processor;
 };
 
 Cost Time(const std::function<void()>& work);

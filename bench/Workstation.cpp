@@ -17,6 +17,7 @@
 #include "receivables/frmPostReceivable.h"
 #include "registration/PatientMaster.h"
 #include "reports/frmLedger.h"
+#include "requests/ExamList.h"
 #include "requests/RequestLogPage.h"
 #include "requests/RequestPoster.h"
 #include "requests/SendRequestsPage.h"
@@ -214,17 +215,28 @@ assessment::Assessment TwentyAssessedLines()
     return assessed;
 }
 
-// Chooses the first item of a pick list that the assessment's stock step shows, as a clerk's Enter would.
-class PickFirst : public QObject
+// Answers a dialog of that name once it is shown, as long as it is installed.
+class WhenShown : public QObject
 {
+public:
+    WhenShown(const char* name, std::function<void(QWidget& dialog)> answer) : m_name(name), m_answer(std::move(answer))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WhenShown() override { qApp->removeEventFilter(this); }
+
+private:
     bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && target->objectName() == "frmListDrugs") {
+        if (event->type() == QEvent::Show && target->objectName() == m_name) {
             auto* dialog = static_cast<QWidget*>(target);
-            QTimer::singleShot(0, dialog, [dialog] { QTest::keyClick(dialog->focusWidget(), Qt::Key_Return); });
+            QTimer::singleShot(0, dialog, [this, dialog] { m_answer(*dialog); });
         }
         return false;
     }
+
+    QString m_name;
+    std::function<void(QWidget& dialog)> m_answer;
 };
 
 } // namespace
@@ -781,6 +793,39 @@ Cost Workstation::OpenRequestTab()
         [&] { Show(page.emplace(nullptr, m_program->Session(), m_program->Navigator(), Magsino())); });
 }
 
+// The heart station's picker, opened from a fresh request tab: its exams are read as it first opens. From the key to
+// the painted picker; the picker is closed then, and its closing is not counted.
+Cost Workstation::OpenExamPicker()
+{
+    requests::SendRequestsPage page(nullptr, m_program->Session(), m_program->Navigator(), Magsino());
+    Show(page);
+    auto* others = Find<requests::ExamList>(page, "lstListOthers");
+    const QList<QListWidgetItem*> heartStation = others->findItems("HEART STATION", Qt::MatchStartsWith);
+    Require(heartStation.size() == 1, "the heart station is listed");
+    others->setFocus();
+    others->setCurrentItem(heartStation.first());
+    std::optional<Stopwatch> watch;
+    Cost opened;
+    int listed = 0;
+    const WhenShown closeWhenPainted("frmHeart", [&](QWidget& picker) {
+        while (!picker.windowHandle()->isExposed())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        Settle();
+        opened = watch->Elapsed();
+        listed = Find<requests::ExamList>(picker, "lstListHS")->count();
+        Find<QAbstractButton>(picker, "cmdExit")->click();
+    });
+    Settle();
+    const Cost whole = m_db.Measure([&] {
+        watch.emplace();
+        QTest::keyClick(others, Qt::Key_Return);
+        Settle();
+    });
+    Require(listed >= 2, "the picker lists the heart station's exams");
+    opened.Statements = whole.Statements;
+    return opened;
+}
+
 Cost Workstation::LoadRequestLog()
 {
     requests::RequestLogPage page(nullptr, m_program->Session(), Magsino());
@@ -847,13 +892,13 @@ Cost Workstation::AssessLine(const char* keys)
     auto* doctor = Find<QLineEdit>(window, "txtDoctorID");
     doctor->setText("101");
     QTest::keyClick(doctor, Qt::Key_Return);
-    PickFirst pickFirst;
-    qApp->installEventFilter(&pickFirst);
+    // Chooses the first item of a pick list that the stock step shows, as a clerk's Enter would.
+    const WhenShown pickFirst("frmListDrugs",
+                              [](QWidget& list) { QTest::keyClick(list.focusWidget(), Qt::Key_Return); });
     const Cost cost = MeasureOnScreen([&] {
         for (const char key : std::string_view(keys))
             QTest::keyClick(Find<QLineEdit>(window, "txtEntry"), key);
     });
-    qApp->removeEventFilter(&pickFirst);
     Require(Find<QLineEdit>(window, "txtGross")->text() != "0.00", "the line is priced");
     return cost;
 }

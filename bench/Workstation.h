@@ -91,8 +91,9 @@ public:
     // The patient's ledger, with the papers to print.
     Cost OpenLedger();
 
-    // The chart's exam requests.
+    // The chart's exam requests: the tab with its four lists, and a picker's first opening.
     Cost OpenRequestTab();
+    Cost OpenExamPicker();
     Cost LoadRequestLog();
     // Twenty orders sent, and then their laboratory form written, without the window.
     Cost SaveRequests();

@@ -1,4 +1,4 @@
--- Each of the unit's slips of a period, day by day, with its billed amount by kind as the monthly report sorts them.
+-- Each of the unit's slips of a period, day by day, with its billed amounts by kind as vwChargeKinds sorts them.
 USE BILLING;
 GO
 
@@ -16,12 +16,8 @@ BEGIN
         SUM(c.BilledAmount) AS Total
     FROM (
         SELECT v.TransDate, CAST(v.TransDate AS date) AS PostedOn, v.RefNum, v.HospNum, v.IdNum, v.PatientType,
-            v.BilledAmount,
-            CASE WHEN v.RevenueID IN (k.RevenueID, k.HemoPackageId) THEN 'T' WHEN r.StockCardRevenueID = 'PH' THEN 'M'
-                WHEN r.StockCardRevenueID = 'CS' THEN 'S' WHEN v.RevenueID = 'LB' THEN 'L' ELSE 'X' END AS Kind
-        FROM BILLING..vwPatientCharges AS v
-        CROSS JOIN HEMODIALYSIS..tbKidneySettings AS k
-        LEFT JOIN BUILD_FILE..tbCoRevenueCode AS r ON r.RevenueID = v.RevenueID
+            v.BilledAmount, v.Kind
+        FROM BILLING..vwChargeKinds AS v
         WHERE v.TransDate >= @StartDate AND v.TransDate < DATEADD(day, 1, @EndDate) AND v.IsCovered = 0
             AND v.RefNum LIKE CONCAT('%', @ChargeSlipSuffix)
     ) AS c

@@ -1,5 +1,5 @@
 -- One row for each patient who was charged in a period on the unit's own slips: the treatments given and the billed
--- amounts by kind. The patients are chosen as in Report_Audit. The daily transaction report sorts the same amounts in the same way, slip by slip.
+-- amounts by kind, as vwChargeKinds sorts them. The patients are chosen as in Report_Audit.
 USE BILLING;
 GO
 
@@ -17,12 +17,8 @@ BEGIN
         SUM(CASE WHEN c.Kind = 'X' THEN c.BilledAmount ELSE 0 END) AS Others,
         SUM(c.BilledAmount) AS Total
     FROM (
-        SELECT v.HospNum, v.IdNum, v.PatientType, v.BilledAmount,
-            CASE WHEN v.RevenueID IN (k.RevenueID, k.HemoPackageId) THEN 'T' WHEN r.StockCardRevenueID = 'PH' THEN 'M'
-                WHEN r.StockCardRevenueID = 'CS' THEN 'S' WHEN v.RevenueID = 'LB' THEN 'L' ELSE 'X' END AS Kind
-        FROM BILLING..vwPatientCharges AS v
-        CROSS JOIN HEMODIALYSIS..tbKidneySettings AS k
-        LEFT JOIN BUILD_FILE..tbCoRevenueCode AS r ON r.RevenueID = v.RevenueID
+        SELECT v.HospNum, v.IdNum, v.PatientType, v.BilledAmount, v.Kind
+        FROM BILLING..vwChargeKinds AS v
         WHERE v.TransDate >= @StartDate AND v.TransDate < DATEADD(day, 1, @EndDate) AND v.IsCovered = 0
             AND v.RefNum LIKE CONCAT('%', @ChargeSlipSuffix)
     ) AS c

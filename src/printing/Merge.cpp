@@ -344,8 +344,12 @@ private:
             const QVariant value = Evaluate(expression.section('=', 0, 0).trimmed());
             return SameName(base::ValueText(value).trimmed(), expression.section('=', 1).trimmed());
         }
-        if (expression.startsWith("count "))
-            return int(RowsInScope(expression.section(' ', 1)).size());
+        if (expression.startsWith("count ")) {
+            const QString counted = expression.section(' ', 1);
+            if (const Template::Group* group = FindNamed(m_data.Groups, counted))
+                return int(GroupsOf(*group).size());
+            return int(RowsInScope(counted).size());
+        }
         if (expression.startsWith("sum "))
             return Sum(expression.section(' ', 1));
         // A column may have a point in its name ("Trans. Date"): only a source's name before the point names a source.

@@ -1,9 +1,12 @@
 #include "requests/ExamList.h"
 
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRawFont>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -55,6 +58,105 @@ public:
     bool operator<(const QListWidgetItem& other) const override { return EntryOf(*this) < EntryOf(other); }
 };
 
+// Texts laid out once, when first painted, and drawn from there afterwards: a list is painted whole as it is shown,
+// again as it takes the focus, and where a dialog over it closes, and the style would lay every text out anew each
+// time, twice over. A line of one font's own glyphs is set glyph by glyph, as a row of a picker's fixed-pitch lines is:
+// nothing in it needs shaping.
+class LaidOutTexts
+{
+public:
+    // Within the room, centred on its height; a wrapped text on as many lines as the room's width needs.
+    void Draw(QPainter* painter, const QRect& room, Qt::Alignment alignment, const QString& text, bool wraps) const
+    {
+        const QString key = wraps ? text + '\n' + QString::number(room.width()) : text;
+        auto laidOut = m_texts.find(key);
+        if (laidOut == m_texts.end())
+            laidOut = m_texts.insert(key, LayOut(painter->font(), text, wraps ? room.width() : -1));
+        const QSizeF size = laidOut->Size;
+        const double left = alignment & Qt::AlignRight ? room.right() + 1 - size.width() : room.left();
+        const QPointF topLeft(left, room.top() + (room.height() - size.height()) / 2);
+        if (laidOut->Glyphs)
+            painter->drawGlyphRun(topLeft + QPointF(0, laidOut->Glyphs->rawFont().ascent()), *laidOut->Glyphs);
+        else
+            painter->drawStaticText(topLeft, laidOut->Text);
+    }
+
+    void Clear() { m_texts.clear(); }
+
+private:
+    struct Text
+    {
+        QSizeF Size;
+        std::optional<QGlyphRun> Glyphs;
+        QStaticText Text;
+    };
+
+    Text LayOut(const QFont& font, const QString& text, int width) const
+    {
+        if (width < 0) {
+            if (!m_font || m_font->first != font)
+                m_font.emplace(font, QRawFont::fromFont(font));
+            const QRawFont& raw = m_font->second;
+            const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+            if (raw.isValid() && !glyphs.contains(0)) {
+                QList<QPointF> positions;
+                double x = 0;
+                for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs)) {
+                    positions.append({x, 0});
+                    x += advance.x();
+                }
+                QGlyphRun run;
+                run.setRawFont(raw);
+                run.setGlyphIndexes(glyphs);
+                run.setPositions(positions);
+                return {QSizeF(x, raw.ascent() + raw.descent()), run, {}};
+            }
+        }
+        QStaticText laidOut(text);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        if (width >= 0) {
+            // As the style wraps a row's text.
+            QTextOption wrapping(Qt::AlignLeft);
+            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            laidOut.setTextOption(wrapping);
+            laidOut.setTextWidth(width);
+        }
+        laidOut.prepare(QTransform(), font);
+        return {laidOut.size(), std::nullopt, laidOut};
+    }
+
+    mutable QHash<QString, Text> m_texts;
+    mutable std::optional<std::pair<QFont, QRawFont>> m_font;
+};
+
+QPen TextPen(const QStyleOptionViewItem& row)
+{
+    const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : row.state & QStyle::State_Active   ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    return row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+}
+
+// The style paints the row, its check box and its focus, as with its own text; the text comes from those laid out.
+void PaintRow(QPainter* painter, QStyleOptionViewItem row, const LaidOutTexts& texts)
+{
+    const QString text = row.text;
+    // A blank in the same font leaves the style's layout of the row as it is with the text.
+    row.text = QStringLiteral(" ");
+    const QWidget* list = row.widget;
+    QStyle* style = list->style();
+    style->drawControl(QStyle::CE_ItemViewItem, &row, painter, list);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &row, list).adjusted(margin, 0, -margin, 0);
+    painter->save();
+    painter->setClipRect(room);
+    painter->setFont(row.font);
+    painter->setPen(TextPen(row));
+    texts.Draw(painter, room, Qt::AlignLeft, text, row.features & QStyleOptionViewItem::WrapText);
+    painter->restore();
+}
+
 // An exam's name in the room that its code leaves, on as many lines as it needs, and the code right-aligned beside it.
 class NameAndCode : public QStyledItemDelegate
 {
@@ -66,27 +168,31 @@ public:
         QAbstractItemModel* rows = list->model();
         for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(rows, changed, this, [this] { m_measures.reset(); });
-        connect(rows, &QAbstractItemModel::modelReset, this, [this] { m_measures.reset(); });
+        connect(rows, &QAbstractItemModel::modelReset, this, [this] {
+            m_measures.reset();
+            m_texts.Clear();
+        });
         connect(rows, &QAbstractItemModel::dataChanged, this, [this] { m_measures.reset(); });
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem name = option;
+        initStyleOption(&name, index);
         name.rect.setRight(option.rect.right() - Measured(option).CodeRoom);
-        QStyledItemDelegate::paint(painter, name, index);
+        PaintRow(painter, name, m_texts);
         if (!m_withCodes)
             return;
         // The code's cell is the list's own background, or the row's selection: a second pass through the style for it
         // would cost as much again as the row.
         const QRect code = option.rect.adjusted(name.rect.width(), 0, 0, 0);
-        const bool isSelected = option.state & QStyle::State_Selected;
-        if (isSelected)
+        if (option.state & QStyle::State_Selected)
             painter->fillRect(code, option.palette.brush(QPalette::Highlight));
         painter->save();
-        painter->setPen(option.palette.color(isSelected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(code.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight | Qt::AlignVCenter,
-                          index.data(CodeRole).toString().trimmed());
+        painter->setFont(name.font);
+        painter->setPen(TextPen(name));
+        m_texts.Draw(painter, code.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight,
+                     index.data(CodeRole).toString().trimmed(), false);
         painter->restore();
     }
 
@@ -155,6 +261,27 @@ private:
     QListView* m_list;
     bool m_withCodes;
     mutable std::optional<Measures> m_measures;
+    LaidOutTexts m_texts;
+};
+
+// An entry's line as a picker shows it, in the list's fixed-pitch font.
+class EntryLine : public QStyledItemDelegate
+{
+public:
+    explicit EntryLine(QListView* list) : QStyledItemDelegate(list)
+    {
+        connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { m_texts.Clear(); });
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem row = option;
+        initStyleOption(&row, index);
+        PaintRow(painter, row, m_texts);
+    }
+
+private:
+    LaidOutTexts m_texts;
 };
 
 } // namespace
@@ -164,6 +291,7 @@ ExamList::ExamList(QWidget* parent) : QListWidget(parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setSortingEnabled(true);
     setUniformItemSizes(true);
+    setItemDelegate(new EntryLine(this));
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (!m_isFilling)
             emit Toggled(ExamOf(*item), EntryOf(*item), item->checkState() == Qt::Checked);

@@ -170,6 +170,24 @@ TEST_F(RangeReports, ReportsOfMoneyAgreeWithEachOther)
                       HasText("Subtotal | 1,800.00\nTotal | 2,600.00")));
 }
 
+// Bautista's supplies were charged on the 11th and a needle taken off the bill on the 12th: the slip is listed on both
+// days, and counted once.
+TEST_F(RangeReports, DailyReportCountsASlipOnceOnEveryDayThatListsIt)
+{
+    Db().Execute("UPDATE INVENTORY..tbInvStockCard SET TransDate = ? WHERE RefNum = 'C2002K' AND Quantity < 0",
+                 {QDateTime(QDate(2025, 3, 12), QTime(9, 0))});
+    EXPECT_THAT(
+        Printed({Type::DailyTransaction}),
+        AllOf(HasText("03/11/2025\nC2001K | BAUTISTA, RODEL LUNA | 20002 | I | 0.00 | 725.00 | 0.00 | 0.00 | "
+                      "0.00 | 725.00\nC2002K | BAUTISTA, RODEL LUNA | 20002 | I | 0.00 | 0.00 | 1,070.00 | 0.00 | "
+                      "0.00 | 1,070.00\n"),
+              HasText("03/12/2025\nC2002K | BAUTISTA, RODEL LUNA | 20002 | I | 0.00 | 0.00 | -50.00 | 0.00 | "
+                      "0.00 | -50.00\nC1006K"),
+              HasText("Total | 24,800.00 | 3,175.00 | 1,370.00 | 735.00 | 4,395.00 | 34,475.00\nSlips | 12")));
+    EXPECT_THAT(Printed({Type::DailyTransaction}, {QDate(2025, 3, 11), QDate(2025, 3, 12)}),
+                HasText("Total | 11,050.00 | 905.00 | 1,370.00 | 385.00 | 800.00 | 14,510.00\nSlips | 6"));
+}
+
 // The procedures behind the reports, run bare on the sample month: each total is the same sum of the same view.
 TEST_F(RangeReports, ProceduresOfTheReportsAddUpToTheSameRows)
 {
@@ -347,12 +365,18 @@ TEST_F(RangeReports, LedgerAndCertificateArePrintedForOnePerson)
     EXPECT_THAT(Printed({.ReportType = Type::PatientLedger, .WhatReport = "E", .WhatIDnum = "100001"},
                         {QDate(2025, 3, 1), QDate(2025, 3, 10)}),
                 AllOf(HasText("This is to certify that DELA CRUZ, JUAN SANTOS, hospital no. 100001, has undergone 1 "
-                              "hemodialysis treatments at the Kidney Service from 03/01/2025 to 03/10/2025."),
+                              "hemodialysis treatment at the Kidney Service from 03/01/2025 to 03/10/2025."),
                       HasText("# | Date | Admission No.\n1 | 03/09/2025 | 301B\nNotes\n"
                               "On maintenance hemodialysis three times a week. Fit to travel; the patient's next unit"),
                       HasText("Attending Nephrologist | Head Nurse")));
     EXPECT_THAT(Printed({.ReportType = Type::PatientLedger, .WhatReport = "E", .WhatIDnum = "100006"}),
-                AllOf(HasText("has undergone 2 hemodialysis treatments"), Not(HasText("Notes"))));
+                AllOf(HasText("has undergone 2 hemodialysis treatments at"), Not(HasText("Notes"))));
+    EXPECT_THAT(Printed({.ReportType = Type::PatientLedger, .WhatReport = "E", .WhatIDnum = "100001"},
+                        {QDate(2025, 3, 10), QDate(2025, 3, 10)}),
+                AllOf(HasText("has undergone 0 hemodialysis treatments at"), Not(HasText("Treatment dates"))));
+    EXPECT_THAT(Printed({.ReportType = Type::PatientLedger, .WhatReport = "D", .WhatIDnum = "100001"},
+                        {QDate(2025, 3, 9), QDate(2025, 3, 9)}),
+                HasText("Visit 301B: 1 treatment\n"));
 }
 
 TEST_F(RangeReports, CompleteStatementHasTheHospitalBillAndTheDoctorsFees)

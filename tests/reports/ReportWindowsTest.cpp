@@ -362,7 +362,7 @@ TEST_F(Ledger, TheCertificateCountsTheTreatmentsWhoseSheetsWereWritten)
         SetRange(dialog, QDate(2025, 2, 10), QDate(2025, 3, 12));
         ExpectReport(*this, "Hemo Patient Certificate", [](const QString& text) {
             EXPECT_THAT(text, AllOf(HasText("DELA CRUZ, JUAN SANTOS, hospital no. 100001, has undergone 1 "
-                                            "hemodialysis treatments"),
+                                            "hemodialysis treatment at"),
                                     HasText("# | Date | Admission No.\n1 | 03/09/2025 | 301B\nNotes\n")));
         });
         dialog.Click("cmdView");
