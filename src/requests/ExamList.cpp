@@ -327,6 +327,36 @@ void ExamList::FitRows()
         setUniformItemSizes(!static_cast<const NameAndCode*>(itemDelegate())->WrapsAName());
 }
 
+void ExamList::RepaintCurrentRowFor(const std::function<void()>& handling)
+{
+    QWidget& rows = *viewport();
+    const bool wasBlocked = rows.testAttribute(Qt::WA_UpdatesDisabled);
+    rows.setAttribute(Qt::WA_UpdatesDisabled, true);
+    handling();
+    rows.setAttribute(Qt::WA_UpdatesDisabled, wasBlocked);
+    if (QListWidgetItem* current = currentItem())
+        rows.update(visualItemRect(current));
+}
+
+void ExamList::focusInEvent(QFocusEvent* event)
+{
+    RepaintCurrentRowFor([&] { QListWidget::focusInEvent(event); });
+}
+
+void ExamList::focusOutEvent(QFocusEvent* event)
+{
+    RepaintCurrentRowFor([&] { QListWidget::focusOutEvent(event); });
+}
+
+bool ExamList::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::WindowActivate && event->type() != QEvent::WindowDeactivate)
+        return QListWidget::viewportEvent(event);
+    bool handled = false;
+    RepaintCurrentRowFor([&] { handled = QListWidget::viewportEvent(event); });
+    return handled;
+}
+
 void ExamList::keyPressEvent(QKeyEvent* event)
 {
     QListWidgetItem* item = currentItem();

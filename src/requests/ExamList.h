@@ -7,6 +7,8 @@
 
 #include <QListWidget>
 
+#include <functional>
+
 namespace requests {
 
 class ExamList : public QListWidget
@@ -39,8 +41,16 @@ protected:
     // Enter ticks and unticks as Space does.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The palette is the same in an active window and in another, so the focus coming or going, or the window's
+    // activation, changes only the current row's frame: that row alone is painted again, not every row in sight.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    // Runs the list's own handling of a focus or activation change, and paints the current row alone again.
+    void RepaintCurrentRowFor(const std::function<void()>& handling);
+
     void AddEntry(const Exam& exam, const QString& text, const QString& shown);
     void FitRows();
 
