@@ -206,10 +206,29 @@ void Driver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     const QString text = key < 0x80 && typesItsLetter ? QString(QChar(key).toLower())
                          : key == Qt::Key_Return      ? "\r"
                                                       : "";
+    // As a keyboard does, each modifier is pressed alone before the key and let go after it, wherever the focus is
+    // then.
+    static constexpr std::array held{std::pair(Qt::ShiftModifier, Qt::Key_Shift),
+                                     std::pair(Qt::ControlModifier, Qt::Key_Control),
+                                     std::pair(Qt::AltModifier, Qt::Key_Alt)};
+    Qt::KeyboardModifiers down;
+    for (const auto& [modifier, modifierKey] : held) {
+        if (modifiers & modifier) {
+            down |= modifier;
+            QTest::simulateEvent(&Focused(), true, modifierKey, down, QString(), false);
+        }
+    }
     const QPointer<QWidget> control = &Focused();
     QTest::simulateEvent(control, true, key, modifiers, text, false);
     if (control)
         QTest::simulateEvent(control, false, key, modifiers, text, false);
+    for (const auto& [modifier, modifierKey] : held) {
+        if (modifiers & modifier) {
+            down &= ~modifier;
+            if (QWidget* focused = QApplication::focusWidget())
+                QTest::simulateEvent(focused, false, modifierKey, down, QString(), false);
+        }
+    }
 
     // An access key presses its button for a moment before the click.
     if (modifiers == Qt::AltModifier) {
