@@ -243,6 +243,18 @@ const Save Saves[] = {
      // The blood count: what stands of it is read in the charge record.
      .Type = [](Driver& list) { list.ClickRow("grdCharges", "301"); },
      .Button = "cmdCancel"},
+    {.Name = "OlderReceivablePackageCancellation",
+     .Open =
+         [](Unit& unit, const Answer& work) {
+             unit.ExpectDialog("frmListReceivable", work);
+             receivables::ShowListReceivable(
+                 nullptr, unit.Session(),
+                 {.Patient = {.HospNum = "100007", .IdNum = "304B", .RoomID = "OPD", .RoomClassID = "A"},
+                  .ChosenType = core::PatientType::Out});
+         },
+     // Abad's package line: its services and its stock go back with it.
+     .Type = [](Driver& list) { list.ClickRow("grdCharges", "HD01"); },
+     .Button = "cmdCancel"},
     {.Name = "Discharge",
      .Open = [](Unit& unit, const Answer& work) { unit.OpenFor("305B", "lblDischarge", "frmDischargeMenu", work); },
      .Type =
