@@ -2,15 +2,12 @@
 
 #include "base/Numbers.h"
 
+#include <algorithm>
+
 namespace requests {
 namespace {
 
 constexpr int NameWidth = 45;
-
-QString Padded(const QString& code, int width)
-{
-    return code.length() < width ? QString(width - code.length(), ' ') + code : code;
-}
 
 } // namespace
 
@@ -22,17 +19,30 @@ QString ListName(const QString& description)
 
 QString EntryText(const Exam& exam)
 {
-    const QString name = ListName(exam.Name);
-    const int used = static_cast<int>(name.trimmed().length());
-    const QString gap(std::max(0, NameWidth - used) + 5, ' ');
-    QString department;
+    // Written into one string: a picker's list makes hundreds of them as it opens.
+    QString line = ListName(exam.Name);
+    const auto pad = [&line](qsizetype width, qsizetype used) {
+        line.resize(line.size() + std::max<qsizetype>(0, width - used), ' ');
+    };
+    pad(NameWidth, QStringView(line).trimmed().size());
+    line.resize(line.size() + 5, ' ');
     if (exam.Department == Laboratory) {
-        const QString section = exam.Section.trimmed();
-        department = QString(Laboratory) + (section.length() < 3 ? section.leftJustified(3) : exam.Section);
+        const QStringView section = QStringView(exam.Section).trimmed();
+        line += Laboratory;
+        if (section.size() < 3) {
+            line += section;
+            pad(3, section.size());
+        } else {
+            line += exam.Section;
+        }
     } else {
-        department = exam.Department.left(2).leftJustified(2) + ' ';
+        const QStringView department = QStringView(exam.Department).left(2);
+        line += department;
+        pad(2, department.size());
+        line += ' ';
     }
-    return name + gap + department + Padded(exam.Code, 4);
+    pad(4, exam.Code.size());
+    return line += exam.Code;
 }
 
 QString AmountText(std::optional<double> amount)

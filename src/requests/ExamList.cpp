@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QStaticText>
@@ -15,19 +16,6 @@
 
 namespace requests {
 namespace {
-
-enum Role { DepartmentRole = Qt::UserRole, CodeRole, SectionRole, NameRole, EntryRole };
-
-Exam ExamOf(const QListWidgetItem& item)
-{
-    return {item.data(DepartmentRole).toString(), item.data(CodeRole).toString(), item.data(SectionRole).toString(),
-            item.data(NameRole).toString()};
-}
-
-QString EntryOf(const QListWidgetItem& item)
-{
-    return item.data(EntryRole).toString();
-}
 
 // A view's columns by name, each found once, when a row first asks for it: a long view would otherwise have every
 // name looked for again in every row.
@@ -47,15 +35,6 @@ public:
 private:
     const db::Rows& m_rows;
     std::map<std::string_view, int> m_positions;
-};
-
-// The lists keep the order of their entries' lines, whatever they show of them.
-class ExamItem : public QListWidgetItem
-{
-public:
-    using QListWidgetItem::QListWidgetItem;
-
-    bool operator<(const QListWidgetItem& other) const override { return EntryOf(*this) < EntryOf(other); }
 };
 
 // Texts laid out once, when first painted, and drawn from there afterwards: a list is painted whole as it is shown,
@@ -99,15 +78,22 @@ private:
             const QRawFont& raw = m_font->second;
             const QList<quint32> glyphs = raw.glyphIndexesForString(text);
             if (raw.isValid() && !glyphs.contains(0)) {
+                // A blank leaves its room and nothing else, and a picker's line is half blanks.
+                const QList<quint32> blank = raw.glyphIndexesForString(QStringLiteral(" "));
+                const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+                QList<quint32> drawn;
                 QList<QPointF> positions;
                 double x = 0;
-                for (const QPointF& advance : raw.advancesForGlyphIndexes(glyphs)) {
-                    positions.append({x, 0});
-                    x += advance.x();
+                for (qsizetype i = 0; i < glyphs.size(); ++i) {
+                    if (blank.size() != 1 || glyphs[i] != blank[0]) {
+                        drawn.append(glyphs[i]);
+                        positions.append({x, 0});
+                    }
+                    x += advances[i].x();
                 }
                 QGlyphRun run;
                 run.setRawFont(raw);
-                run.setGlyphIndexes(glyphs);
+                run.setGlyphIndexes(drawn);
                 run.setPositions(positions);
                 return {QSizeF(x, raw.ascent() + raw.descent()), run, {}};
             }
@@ -138,30 +124,142 @@ QPen TextPen(const QStyleOptionViewItem& row)
     return row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
 }
 
-// The style paints the row, its check box and its focus, as with its own text; the text comes from those laid out.
-void PaintRow(QPainter* painter, QStyleOptionViewItem row, const LaidOutTexts& texts)
+// A row as the style paints an item, its background, check box and focus frame each where the style puts them, with
+// its text from those laid out. The style would find each of those places by laying the row's text out anew, and
+// then lay it out once more to draw it: here they are found once for each size of row, and the text is not drawn
+// twice.
+class RowPainter
 {
-    const QString text = row.text;
-    // A blank in the same font leaves the style's layout of the row as it is with the text.
-    row.text = QStringLiteral(" ");
-    const QWidget* list = row.widget;
-    QStyle* style = list->style();
-    style->drawControl(QStyle::CE_ItemViewItem, &row, painter, list);
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &row, list).adjusted(margin, 0, -margin, 0);
-    painter->save();
-    painter->setClipRect(room);
-    painter->setFont(row.font);
-    painter->setPen(TextPen(row));
-    texts.Draw(painter, room, Qt::AlignLeft, text, row.features & QStyleOptionViewItem::WrapText);
-    painter->restore();
-}
+public:
+    void Paint(QPainter* painter, const QStyleOptionViewItem& row) const
+    {
+        const QWidget* list = row.widget;
+        QStyle* style = list->style();
+        const Parts& parts = PartsOf(row, *style);
+        const QPoint at = row.rect.topLeft();
+        painter->save();
+        painter->setClipRect(row.rect);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, list);
+        if (row.features & QStyleOptionViewItem::HasCheckIndicator) {
+            QStyleOptionViewItem box = row;
+            box.rect = parts.Check.translated(at);
+            box.state &= ~QStyle::State_HasFocus;
+            box.state |= row.checkState == Qt::Checked            ? QStyle::State_On
+                         : row.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                                  : QStyle::State_Off;
+            PaintCheck(painter, box, *style);
+        }
+        painter->save();
+        painter->setClipRect(parts.Text.translated(at));
+        painter->setFont(row.font);
+        painter->setPen(TextPen(row));
+        m_texts.Draw(painter, parts.Text.translated(at), Qt::AlignLeft, row.text,
+                     row.features & QStyleOptionViewItem::WrapText);
+        painter->restore();
+        if (row.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(row);
+            focus.rect = parts.Focus.translated(at);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            const QPalette::ColorGroup group =
+                row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            focus.backgroundColor =
+                row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, list);
+        }
+        painter->restore();
+    }
+
+    const LaidOutTexts& Texts() const { return m_texts; }
+
+    void Clear()
+    {
+        m_texts.Clear();
+        m_parts.clear();
+        m_checks.clear();
+    }
+
+private:
+    // Within a row whose top left corner is at the origin.
+    struct Parts
+    {
+        QSize Size;
+        QStyleOptionViewItem::ViewItemFeatures Features;
+        QFont Font;
+        QRect Check;
+        QRect Text; // the room for the text, within the style's margins
+        QRect Focus;
+    };
+
+    const Parts& PartsOf(const QStyleOptionViewItem& row, const QStyle& style) const
+    {
+        for (const Parts& parts : m_parts) {
+            if (parts.Size == row.rect.size() && parts.Features == row.features && parts.Font == row.font)
+                return parts;
+        }
+        if (m_parts.size() > 16)
+            m_parts.clear();
+        // A blank in the same font lays the row out as its text does.
+        QStyleOptionViewItem laidOut = row;
+        laidOut.text = QStringLiteral(" ");
+        laidOut.rect.moveTo(0, 0);
+        const QWidget* list = row.widget;
+        const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        return m_parts.emplace_back(Parts{
+            .Size = row.rect.size(),
+            .Features = row.features,
+            .Font = row.font,
+            .Check = style.subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &laidOut, list),
+            .Text = style.subElementRect(QStyle::SE_ItemViewItemText, &laidOut, list).adjusted(margin, 0, -margin, 0),
+            .Focus = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &laidOut, list)});
+    }
+
+    // The style's check box, drawn once for each look that it takes and copied from there: a list shows dozens alike,
+    // and the style draws each with gradients and a rounded frame.
+    void PaintCheck(QPainter* painter, const QStyleOptionViewItem& box, const QStyle& style) const
+    {
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const auto same = [&](const Check& check) {
+            return check.Size == box.rect.size() && check.State == box.state && check.Ratio == ratio &&
+                   check.Palette == box.palette.cacheKey();
+        };
+        auto check = std::ranges::find_if(m_checks, same);
+        if (check == m_checks.end()) {
+            if (m_checks.size() > 16)
+                m_checks.clear();
+            QPixmap drawn(box.rect.size() * ratio);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            QStyleOptionViewItem atOrigin = box;
+            atOrigin.rect.moveTo(0, 0);
+            QPainter onPixmap(&drawn);
+            style.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &atOrigin, &onPixmap, box.widget);
+            onPixmap.end();
+            check = m_checks.insert(m_checks.end(),
+                                    {box.rect.size(), box.state, ratio, box.palette.cacheKey(), std::move(drawn)});
+        }
+        painter->drawPixmap(box.rect.topLeft(), check->Drawn);
+    }
+
+    struct Check
+    {
+        QSize Size;
+        QStyle::State State;
+        qreal Ratio;
+        qint64 Palette;
+        QPixmap Drawn;
+    };
+
+    LaidOutTexts m_texts;
+    mutable std::vector<Parts> m_parts;
+    mutable std::vector<Check> m_checks;
+};
 
 // An exam's name in the room that its code leaves, on as many lines as it needs, and the code right-aligned beside it.
 class NameAndCode : public QStyledItemDelegate
 {
 public:
-    NameAndCode(QListView* list, bool withCodes) : QStyledItemDelegate(list), m_list(list), m_withCodes(withCodes)
+    NameAndCode(ExamList* list, bool withCodes) : QStyledItemDelegate(list), m_list(list), m_withCodes(withCodes)
     {
         // The rows are measured once for each change of the list, not once for each of their sizes: the list asks
         // for every row's size at each layout, and a tab lays out its lists several times as it opens.
@@ -170,7 +268,7 @@ public:
             connect(rows, changed, this, [this] { m_measures.reset(); });
         connect(rows, &QAbstractItemModel::modelReset, this, [this] {
             m_measures.reset();
-            m_texts.Clear();
+            m_rows.Clear();
         });
         connect(rows, &QAbstractItemModel::dataChanged, this, [this] { m_measures.reset(); });
     }
@@ -180,7 +278,7 @@ public:
         QStyleOptionViewItem name = option;
         initStyleOption(&name, index);
         name.rect.setRight(option.rect.right() - Measured(option).CodeRoom);
-        PaintRow(painter, name, m_texts);
+        m_rows.Paint(painter, name);
         if (!m_withCodes)
             return;
         // The code's cell is the list's own background, or the row's selection: a second pass through the style for it
@@ -191,8 +289,8 @@ public:
         painter->save();
         painter->setFont(name.font);
         painter->setPen(TextPen(name));
-        m_texts.Draw(painter, code.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight,
-                     index.data(CodeRole).toString().trimmed(), false);
+        m_rows.Texts().Draw(painter, code.adjusted(0, 0, -Measured(option).Margin, 0), Qt::AlignRight,
+                            CodeOf(index.row()), false);
         painter->restore();
     }
 
@@ -251,17 +349,18 @@ private:
             const QModelIndex index = m_list->model()->index(row, 0);
             measures.NameWidths.push_back(option.fontMetrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
             if (m_withCodes)
-                widest =
-                    std::max(widest, option.fontMetrics.horizontalAdvance(index.data(CodeRole).toString().trimmed()));
+                widest = std::max(widest, option.fontMetrics.horizontalAdvance(CodeOf(index.row())));
         }
         measures.CodeRoom = m_withCodes ? widest + 4 * measures.Margin : 0;
         return m_measures.emplace(std::move(measures));
     }
 
-    QListView* m_list;
+    QString CodeOf(int row) const { return m_list->ExamAt(row).Code.trimmed(); }
+
+    ExamList* m_list;
     bool m_withCodes;
     mutable std::optional<Measures> m_measures;
-    LaidOutTexts m_texts;
+    RowPainter m_rows;
 };
 
 // An entry's line as a picker shows it, in the list's fixed-pitch font.
@@ -270,18 +369,18 @@ class EntryLine : public QStyledItemDelegate
 public:
     explicit EntryLine(QListView* list) : QStyledItemDelegate(list)
     {
-        connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { m_texts.Clear(); });
+        connect(list->model(), &QAbstractItemModel::modelReset, this, [this] { m_rows.Clear(); });
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QStyleOptionViewItem row = option;
         initStyleOption(&row, index);
-        PaintRow(painter, row, m_texts);
+        m_rows.Paint(painter, row);
     }
 
 private:
-    LaidOutTexts m_texts;
+    RowPainter m_rows;
 };
 
 } // namespace
@@ -289,12 +388,14 @@ private:
 ExamList::ExamList(QWidget* parent) : QListWidget(parent)
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    setSortingEnabled(true);
     setUniformItemSizes(true);
     setItemDelegate(new EntryLine(this));
     connect(this, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (!m_isFilling)
-            emit Toggled(ExamOf(*item), EntryOf(*item), item->checkState() == Qt::Checked);
+        if (m_isFilling)
+            return;
+        // A copy: a handler may fill the list again.
+        const Entry entry = m_entries.at(row(item));
+        emit Toggled(entry.Exam, entry.Text, item->checkState() == Qt::Checked);
     });
 }
 
@@ -376,17 +477,28 @@ void ExamList::mouseReleaseEvent(QMouseEvent* event)
         clicked->setCheckState(before == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
-void ExamList::AddEntry(const Exam& exam, const QString& text, const QString& shown)
+// In the order of their entries' lines, whatever the list shows of them; of two same lines, the later comes first, as a
+// sorted list takes them.
+void ExamList::AddEntries(std::vector<Entry>&& entries)
 {
-    auto* item = new ExamItem(shown);
-    item->setData(EntryRole, text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    item->setData(DepartmentRole, exam.Department);
-    item->setData(CodeRole, exam.Code);
-    item->setData(SectionRole, exam.Section);
-    item->setData(NameRole, exam.Name);
-    addItem(item);
+    std::vector<Entry*> ordered;
+    ordered.reserve(entries.size());
+    for (Entry& entry : entries)
+        ordered.insert(std::ranges::lower_bound(ordered, entry.Text, {}, &Entry::Text), &entry);
+    m_entries.clear();
+    m_entries.reserve(ordered.size());
+    for (Entry* entry : ordered) {
+        auto* item = new QListWidgetItem(entry->Shown);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+        m_entries.push_back(std::move(*entry));
+        addItem(item);
+    }
+}
+
+const Exam& ExamList::ExamAt(int row) const
+{
+    return m_entries.at(row).Exam;
 }
 
 void ExamList::Fill(const db::Rows& rows, const QString& department, bool commonOnly)
@@ -394,15 +506,18 @@ void ExamList::Fill(const db::Rows& rows, const QString& department, bool common
     m_isFilling = true;
     clear();
     ViewColumns columns(rows);
+    std::vector<Entry> entries;
     for (const db::Row& row : rows) {
         if (columns.Text(row, "Status") != "A" || (commonOnly && columns.Text(row, "Common") != "Y"))
             continue;
-        const Exam exam{department, columns.Text(row, "Code"),
-                        department == Laboratory ? columns.Text(row, "sectioncode") : QString(),
-                        columns.Text(row, "Description", " ")};
-        const QString text = EntryText(exam);
-        AddEntry(exam, text, m_showsNames ? ListName(exam.Name).trimmed() : text);
+        Exam exam{department, columns.Text(row, "Code"),
+                  department == Laboratory ? columns.Text(row, "sectioncode") : QString(),
+                  columns.Text(row, "Description", " ")};
+        QString text = EntryText(exam);
+        QString shown = m_showsNames ? ListName(exam.Name).trimmed() : text;
+        entries.push_back({std::move(exam), std::move(text), std::move(shown)});
     }
+    AddEntries(std::move(entries));
     m_isFilling = false;
     FitRows();
 }
@@ -411,11 +526,15 @@ void ExamList::FillDepartments(const db::Rows& rows)
 {
     m_isFilling = true;
     clear();
+    std::vector<Entry> entries;
     for (const db::Row& row : rows) {
-        const Exam department{row.Text("RevenueID").trimmed(), {}, {}, row.Text("ItemName").trimmed()};
+        Exam department{row.Text("RevenueID").trimmed(), {}, {}, row.Text("ItemName").trimmed()};
         // The code at the entry's end is for the handler; the list shows the name alone.
-        AddEntry(department, department.Name + QString(30, ' ') + department.Department, department.Name);
+        QString text = department.Name + QString(30, ' ') + department.Department;
+        QString shown = department.Name;
+        entries.push_back({std::move(department), std::move(text), std::move(shown)});
     }
+    AddEntries(std::move(entries));
     m_isFilling = false;
     FitRows();
 }
@@ -424,7 +543,7 @@ void ExamList::Uncheck(const QString& entryText)
 {
     m_isFilling = true;
     for (int i = 0; i < count(); ++i) {
-        if (EntryOf(*item(i)) == entryText)
+        if (m_entries[i].Text == entryText)
             item(i)->setCheckState(Qt::Unchecked);
     }
     m_isFilling = false;

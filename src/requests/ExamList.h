@@ -8,6 +8,7 @@
 #include <QListWidget>
 
 #include <functional>
+#include <vector>
 
 namespace requests {
 
@@ -27,6 +28,9 @@ public:
     // The other departments' list. Each entry is a department's name, 30 blanks and its code; the list shows the
     // name alone.
     void FillDepartments(const db::Rows& rows);
+
+    // The exam that the row shows.
+    const Exam& ExamAt(int row) const;
 
     void Uncheck(const QString& entryText);
     void UncheckAll();
@@ -51,9 +55,17 @@ private:
     // Runs the list's own handling of a focus or activation change, and paints the current row alone again.
     void RepaintCurrentRowFor(const std::function<void()>& handling);
 
-    void AddEntry(const Exam& exam, const QString& text, const QString& shown);
+    struct Entry
+    {
+        requests::Exam Exam;
+        QString Text;  // the entry's line
+        QString Shown; // what the list shows of it
+    };
+
+    void AddEntries(std::vector<Entry>&& entries);
     void FitRows();
 
+    std::vector<Entry> m_entries; // one for each row, in the list's order
     bool m_isFilling = false;
     bool m_showsNames = false; // the name alone, not the entry's line
 };
