@@ -307,10 +307,10 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const Measures& measured = Measured(option);
-        // The style wraps the name in the width that the option's rectangle gives it, less its own margins.
+        // The style wraps the name in the width of its cell, less the check box and the margins of both.
         QStyleOptionViewItem name = option;
         const int room = RoomForNames(measured);
-        name.rect = QRect(0, 0, std::max(room, 1), 1);
+        name.rect = QRect(0, 0, std::max(NameCell(measured), 1), 1);
         const int row = index.row();
         const bool isOneLine = row < static_cast<int>(measured.NameWidths.size()) && measured.NameWidths[row] < room;
         if (isOneLine && measured.LineHeight)
@@ -331,9 +331,13 @@ private:
         mutable std::optional<int> LineHeight; // of a name on one line, as the style lays it out
     };
 
+    // The row less the code's column.
+    int NameCell(const Measures& measured) const { return m_list->viewport()->width() - measured.CodeRoom; }
+
+    // What of the name's cell the name is drawn in: the check box and the margins on each side of both take the rest.
     int RoomForNames(const Measures& measured) const
     {
-        return m_list->viewport()->width() - measured.CodeRoom - measured.CheckWidth - 2 * measured.Margin;
+        return NameCell(measured) - measured.CheckWidth - 4 * measured.Margin;
     }
 
     const Measures& Measured(const QStyleOptionViewItem& option) const

@@ -95,6 +95,12 @@ TEST_F(RequestTab, ListsShowTheCommonActiveExams)
         departments << others.item(i)->text();
     EXPECT_EQ(departments, (QStringList{"AUDIOMETRY", "CENTER FOR WOMEN", "CT-SCAN", "DENTAL", "HEART STATION", "MRI",
                                         "NUCLEAR MEDICINE", "PULMONARY", "REHABILITATION MEDICINE"}));
+    // Each on one line, and all of them in sight: a name that only just fits takes no more room than the others.
+    for (int i = 0; i < others.count(); ++i) {
+        const QRect row = others.visualItemRect(others.item(i));
+        EXPECT_LT(row.height(), 2 * others.fontMetrics().height()) << departments[i].toStdString();
+        EXPECT_TRUE(others.viewport()->rect().contains(row)) << departments[i].toStdString();
+    }
     window.Screenshot();
 }
 
