@@ -15,12 +15,13 @@ BEGIN
     SET NOCOUNT ON;
     DECLARE @LinePackageID varchar(20) = (SELECT CASE WHEN @Kind = 'A' THEN '' ELSE ISNULL(@PackageID, '') END);
     DECLARE @IsCovered bit = (SELECT CASE WHEN @Kind = 'P' THEN 1 ELSE 0 END);
-    -- A reversal undoes the oldest issue of its own units that is not yet reversed.
+    -- A reversal undoes the oldest issue of its own units that is not yet reversed. The pharmacy's own rows carry no
+    -- marks: they were charged alone.
     DECLARE @Issue int = (
         SELECT MIN(SequenceNumber) FROM INVENTORY..tbInvStockCard
         WHERE @Quantity < 0 AND RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum AND Quantity > 0
             AND ISNULL(CreditMemoNum, '') = '' AND ISNULL(LinePackageID, '') = @LinePackageID
-            AND IsCovered = @IsCovered AND IsReversed = 0
+            AND ISNULL(IsCovered, 0) = @IsCovered AND ISNULL(IsReversed, 0) = 0
     );
     UPDATE INVENTORY..tbInvStockCard SET IsReversed = 1 WHERE SequenceNumber = @Issue;
 
@@ -33,12 +34,13 @@ BEGIN
     -- A reversal carries its package itself: the cancellation marks no other row of the item.
     INSERT INTO INVENTORY..tbInvStockCard (
         HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, Quantity, Amount, Dosage,
-        PatientType, RoomID, UserID, PackageID, DepartmentID, LinePackageID, IsCovered
+        PatientType, RoomID, UserID, PackageID, DepartmentID, LinePackageID, IsCovered, IsReversed
     )
     SELECT @HospNum, @IdNum, @RefNum, ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE()), @LocationID,
         @ItemID, @RevenueID, @MovementCode, @Quantity, @Amount, @Dosage, @PatientType, @RoomID, @UserID,
         CASE WHEN @Quantity < 0 AND @LinePackageID <> '' THEN @LinePackageID END,
-        COALESCE(issue.DepartmentID, @PackageDepartment, department.RevenueID, @RevenueID), @LinePackageID, @IsCovered
+        COALESCE(issue.DepartmentID, @PackageDepartment, department.RevenueID, @RevenueID), @LinePackageID, @IsCovered,
+        0
     FROM (
         SELECT MIN(RevenueID) AS RevenueID FROM BUILD_FILE..tbCoRevenueCode WHERE LocationID = @LocationID
     ) AS department
