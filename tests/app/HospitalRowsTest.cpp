@@ -18,13 +18,6 @@ using testing::AllOf;
 using testing::Contains;
 using testing::Not;
 
-const core::Patient Bautista{.HospNum = "100005",
-                             .IdNum = "20002",
-                             .Name = "BAUTISTA, RODEL",
-                             .Type = core::PatientType::In,
-                             .RoomID = "ICU1",
-                             .RoomClassID = "E"};
-
 class HospitalRows : public ProgramTest
 {
 protected:
@@ -41,7 +34,7 @@ protected:
 
 TEST_F(HospitalRows, ShowOnTheListOfChargesAndTheirSlips)
 {
-    charging::frmCharge charges(nullptr, Session(), Bautista);
+    charging::frmCharge charges(nullptr, Session(), Bautista.AsPatient());
     Driver window(charges);
     window.Click("vkCommand1_3");
     EXPECT_THAT(window.Column("mshflexList", "Item. #"), AllOf(Contains("7003"), Contains("8002")));
@@ -64,7 +57,7 @@ TEST_F(HospitalRows, CountInTheStatementAndTheLedger)
 {
     app::Windows windows(Session());
     const auto open = [&] {
-        return std::make_unique<reports::frmLedger>(&windows.Main(), Session(), windows, Bautista);
+        return std::make_unique<reports::frmLedger>(&windows.Main(), Session(), windows, Bautista.AsPatient());
     };
     auto statement = open();
     ExpectReport(*this, "Patient Ledger", [](const QString& text) {
@@ -107,15 +100,15 @@ TEST_F(HospitalRows, ShowAmongTheChartsMedicinesUntilCancelled)
             ExpectMessage(base::Question("Do you want to cancel?", "Message"), QMessageBox::Yes);
             chart.Click("cmdSummary_0");
         });
-        chart::frmFinal(&Main().Window(), Session(), navigator, Bautista).exec();
+        chart::frmFinal(&Main().Window(), Session(), navigator, Bautista.AsPatient()).exec();
     };
-    Session().SetCurrentPatient(Bautista);
+    Session().SetCurrentPatient(Bautista.AsPatient());
     medicines([](const QString& summary, const QStringList& drugs) {
         EXPECT_THAT(summary, AllOf(HasText("SALINEX 1 L BOTTLE"), HasText("HEPARINEX 5,000 IU VIAL")));
         EXPECT_THAT(drugs, Contains("SALINEX 1 L BOTTLE"));
     });
 
-    charging::frmCharge charges(nullptr, Session(), Bautista);
+    charging::frmCharge charges(nullptr, Session(), Bautista.AsPatient());
     Driver window(charges);
     window.Click("vkCommand1_3");
     window.ClickRow("mshflexList", "7003");
