@@ -114,6 +114,8 @@ TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
     EXPECT_FALSE(window.IsVisible("vkcmdOption_1"));
     Cancel("mshflexList", "7001");
     EXPECT_EQ(OnHand("7001"), heparin);
+    EXPECT_EQ(Db().Count("INVENTORY..tbInvStockCard WHERE RefNum = 'C1009K' AND ItemID = '7001' AND PackageID = ''"), 2)
+        << "the issue and its reversal, both under no package";
     EXPECT_TRUE(Db().CallsOf("spKidney_UpdateCharging").isEmpty());
     Cancel("mshflexList", "301");
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").value(0).join('|'),
