@@ -35,7 +35,8 @@ BEGIN
         INNER JOIN BUILD_FILE..tbCoRevenueCode AS r ON r.RevenueID = p.RevenueID
         WHERE p.PackageCode = @PackageID AND p.ItemID = @ItemID AND r.LocationID = @LocationID
     );
-    -- A reversal carries its package itself: the cancellation marks no other row of the item.
+    -- A reversal carries its package itself, '' for units charged alone, as a posting's mark writes it: the
+    -- cancellation marks no other row of the item.
     INSERT INTO INVENTORY..tbInvStockCard (
         HospNum, IdNum, RefNum, TransDate, LocationID, ItemID, RevenueID, MovementCode, Quantity, Amount, Dosage,
         PatientType, RoomID, UserID, PackageID, DepartmentID, DoctorID, DoctorName, StationID, LinePackageID, IsCovered,
@@ -43,7 +44,7 @@ BEGIN
     )
     SELECT @HospNum, @IdNum, @RefNum, ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE()), @LocationID,
         @ItemID, @RevenueID, @MovementCode, @Quantity, @Amount, @Dosage, @PatientType, @RoomID, @UserID,
-        CASE WHEN @Quantity < 0 AND @LinePackageID <> '' THEN @LinePackageID END,
+        CASE WHEN @Quantity < 0 THEN @LinePackageID END,
         COALESCE(issue.DepartmentID, NULLIF(@DepartmentID, ''), @PackageDepartment, department.RevenueID, @RevenueID),
         CASE WHEN issue.DoctorID IS NULL THEN @DoctorID ELSE issue.DoctorID END,
         CASE WHEN issue.DoctorID IS NULL THEN @DoctorName ELSE issue.DoctorName END,

@@ -47,6 +47,12 @@ std::optional<base::Notice> CheckStanding(const QString& item, const StandingLin
     return std::nullopt;
 }
 
+void NameReversal(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, hospital::Units kind)
+{
+    db.Call("HEMODIALYSIS..Client_NameChargeReversal", {patient.IdNum, charge.Slip, charge.Department, charge.ItemCode,
+                                                        hospital::KindLetter(kind), charge.PackageID});
+}
+
 ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
                                  const SlipProfile& profile)
     : m_session(session), m_profile(profile), m_db(session.Db()), m_patient(std::move(patient)),
@@ -78,7 +84,7 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
         if (standing.Location)
             ReverseOnStockCard(posting, charge, *standing.Location, standing.Line, reversal);
         else
-            ReverseInChargeRecord(posting, charge, user.Reason, reversal);
+            ReverseInChargeRecord(posting, charge, user.Reason, standing.Line, reversal);
         log.SaveAuditTrail_UserLogFile(m_session.User().EmployeeCode,
                                        "Cancel Request : " + charge.Slip.trimmed() + " - " + charge.ItemCode);
     }
@@ -146,14 +152,13 @@ void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCha
     entry.StockCardType = StockStore(m_db).StockCardType(location);
     entry.MovementCode = "D";
     entry.PackageID = charge.PackageID;
+    // The reversal's row moves the line's own units, and takes back an issue of them.
     entry.Kind = line.Kind;
-    // The reversal's row carries its package itself: marking every row of the item on the slip would put a return's
-    // credit, or the item charged alone, under the package too.
     hospital::clsDrug(m_db).AppendStockCard(entry);
 }
 
 void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
-                                            const hospital::Reversal& reversal)
+                                            const StandingLine& line, const hospital::Reversal& reversal)
 {
     db::Arguments arguments{m_patient.HospNum,
                             m_patient.IdNum,
@@ -173,6 +178,7 @@ void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const Posted
         PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
     else
         arguments << charge.PackageID;
+    NameReversal(m_db, m_patient, charge, line.Kind);
     m_db.Call("HEMODIALYSIS..spKidney_UpdateCharging", arguments);
 }
 

@@ -31,6 +31,11 @@ StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, co
 // Why nothing of the line can go back now: a return of its item still waits, or nothing of its own units stands.
 std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line);
 
+// Names the units of the line's item that the unit's cancelling procedure, called next in the same transaction, takes
+// back: those of the line's own kind, under the line's package. Its reversal is written as that kind, and undoes a
+// posting of that kind.
+void NameReversal(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, hospital::Units kind);
+
 // What a cancellation covers: one line, refused when nothing of it stands; or the lines of a package, of which those
 // with nothing standing are left out, refused only when nothing of the package stands.
 enum class Cancelling { Line, Package };
@@ -73,7 +78,7 @@ private:
     void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
                             const StandingLine& line, const hospital::Reversal& reversal);
     void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
-                               const hospital::Reversal& reversal);
+                               const StandingLine& line, const hospital::Reversal& reversal);
 
     const core::Session& m_session;
     const SlipProfile& m_profile;

@@ -93,6 +93,8 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
     } else {
         if (isPackageLine)
             items.Reverse();
+        // The procedure's arguments name no package: the line's kind goes beside them.
+        charging::NameReversal(m_db, patient, posted, line.Kind);
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
                   {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(reversal.Amount),
                    base::NumberText(reversal.Quantity), posting.Date, charge.Department, posting.UserID,
