@@ -1,4 +1,5 @@
--- The items posted under a package on any slip of an admission, in the columns of List_All_KidneyCharges.
+-- The items posted under a package on any slip of an admission, in the columns of List_All_KidneyCharges. They are the
+-- rows whose units are the package's; the package shown is the stock card's tag, as in List_All_KidneyCharges.
 USE HEMODIALYSIS;
 GO
 
@@ -8,7 +9,8 @@ AS
 BEGIN
     SET NOCOUNT ON;
     SELECT RevenueID AS [Dept.], ItemID AS [Item. #], Description AS [Item Description], Quantity AS QTY, Amount,
-        RefNum AS ChargeSlip, UserID AS Initial, LocationID AS [Location #], LocationID, PackageID, Dosage
+        RefNum AS ChargeSlip, UserID AS Initial, LocationID AS [Location #], LocationID, PackageTag AS PackageID,
+        Dosage
     FROM BILLING..vwPatientCharges
     WHERE IdNum = @IdNum AND HospNum = @HospNum AND (@StationID = '' OR StationID = @StationID)
         AND PackageID = @PackageID AND PackageID <> ''

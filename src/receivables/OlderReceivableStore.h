@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Notice.h"
+#include "charging/PostedCharges.h"
 #include "charging/StockStore.h"
 #include "core/Session.h"
 #include "hospital/StandingItem.h"
@@ -26,7 +27,11 @@ struct ReceivableCharge
     QString Description;
     double Quantity = 0;
     double Amount = 0;
-    QString PackageCode;
+    QString PackageCode; // shown only: which units the charge moves is read from the records
+    int Place = 0;       // how many charges before it in the list look as it does
+
+    static ReceivableCharge OfRow(const db::Row& row);
+    charging::PostedCharge Posted() const;
 };
 
 // Columns of the receivable charges, by position.
