@@ -1,5 +1,6 @@
--- The items posted under a package on any slip of an admission, in the columns of List_All_KidneyCharges. They are the
--- rows whose units are the package's; the package shown is the stock card's tag, as in List_All_KidneyCharges.
+-- The items posted under a package on any slip of an admission, in the columns of List_All_KidneyCharges: the rows
+-- whose units are the package's, each under that package. A hospital's list may choose them by the stock card's tag,
+-- and give that as their package; which units a line moves, the program reads in HEMODIALYSIS..Client_ListChargeKinds.
 USE HEMODIALYSIS;
 GO
 
@@ -9,8 +10,7 @@ AS
 BEGIN
     SET NOCOUNT ON;
     SELECT RevenueID AS [Dept.], ItemID AS [Item. #], Description AS [Item Description], Quantity AS QTY, Amount,
-        RefNum AS ChargeSlip, UserID AS Initial, LocationID AS [Location #], LocationID, PackageTag AS PackageID,
-        Dosage
+        RefNum AS ChargeSlip, UserID AS Initial, LocationID AS [Location #], LocationID, PackageID, Dosage
     FROM BILLING..vwPatientCharges
     WHERE IdNum = @IdNum AND HospNum = @HospNum AND (@StationID = '' OR StationID = @StationID)
         AND PackageID = @PackageID AND PackageID <> ''

@@ -10,16 +10,21 @@
 namespace charging {
 namespace {
 
+PostedCharge Shown(const db::Row& row, const LineColumns& columns)
+{
+    return {.Department = row.Text(columns.Department),
+            .ItemCode = row.Text(columns.ItemCode),
+            .Description = row.Text(columns.Description),
+            .Quantity = row.Number(columns.Quantity),
+            .Amount = row.Number(columns.Amount),
+            .Slip = row.Text(columns.Slip),
+            .Location = columns.Location < 0 ? QString() : row.Text(columns.Location),
+            .PackageID = row.Text(columns.PackageID)};
+}
+
 PostedCharge CommonColumns(const db::Row& row)
 {
-    return {.Department = row.Text(charge_column::Department),
-            .ItemCode = row.Text(charge_column::ItemCode),
-            .Description = row.Text(charge_column::Description),
-            .Quantity = row.Number(charge_column::Quantity),
-            .Amount = row.Number(charge_column::Amount),
-            .Slip = row.Text(charge_column::Slip),
-            .Location = row.Text(charge_column::Location),
-            .PackageID = row.Text(charge_column::PackageID)};
+    return Shown(row, ChargeListColumns);
 }
 
 using OwnPackage = std::pair<PostedCharge, QString>;
@@ -50,6 +55,13 @@ PostedCharge LineOfRow(const db::Row& row, const std::optional<QString>& package
 }
 
 } // namespace
+
+PostedCharge PostedCharge::OfListRow(const db::Row& row, const LineColumns& columns)
+{
+    PostedCharge charge = Shown(row, columns);
+    charge.Place = PlaceInList(row, [&columns](const db::Row& other) { return Shown(other, columns); });
+    return charge;
+}
 
 PostedCharge PostedCharge::OfChargeRow(const db::Row& row)
 {

@@ -27,6 +27,27 @@ namespace package_column {
 enum : int { PackageID, Name, Amount, Slip };
 }
 
+// Where a list keeps what a line shows of itself.
+struct LineColumns
+{
+    int Department;
+    int ItemCode;
+    int Description;
+    int Quantity;
+    int Amount;
+    int Slip;
+    int PackageID;
+    int Location = -1; // -1: the list has none
+};
+inline constexpr LineColumns ChargeListColumns{.Department = charge_column::Department,
+                                               .ItemCode = charge_column::ItemCode,
+                                               .Description = charge_column::Description,
+                                               .Quantity = charge_column::Quantity,
+                                               .Amount = charge_column::Amount,
+                                               .Slip = charge_column::Slip,
+                                               .PackageID = charge_column::PackageID,
+                                               .Location = charge_column::Location};
+
 struct PostedCharge
 {
     QString Department;
@@ -45,6 +66,8 @@ struct PostedCharge
     // The reversal of a package's free item shows in its quantity alone.
     bool IsCancellation() const { return Amount < 0 || Quantity < 0; }
 
+    // The line as a list shows it, with its place there.
+    static PostedCharge OfListRow(const db::Row& row, const LineColumns& columns);
     static PostedCharge OfChargeRow(const db::Row& row);
     static PostedCharge OfPackageItemRow(const db::Row& row, const QString& package);
 };

@@ -2,7 +2,6 @@
 
 #include "base/Numbers.h"
 #include "charging/ChargeCanceller.h"
-#include "charging/ChargeKinds.h"
 #include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
 #include "db/Transaction.h"
@@ -10,38 +9,15 @@
 
 namespace receivables {
 
-namespace {
-
-ReceivableCharge ShownCharge(const db::Row& row)
+ReceivableCharge ReceivableChargeOfRow(const db::Row& row)
 {
-    return {.Department = row.Text(charge_column::Department),
-            .Slip = row.Text(charge_column::Slip),
-            .ItemCode = row.Text(charge_column::ItemCode),
-            .Description = row.Text(charge_column::Description),
-            .Quantity = row.Number(charge_column::Quantity),
-            .Amount = row.Number(charge_column::Amount),
-            .PackageCode = row.Text(charge_column::PackageCode)};
-}
-
-} // namespace
-
-ReceivableCharge ReceivableCharge::OfRow(const db::Row& row)
-{
-    ReceivableCharge charge = ShownCharge(row);
-    charge.Place = charging::PlaceInList(row, [](const db::Row& other) { return ShownCharge(other).Posted(); });
-    return charge;
-}
-
-charging::PostedCharge ReceivableCharge::Posted() const
-{
-    return {.Department = Department,
-            .ItemCode = ItemCode,
-            .Description = Description,
-            .Quantity = Quantity,
-            .Amount = Amount,
-            .Slip = Slip,
-            .PackageID = PackageCode,
-            .Place = Place};
+    return charging::PostedCharge::OfListRow(row, {.Department = charge_column::Department,
+                                                   .ItemCode = charge_column::ItemCode,
+                                                   .Description = charge_column::Description,
+                                                   .Quantity = charge_column::Quantity,
+                                                   .Amount = charge_column::Amount,
+                                                   .Slip = charge_column::Slip,
+                                                   .PackageID = charge_column::PackageCode});
 }
 
 std::optional<ReceivablePatient> OlderReceivableStore::LoadReceivablePatient(core::PatientType type,
@@ -90,7 +66,7 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
     // A read locks nothing on a server, so without this two workstations could both find the line standing.
     charging::LockMoneyWrites(m_db);
     const auto location = m_stock.GetStockLocation(charge.Department);
-    const charging::StandingLine line = charging::StandingOfLine(m_db, patient, charge.Posted(), location.has_value());
+    const charging::StandingLine line = charging::StandingOfLine(m_db, patient, charge, location.has_value());
     const charging::Posting posting{.Patient = patient,
                                     .Slip = charge.Slip,
                                     .UserID = m_session.User().EmployeeCode,

@@ -53,7 +53,7 @@ private:
         const auto row = m_ui.grdCharges->CurrentRow();
         if (!row || row->Text(col::Department).isEmpty())
             return ui::Show(this, base::Critical("There are no charges to be revoke.", "Message"));
-        const ReceivableCharge charge = ReceivableCharge::OfRow(*row);
+        const ReceivableCharge charge = ReceivableChargeOfRow(*row);
         const auto standing = m_store.VerifyCharges(m_patient.Patient.IdNum, charge);
         if (standing && *standing <= 0)
             return ui::Show(this, charging::AlreadyZero());

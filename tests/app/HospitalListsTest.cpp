@@ -6,58 +6,44 @@
 #include "receivables/frmListReceivable.h"
 #include "receivables/frmPostReceivable.h"
 
+#include <QFile>
+
 namespace {
 
 using namespace test;
 
-// The columns are those of our own lists, in their order; the package is the stock card's tag.
-const QMap<QString, QString> HospitalsLists{{"HEMODIALYSIS/List_All_KidneyCharges.sql", R"(USE HEMODIALYSIS;
-GO
-CREATE PROCEDURE List_All_KidneyCharges @HospNum varchar(20), @IdNum varchar(20), @StationID varchar(20) AS
-BEGIN
-    SET NOCOUNT ON;
-    SELECT RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, LocationID AS Location, LocationID,
-        PackageTag AS PackageID, Dosage
-    FROM BILLING..vwPatientCharges
-    WHERE IdNum = @IdNum AND HospNum = @HospNum AND IsCovered = 0
-    ORDER BY TransDate, RefNum, CASE WHEN Quantity < 0 THEN 1 ELSE 0 END, IsStock, EntryID;
-END;
-GO
-)"},
-                                            {"HEMODIALYSIS/List_All_KidneyCharges_Package.sql", R"(USE HEMODIALYSIS;
-GO
-CREATE PROCEDURE List_All_KidneyCharges_Package
-    @HospNum varchar(20), @IdNum varchar(20), @StationID varchar(20), @PackageID varchar(20)
-AS
-BEGIN
-    SET NOCOUNT ON;
-    SELECT RevenueID, ItemID, Description, Quantity, Amount, RefNum, UserID, LocationID AS Location, LocationID,
-        PackageTag AS PackageID, Dosage
-    FROM BILLING..vwPatientCharges
-    WHERE IdNum = @IdNum AND HospNum = @HospNum AND PackageTag = @PackageID
-    ORDER BY TransDate, RefNum, CASE WHEN Quantity < 0 THEN 1 ELSE 0 END, IsStock, EntryID;
-END;
-GO
-)"},
-                                            {"HEMODIALYSIS/spHemo_ShowReceivable.sql", R"(USE HEMODIALYSIS;
-GO
-CREATE PROCEDURE spHemo_ShowReceivable @IdNum varchar(20) AS
-BEGIN
-    SET NOCOUNT ON;
-    SELECT EntryID, RevenueID, RefNum, TransDate, ItemID, Description, Quantity, Amount, PackageTag
-    FROM BILLING..vwPatientCharges
-    WHERE IdNum = @IdNum AND IsCovered = 0
-    ORDER BY TransDate, RefNum, IsStock, EntryID;
-END;
-GO
-)"}};
+// Our own body of a list, choosing its rows or giving their package by the stock card's tag instead.
+std::pair<QString, QString> ByTag(const QString& file, const std::vector<std::pair<QString, QString>>& changes)
+{
+    QFile script(db::EmbeddedOptions().Scripts + "/" + file);
+    if (!script.open(QIODevice::ReadOnly))
+        throw std::runtime_error(("cannot read " + file).toStdString());
+    QString body = QString::fromUtf8(script.readAll());
+    for (const auto& [ours, hospitals] : changes) {
+        if (!body.contains(ours))
+            throw std::logic_error(("the list no longer reads " + ours).toStdString());
+        body.replace(ours, hospitals);
+    }
+    return {file, body};
+}
+
+// Our list of charges entered gives the tag already, as a hospital's does.
+QMap<QString, QString> HospitalsLists()
+{
+    return {
+        ByTag("HEMODIALYSIS/List_All_KidneyCharges.sql", {{"PackageTag AS PackageID", "PackageTag AS PackageID"}}),
+        ByTag("HEMODIALYSIS/List_All_KidneyCharges_Package.sql",
+              {{"PackageID = @PackageID AND PackageID <> ''", "PackageTag = @PackageID"},
+               {"LocationID, PackageID,", "LocationID, PackageTag AS PackageID,"}}),
+        ByTag("HEMODIALYSIS/spHemo_ShowReceivable.sql", {{"c.PackageID AS [Package]", "c.PackageTag AS [Package]"}})};
+}
 
 constexpr char SetAloneAndPackageLine[] = "ku\n8002\n\n\nhp\nhd01\n\n\n";
 
 class HospitalLists : public ChargeWindow
 {
 public:
-    HospitalLists() { Db().ReplaceRoutines(HospitalsLists); }
+    HospitalLists() { Db().ReplaceRoutines(HospitalsLists()); }
 
     // What the slip still bills of the item, and how many of it stand on the slip.
     QString Standing(const QString& slip, const QString& item)
@@ -98,19 +84,6 @@ public:
         });
         receivables::ShowListReceivable(nullptr, Session(), {.Patient = patient, .ChosenType = patient.Type});
     }
-
-    std::map<QString, QString> PackagesListed(const core::Patient& patient)
-    {
-        Driver& window = Open(patient);
-        window.Click("vkCommand1_3");
-        window.Choose("SSTab1", "Pac&kage Charges");
-        std::map<QString, QString> listed;
-        const QStringList amounts = window.Column("mshflexPackage", "Amount");
-        const QStringList packages = window.Column("mshflexPackage", "Package ID.");
-        for (int row = 0; row < packages.size(); ++row)
-            listed[packages[row]] = amounts.value(row);
-        return listed;
-    }
 };
 
 // A blood line set charged alone beside HD01 as a line: the hospital's lists give it under HD01, and HD01's list of
@@ -143,7 +116,7 @@ TEST_P(EachList, CancelsTheSetChargedAloneBesideAPackageLineAsItself)
     EXPECT_EQ(Billed("C1009K"), "5310");
     EXPECT_EQ(Standing("C1009K", "8002"), "0 1"); // the one that HD01 pays for
     EXPECT_EQ(OnHand("8002"), sets - 1);
-    EXPECT_EQ(PackagesListed(HmoMember)["HD01"], "5310.00");
+    EXPECT_EQ(PackagesListed()["HD01"], "5310.00");
 
     Window().Choose("SSTab1", "&Individual Charges");
     Window().ClickRow("mshflexList", "HD01");
@@ -171,10 +144,10 @@ TEST_F(HospitalLists, ALoadedPackagesSetUnderAnotherPackagesTagGoesBackAsItsOwnP
     Open(HmoMember).Type("hd02\nhp\nhd01\n\n\n");
     Save();
     const QString billed = Billed("C1009K");
-    ASSERT_EQ(PackagesListed(HmoMember)["HD02"], "2520.00");
+    ASSERT_EQ(PackagesListed()["HD02"], "2520.00");
 
     CancelInChargeWindow(HmoMember, "8002");
-    auto packages = PackagesListed(HmoMember);
+    auto packages = PackagesListed();
     EXPECT_EQ(packages["HD02"], "2170.00");
     EXPECT_EQ(packages["HD01"], "5310.00");
     EXPECT_EQ(Db().Value("SELECT CONCAT(LinePackageID, ' ', IsCovered) FROM INVENTORY..tbInvStockCard "
