@@ -140,6 +140,7 @@ void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCha
 {
     hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -reversal.Quantity, -reversal.Amount);
     entry.Dosage = charge.IsPackageItem || m_profile.ReversesStockUnderPackage ? charge.PackageID : charge.Dosage;
+    entry.Department = charge.Department;
     entry.LocationID = charge.Location;
     entry.StockCardType = StockStore(m_db).StockCardType(location);
     entry.MovementCode = "D";

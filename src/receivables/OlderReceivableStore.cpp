@@ -87,6 +87,7 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
     if (location) {
         AppendToStockCard(m_db, m_stock, posting,
                           {.ItemCode = charge.ItemCode,
+                           .Department = charge.Department,
                            .Quantity = -reversal.Quantity,
                            .Amount = -reversal.Amount,
                            .Location = *location,
