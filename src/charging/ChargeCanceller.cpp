@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "charging/ChargeKinds.h"
 #include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
 #include "charging/StockStore.h"
@@ -25,17 +26,16 @@ base::Notice ReturnPending(const QString& item, const hospital::StandingItem& st
         "Message");
 }
 
-StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock,
-                            const QString& packageDepartment)
+StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock)
 {
-    const PostedCharges posted(db, patient);
-    // The list of charges entered shows billed lines only; a package's list of items shows, besides, the units that
-    // its package line pays for, where the slip holds that package as a line.
-    const bool isPackageLinesItem =
-        charge.IsPackageItem && posted.HoldsPackageLine(charge.PackageID, charge.Slip, packageDepartment);
-    return {.Item = isStock ? hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode)
-                            : posted.StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode),
-            .Kind = hospital::UnitsOfLine(charge.PackageID, isPackageLinesItem)};
+    const auto kind = ChargeKinds(db, patient.IdNum, charge.IsPackageItem ? charge.ListPackage : QString()).Of(charge);
+    if (!kind)
+        return {};
+    return {.Item = isStock
+                        ? hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode)
+                        : PostedCharges(db, patient).StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode),
+            .Kind = kind->Units,
+            .Package = kind->Package};
 }
 
 std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line)
@@ -47,10 +47,11 @@ std::optional<base::Notice> CheckStanding(const QString& item, const StandingLin
     return std::nullopt;
 }
 
-void NameReversal(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, hospital::Units kind)
+void NameReversal(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
+                  const StandingLine& line)
 {
     db.Call("HEMODIALYSIS..Client_NameChargeReversal", {patient.IdNum, charge.Slip, charge.Department, charge.ItemCode,
-                                                        hospital::KindLetter(kind), charge.PackageID});
+                                                        hospital::KindLetter(line.Kind), line.Package});
 }
 
 ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
@@ -99,8 +100,7 @@ ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cance
     std::vector<Standing> standing;
     for (const PostedCharge& charge : charges) {
         const auto location = StockStore(m_db).GetStockLocation(charge.Department);
-        const StandingLine line =
-            StandingOfLine(m_db, m_patient, charge, location.has_value(), m_session.Kidney().HemoPackageID);
+        const StandingLine line = StandingOfLine(m_db, m_patient, charge, location.has_value());
         const LineCheck check = CheckLine(charge, line, location.has_value());
         if (check.Refusal && (!check.IsEmpty || cancelling == Cancelling::Line))
             return *check.Refusal;
@@ -151,7 +151,7 @@ void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCha
     entry.LocationID = charge.Location;
     entry.StockCardType = StockStore(m_db).StockCardType(location);
     entry.MovementCode = "D";
-    entry.PackageID = charge.PackageID;
+    entry.PackageID = line.Package;
     // The reversal's row moves the line's own units, and takes back an issue of them.
     entry.Kind = line.Kind;
     hospital::clsDrug(m_db).AppendStockCard(entry);
@@ -178,7 +178,7 @@ void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const Posted
         PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
     else
         arguments << charge.PackageID;
-    NameReversal(m_db, m_patient, charge, line.Kind);
+    NameReversal(m_db, m_patient, charge, line);
     m_db.Call("HEMODIALYSIS..spKidney_UpdateCharging", arguments);
 }
 

@@ -90,21 +90,6 @@ protected:
         window.Click("cmdPrintSave");
         ProcessReturns(*this);
     }
-
-    // The packages of the patient's slips as the charge window lists them, each with what it still bills.
-    std::map<QString, QString> PackagesListed()
-    {
-        Driver& window = Open(HmoMember);
-        window.Click("vkCommand1_3");
-        window.Choose("SSTab1", "Pac&kage Charges");
-        window.Screenshot("-packages");
-        std::map<QString, QString> listed;
-        const QStringList amounts = window.Column("mshflexPackage", "Amount");
-        const QStringList packages = window.Column("mshflexPackage", "Package ID.");
-        for (int row = 0; row < packages.size(); ++row)
-            listed[packages[row]] = amounts.value(row);
-        return listed;
-    }
 };
 
 TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
