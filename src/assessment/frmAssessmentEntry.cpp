@@ -243,6 +243,8 @@ Assessment frmAssessmentEntry::Current() const
 
 void frmAssessmentEntry::Save(Finish finish)
 {
+    if (!m_ui->grdTable->TakeTyped())
+        return;
     const Assessment assessment = Current();
     if (const auto blank = CheckBlank(assessment)) {
         ui::Show(this, *blank);

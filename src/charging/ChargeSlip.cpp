@@ -31,8 +31,7 @@ std::optional<base::Notice> CheckSlip(const ChargeSlip& slip, bool isBillClosed)
 {
     if (auto refusal = CheckHeading(slip, isBillClosed))
         return refusal;
-    if (slip.Lines.LastCharge().Amount.isEmpty() || slip.HasUnconfirmedText ||
-        std::ranges::any_of(slip.Lines.All(), &ChargeLine::IsUnfinished))
+    if (slip.Lines.LastCharge().Amount.isEmpty() || std::ranges::any_of(slip.Lines.All(), &ChargeLine::IsUnfinished))
         return BlankAmount();
     return std::nullopt;
 }

@@ -21,7 +21,6 @@ struct ChargeSlip
     Doctor RequestingDoctor;
     QString SecondDoctorCode = {};
     ChargeLines Lines = {};
-    bool HasUnconfirmedText = false; // something is typed over a charge, but Enter has not taken it into the line
 };
 
 base::Notice BlankCharge();

@@ -137,9 +137,9 @@ const ChargeLines& EntryPanel::Lines() const
     return m_entry->Lines();
 }
 
-bool EntryPanel::HasUnconfirmedText() const
+bool EntryPanel::TakeTyped()
 {
-    return m_entry->IsUnconfirmed(m_ui->mshflexEntry->CurrentCell(), m_ui->mshflexEntry->TypedText());
+    return m_ui->mshflexEntry->TakeTyped();
 }
 
 void EntryPanel::ToggleDepartmentCodes()

@@ -30,7 +30,8 @@ public:
     void LoadChargingCodes();
 
     const ChargeLines& Lines() const;
-    bool HasUnconfirmedText() const;
+    // What the editor shows, taken as Enter takes it, before the lines are read; false when its cell refuses it.
+    bool TakeTyped();
 
     void ToggleDepartmentCodes();
     void PickPackage(packages::EntryMode mode);

@@ -112,13 +112,6 @@ QString LineEntry::Help(base::Cell cell) const
     return hints.contains(m_help) ? m_help : hints.value(0);
 }
 
-bool LineEntry::IsUnconfirmed(base::Cell cell, const QString& typed) const
-{
-    // An item code typed on a new line, not yet looked up, is a charge meant as much as a change to a finished one.
-    const bool isItemTyped = cell.Column == entry_column::ItemCode && !base::IsBlank(typed);
-    return (m_lines[cell.Row].HasItem() || isItemTyped) && typed != Text(cell);
-}
-
 void LineEntry::DeleteRow(int row)
 {
     m_lines.DeleteRow(row);

@@ -36,8 +36,6 @@ public:
     // What to type in the cell being edited; nothing where nothing is typed, or where the cell has no hint of its own.
     QString Help(base::Cell cell) const;
     base::Cell StartOfEntryLine() const { return {m_lines.Count() - 1, entry_column::Department}; }
-    // True when the editor shows another charge than the one that a save would post, or one that it would drop.
-    bool IsUnconfirmed(base::Cell cell, const QString& typed) const;
 
     void AddPackage(const std::vector<ChargeLine>& lines) { m_lines.Append(lines); }
     void DeleteRow(int row);

@@ -13,6 +13,8 @@ namespace charging {
 
 void SlipCommands::Save()
 {
+    if (!m_window.Entry.TakeTyped())
+        return;
     const auto user = ValidateUser();
     if (!user)
         return;
@@ -24,6 +26,8 @@ void SlipCommands::Save()
 
 void SlipCommands::PrintSave()
 {
+    if (!m_window.Entry.TakeTyped())
+        return;
     if (const ChargeSlip slip = Slip(); !Passes(CheckHeading(slip, IsBillClosed(slip))))
         return;
     const auto user = ValidateUser();
@@ -43,6 +47,8 @@ void SlipCommands::PrintSave()
 
 void SlipCommands::OlderSave()
 {
+    if (!m_window.Entry.TakeTyped())
+        return;
     if (const auto user = ValidateUser())
         SaveCharges(*user, {});
 }
@@ -50,6 +56,8 @@ void SlipCommands::OlderSave()
 void SlipCommands::OlderPrintSave()
 {
     constexpr bool BillIsTestedOnSaving = false;
+    if (!m_window.Entry.TakeTyped())
+        return;
     if (!Passes(CheckSlip(Slip(), BillIsTestedOnSaving)))
         return;
     const auto user = ValidateUser();
@@ -64,7 +72,6 @@ ChargeSlip SlipCommands::Slip() const
 {
     ChargeSlip slip = m_window.Heading();
     slip.Lines = m_window.Entry.Lines();
-    slip.HasUnconfirmedText = m_window.Entry.HasUnconfirmedText();
     return slip;
 }
 

@@ -217,12 +217,8 @@ void frmReceivable::Save(SlipPrint print)
 {
     if (!m_patient.IsSelected())
         return ui::Show(this, NoPatientFound());
-    // A quantity or an amount still in the editor is the line's, as leaving the cell would have made it.
-    const base::Cell current = m_ui->grdTable->CurrentCell();
-    if (const QString typed = m_ui->grdTable->TypedText(); typed != m_entry->Text(current)) {
-        m_entry->Leave(current, typed);
-        m_ui->grdTable->Reload();
-    }
+    if (!m_ui->grdTable->TakeTyped())
+        return;
     if (const auto refusal = CheckReceivableSlip(m_entry->Lines()))
         return Refuse(*refusal);
     const ReceivableSlip slip{.Patient = m_patient, .Lines = m_entry->Lines(), .PackageCode = m_entry->PackageCode()};

@@ -127,8 +127,8 @@ std::vector<OrderRow> EnterRequests(QWidget* parent, core::Session& session, con
     });
     std::vector<OrderRow> accepted;
     ui::OnClick(form.cmdOption0, [&] {
-        // What is still in the editor counts, as if the nurse had pressed Enter on it.
-        rules.Commit(grid->CurrentCell(), grid->TypedText());
+        if (!grid->TakeTyped())
+            return;
         accepted = rules.Accepted();
         dialog.accept();
     });

@@ -158,6 +158,8 @@ void frmRequestEntry::Save()
     };
 
     m_ui->mshflexEntry->setFocus(); // where typing goes on after a refusal
+    if (!m_ui->mshflexEntry->TakeTyped())
+        return;
     QString requestNum;
     try {
         // Each window keeps its own order of checks.

@@ -157,6 +157,8 @@ void frmReturn::ClearRow()
 
 void frmReturn::Send()
 {
+    if (!m_ui->flexMSEntry->TakeTyped())
+        return;
     if (core::IsAccountClosed(this, m_session.Db(), m_patient.AsPatient()))
         return;
     std::optional<core::Validation> user;

@@ -142,8 +142,6 @@ private:
             const auto& key = *static_cast<QKeyEvent*>(event);
             if (std::exchange(m_keyToSwallow, 0) == key.key())
                 return true;
-            if (IsModifier(key))
-                return m_typing.has_value();
             if (const auto step = PartStep(key)) {
                 TakePart(m_picker, m_picker.currentSectionIndex() + *step);
                 return true;
@@ -221,8 +219,11 @@ private:
             EndTyping();
             if (!hasTyped)
                 return false;
-        } else if (Finish(IsOnThePart(key))) {
-            return false;
+        } else {
+            // Right after a part that moved on by itself only confirms it, as a separator does.
+            const bool confirmsOnly = PartStep(key) == 1 && m_typing->HasJustMovedOn();
+            if (Finish(IsOnThePart(key)) && !confirmsOnly)
+                return false;
         }
         key.accept();
         m_keyToSwallow = key.key();
@@ -286,7 +287,7 @@ private:
     PickerRules m_rules;
     Elsewhere m_elsewhere;
     std::optional<PickerTyping> m_typing;
-    int m_keyToSwallow = 0; // the key whose override ended the typing with a refusal, or took it back
+    int m_keyToSwallow = 0; // the key whose override ended the typing with a refusal, took it back or only confirmed it
     bool m_isClickArriving = false;
 };
 
@@ -420,8 +421,8 @@ TimePicker::TimePicker(QWidget* parent) : Picker(parent)
         return std::nullopt;
     };
     new PickerKeys(*this, {.Parts = {{.Place = 0, .Width = 2, .Lowest = 1, .Highest = 12},
-                                     {.Place = 3, .Width = 2, .Lowest = 0, .Highest = 59},
-                                     {.Place = 6, .Width = 2, .Lowest = 0, .Highest = 59},
+                                     {.Place = 3, .Width = 2, .Lowest = 0, .Highest = 59, .IsZeroUnlessTyped = true},
+                                     {.Place = 6, .Width = 2, .Lowest = 0, .Highest = 59, .IsZeroUnlessTyped = true},
                                      {.Place = 9, .Width = 2, .Letters = "AP"}},
                            .Separators = ": ",
                            .Impossible = {"Invalid time..."},

@@ -313,7 +313,15 @@ bool EntryGrid::StepSideways(int direction)
     return false;
 }
 
-void EntryGrid::PressEnter()
+bool EntryGrid::TakeTyped()
+{
+    if (!m_editor || TypedText() == currentIndex().data().toString())
+        return true;
+    setFocus(); // the editor then keeps it, whatever the rules answer
+    return PressEnter();
+}
+
+bool EntryGrid::PressEnter()
 {
     const QString typed = TypedText();
     const base::Cell cell = CurrentCell();
@@ -332,6 +340,7 @@ void EntryGrid::PressEnter()
         m_editor->setText(typed);
         m_editor->selectAll();
     }
+    return next && *next != cell;
 }
 
 void EntryGrid::OpenEditor()

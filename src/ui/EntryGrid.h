@@ -53,6 +53,9 @@ public:
     base::Cell CurrentCell() const;
     // The editor's text, or the cell's when it has no editor.
     QString TypedText() const;
+    // For a command that reads the lines: what the editor shows over its cell is taken as Enter takes it. False when
+    // the cell's own checks refuse it, as after Enter: the editor stays on the cell with its text selected.
+    bool TakeTyped();
 
 signals:
     void CurrentCellChanged(base::Cell cell);
@@ -71,7 +74,8 @@ private:
 
     bool HandleKey(const QKeyEvent& key);
     bool StepSideways(int direction);
-    void PressEnter();
+    // True when the rules took the text and went on to another cell.
+    bool PressEnter();
     void OpenEditor();
     void CloseEditor();
 

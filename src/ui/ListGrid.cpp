@@ -146,10 +146,16 @@ void ListGrid::TakeFocus()
 void ListGrid::focusInEvent(QFocusEvent* event)
 {
     QTableView::focusInEvent(event);
-    // A click makes its own row current, and the window's return to the front changes nothing.
+    // A click makes its own row current, and the window's coming to the front changes nothing: the row that Qt makes
+    // current unseen would show the focus on a row that nothing acts on, so none shows it until one is chosen.
     const Qt::FocusReason reason = event->reason();
-    if (reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (reason == Qt::MouseFocusReason)
         return;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+        if (CurrentPosition() < 0)
+            selectionModel()->clearCurrentIndex();
+        return;
+    }
     if (RowCount() > 0 && CurrentPosition() < 0)
         SetCurrentPosition(0);
 }

@@ -24,7 +24,8 @@ struct ListColumn
 class RowsModel;
 
 // Enter and a double click choose the current row; Tab leaves the list. A list that the keyboard or the program
-// brings the focus to shows a current row at once, the first unless one is current already, so that Enter acts.
+// brings the focus to shows a current row at once, the first unless one is current already, so that Enter acts. No
+// row shows the focus but the current one.
 class ListGrid : public WholeRowsTable
 {
     Q_OBJECT

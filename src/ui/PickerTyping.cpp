@@ -1,6 +1,8 @@
 #include "ui/PickerTyping.h"
 
 #include <algorithm>
+#include <ranges>
+#include <utility>
 
 namespace ui {
 
@@ -19,9 +21,7 @@ PickerTyping::Key PickerTyping::Type(QChar key)
     const int letters = LetterPart();
     QChar recorded = key;
     if (m_separators.contains(key)) {
-        if (now.HasJustMovedOn)
-            return Key::Taken;
-        if (now.Current + 1 == static_cast<int>(m_parts.size()) || !part.Letters.isEmpty())
+        if (!now.HasJustMovedOn && (now.Current + 1 == static_cast<int>(m_parts.size()) || !part.Letters.isEmpty()))
             return Key::Ignored;
     } else if (letters >= 0 && m_parts[static_cast<size_t>(letters)].Letters.contains(key.toUpper())) {
         recorded = key.toUpper();
@@ -37,7 +37,15 @@ PickerTyping::Key PickerTyping::Type(QChar key)
 
 void PickerTyping::Backspace()
 {
-    m_keys.chop(1);
+    // A separator that only confirmed a part shows nothing to take back: the digit before it goes with it.
+    const bool confirmed =
+        !m_keys.isEmpty() && m_separators.contains(m_keys.back()) && Read(m_keys.chopped(1)).HasJustMovedOn;
+    m_keys.chop(confirmed ? 2 : 1);
+}
+
+bool PickerTyping::HasJustMovedOn() const
+{
+    return Read(m_keys).HasJustMovedOn;
 }
 
 bool PickerTyping::IsWhole() const
@@ -94,8 +102,10 @@ PickerTyping::Reading PickerTyping::Read(const QString& keys) const
     Reading reading{std::vector<QString>(count), std::vector<bool>(count), m_start};
     for (const QChar key : keys) {
         auto current = static_cast<size_t>(reading.Current);
-        reading.HasJustMovedOn = false;
+        const bool hasJustMovedOn = std::exchange(reading.HasJustMovedOn, false);
         if (m_separators.contains(key)) {
+            if (hasJustMovedOn)
+                continue;
             reading.HasEnded[current] = reading.HasEnded[current] || !reading.Typed[current].isEmpty();
             reading.Current = std::min(reading.Current + 1, static_cast<int>(count) - 1);
         } else if (!key.isDigit()) {
@@ -151,6 +161,9 @@ QString PickerTyping::PartText(const Reading& reading, int part) const
     const PickerPart& rule = m_parts[i];
     const QString& typed = reading.Typed[i];
     QString held = m_shown.mid(rule.Place, rule.Width);
+    const auto isTyped = [&reading](size_t before) { return !reading.Typed[before].isEmpty(); };
+    if (typed.isEmpty() && rule.IsZeroUnlessTyped && std::ranges::any_of(std::views::iota(size_t{0}, i), isTyped))
+        return QString::number(rule.Lowest).rightJustified(rule.Width, u'0');
     if (typed.isEmpty())
         return held;
     if (!rule.Letters.isEmpty())

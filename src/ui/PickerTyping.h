@@ -18,13 +18,14 @@ struct PickerPart
     int Lowest = 0;
     int Highest = 99;
     bool TakesAllItsDigits = false; // a year of two digits is no year
+    bool IsZeroUnlessTyped = false; // the minutes and seconds of a time typed from a part before them, and not to them
     QString Letters;                // "AP" for the half of the day; a part of letters takes one, and no digit
 };
 
 // A part ends when it is full, or when no further digit could keep it in range ("3" is a whole month); the
-// separator typed after it then only confirms it. A separator after a shorter part ends that part ("3/7/2026"), and
-// one typed on a part not begun passes it by, keeping what it shows. A key that would make a part no value can have
-// is refused, and so is one that the check refuses for the parts ended so far (the 30th of a February).
+// separator typed after it then only confirms it, as Right does. A separator after a shorter part ends that part
+// ("3/7/2026"), and one typed on a part not begun passes it by, keeping what it shows. A key that would make a part no
+// value can have is refused, and so is one that the check refuses for the parts ended so far (the 30th of a February).
 class PickerTyping
 {
 public:
@@ -40,6 +41,8 @@ public:
     void Backspace();
 
     bool IsEmpty() const { return m_keys.isEmpty(); }
+    // The last key filled a part, and the caret moved on by itself.
+    bool HasJustMovedOn() const;
     // The last part has ended: nothing more can be typed.
     bool IsWhole() const;
     int Current() const;

@@ -148,6 +148,25 @@ void OpenOlderReceivable(Unit& unit, const Answer& work)
     receivables::frmReceivable(nullptr, unit.Session()).exec();
 }
 
+// A return of two medicines of the in-patient of the intensive care unit, the second's quantity typed thus.
+void OpenReturn(Unit& unit, const char* secondQuantity, const Answer& work)
+{
+    unit.ExpectDialog("frmReturn", [&unit, &work, secondQuantity](Driver& window) {
+        for (const char* code : {"7001", "7005"}) {
+            unit.ExpectDialog("frmIssuedItems", [code](Driver& list) {
+                list.ClickRow("grdDispWindow", code);
+                list.Type("\n");
+            });
+            window.Type("\n");
+            window.Type(code == QString("7001") ? "1\n" : secondQuantity);
+        }
+        work(window);
+    });
+    supplies::frmReturn(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
+                        {.IdNum = "20002", .HospNum = "100005"})
+        .exec();
+}
+
 // The list of charges entered, with the line that shows this text picked.
 void PickPostedLine(Driver& window, const char* cell)
 {
@@ -402,23 +421,7 @@ const Save Saves[] = {
 
     // Returns of medicines and supplies.
     {.Name = "Return",
-     .Open =
-         [](Unit& unit, const Answer& work) {
-             unit.ExpectDialog("frmReturn", [&unit, &work](Driver& window) {
-                 for (const char* code : {"7001", "7005"}) {
-                     unit.ExpectDialog("frmIssuedItems", [code](Driver& list) {
-                         list.ClickRow("grdDispWindow", code);
-                         list.Type("\n");
-                     });
-                     window.Type("\n");
-                     window.Type(code == QString("7001") ? "1\n" : "2\n");
-                 }
-                 work(window);
-             });
-             supplies::frmReturn(nullptr, unit.Session(), supplies::RequestKind::Pharmacy,
-                                 {.IdNum = "20002", .HospNum = "100005"})
-                 .exec();
-         },
+     .Open = [](Unit& unit, const Answer& work) { OpenReturn(unit, "2\n", work); },
      .Type = [](Driver&) {},
      .Button = "cmdPrintSave",
      .FailsFromTheTransaction = true},
@@ -611,5 +614,78 @@ TEST_P(FailedSave, AfterTheCommitItLeavesNothingToBeSavedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, FailedSave, testing::ValuesIn(Saves), testing::PrintToStringParamName());
+
+// A value still in a grid's editor when the save is pressed is taken as Enter takes it, and saved.
+struct UntakenValue
+{
+    const char* Name;
+    void (*Open)(Unit&, const Answer& work);
+    const char* Typed; // the last value without its Enter
+    const char* Button;
+    const char* Procedure; // that writes it
+    const char* Written;
+};
+
+void PrintTo(const UntakenValue& row, std::ostream* out)
+{
+    *out << row.Name;
+}
+
+class Untaken : public testing::TestWithParam<UntakenValue>
+{
+};
+
+const UntakenValue UntakenValues[] = {
+    {"ChargeSlip", [](Unit& unit, const Answer& work) { unit.OpenFor("302B", "cmdPostCharge", "frmCharge", work); },
+     "md\n101\n\n\n500", "vkCommand1_0", "spKidney_Append_Charging", "500"},
+    {"ReceivableSlip",
+     [](Unit& unit, const Answer& work) {
+         OpenReceivable(unit, "optType_1", "igna", "19002", [&work](Driver& window) {
+             window.Fill("txtDoctorID", "102\n");
+             work(window);
+         });
+     },
+     "md\n101\n\n\n500", "vkCommand1_0", "spKidney_Append_Charging", "500"},
+    {"OlderReceivableSlip", OpenOlderReceivable, "md\n101\n500", "cmdSave", "spKidney_Append_Charging", "500.00"},
+    {"Assessment",
+     [](Unit& unit, const Answer& work) {
+         OpenAssessment(unit, [&work](Driver& window) {
+             window.Fill("txtDoctorID", "101\n");
+             work(window);
+         });
+     },
+     "md\n102\n500", "cmdSave", "spPatient_data_Assessment", "500"},
+    {"SupplyRequest",
+     [](Unit& unit, const Answer& work) {
+         OpenRequestEntry(unit, supplies::RequestKind::CentralSupply, "frmCSREntry", work);
+     },
+     "8001\n3", "vkcmdSave", "spKidney_AppendKidneyLogBook", "3"},
+    {"PharmacyRequest",
+     [](Unit& unit, const Answer& work) {
+         OpenRequestEntry(unit, supplies::RequestKind::Pharmacy, "frmPHEntry", work);
+     },
+     "7001\nbid\n5", "vkCommand1", "spKidney_AppendKidneyLogBook", "5"},
+    {"Return", [](Unit& unit, const Answer& work) { OpenReturn(unit, "", work); }, "2", "cmdPrintSave",
+     "sp_Nurse_Save_CreditMemo_CommunicationFile", "7005"},
+};
+
+TEST_P(Untaken, ValueInTheEditorIsSavedAsEnterTakesIt)
+{
+    const UntakenValue& row = GetParam();
+    Unit unit(2);
+    row.Open(unit, [&](Driver& window) {
+        window.Type(row.Typed);
+        unit.Attempt(window, row.Button, 0);
+        if (window.IsOpen())
+            window.Window().close();
+    });
+    QStringList written;
+    for (const QStringList& call : unit.Db().CallsOf(row.Procedure))
+        written << call.join('|');
+    EXPECT_THAT(written, Contains(HasText(QString("|") + row.Written + "|")))
+        << unit.Messages().join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, Untaken, testing::ValuesIn(UntakenValues), testing::PrintToStringParamName());
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "ChargeWindow.h"
+#include "base/EntryRules.h"
 #include "charging/ChargePoster.h"
 #include "charging/SlipSequence.h"
 #include "support/Reports.h"
 
+#include <QLineEdit>
 #include <QTableView>
 
 #include <functional>
@@ -138,18 +140,24 @@ TEST_F(ChargeSaving, RefusalsKeepTheGridAndPrintNothing)
     refused(ZeroAmount, true); // the quantity is not confirmed
     EXPECT_EQ(window.Text("txtTotal"), "2500.00");
     window.Type("\n");
-    window.ClickCell("mshflexEntry", 1, 4);
-    window.Type("3");
-    refused(ZeroAmount, true); // nor is this one, typed over a finished line
-    window.Type("\n");
-    window.ClickCell("mshflexEntry", 1, 1);
-    window.Type("302");
-    refused(ZeroAmount, true); // the line still holds the other item
-    window.Type("\n\n\nmd\n101\n\n\n");
+    // What is typed over a cell goes through that cell's checks first, and a refusal there is theirs.
+    const std::pair<base::Cell, const char*> typedOver[] = {{{1, 4}, "0"}, {{1, 0}, "302"}};
+    for (const auto& [cell, typed] : typedOver) {
+        window.ClickCell("mshflexEntry", cell.Row, cell.Column);
+        window.Type(typed);
+        ExpectMessage(cell.Column == 0 ? "Department Code Not Exist!!!" : "Quantity should be greater than Zero!");
+        window.Click("vkCommand1_5");
+        EXPECT_EQ(window.Focus(), "txtEntry") << typed;
+        EXPECT_EQ(window.Find<QLineEdit>("txtEntry").selectedText(), typed);
+        window.Press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(Line(1), "LB|301|COMPLETE BLOOD COUNT||1|350|350|N");
+    window.ClickCell("mshflexEntry", 2, 0);
+    window.Type("md\n101\n\n\n");
     refused(ZeroAmount, true); // no fee
     window.Type("500\n");
     window.Type("ks\n202");
-    refused(ZeroAmount, true); // an item typed, but not yet looked up
+    refused(ZeroAmount, true); // an item typed is looked up, and its quantity is still to be confirmed
 
     ExpectDialog("frmUserValidation", [](Driver& dialog) { dialog.Press(Qt::Key_Escape); });
     window.Click("vkCommand1_0");
@@ -162,6 +170,16 @@ TEST_F(ChargeSaving, RefusalsKeepTheGridAndPrintNothing)
     EXPECT_EQ(LineCount(), 4);
     EXPECT_EQ(Billed("C1009K"), "");
     EXPECT_EQ(AuditTrail(), QStringList());
+}
+
+// As Enter would have taken it: the fee still in the editor is the line's.
+TEST_F(ChargeSaving, SaveTakesWhatTheCellBeingEditedShows)
+{
+    Driver& window = Open(HmoMember);
+    window.Type("md\n101\n\n\n500");
+    Save();
+    EXPECT_EQ(Billed("C1009K"), "500");
+    EXPECT_EQ(LineCount(), 1);
 }
 
 TEST_F(ChargeSaving, ACounterSetIntoAGapSkipsTheNumbersInUse)

@@ -105,6 +105,18 @@ TEST_F(ReportViewerTest, PageKeysMoveThePageWhereverTheFocusIs)
     EXPECT_EQ(viewer.Text("cmbZoom"), "Whole Page");
 }
 
+// As every window does, wherever the focus is in it.
+TEST_F(ReportViewerTest, EscClosesIt)
+{
+    m_viewer.ShowGroupTree();
+    for (const char* focus : {"vewPages", "treGroups", "txtPage", "cmbZoom", "cmdMore", "cmdPdf"}) {
+        Driver viewer(m_viewer);
+        viewer.FocusOn(focus);
+        viewer.Press(Qt::Key_Escape);
+        EXPECT_FALSE(viewer.IsOpen()) << focus;
+    }
+}
+
 // Its first pages show at once; the count and the tree come when the rest is laid out, while the user reads.
 TEST_F(ReportViewerTest, LongReportShowsItsFirstPageWhileTheRestIsLaidOut)
 {

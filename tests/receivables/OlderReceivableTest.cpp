@@ -347,14 +347,16 @@ TEST_F(OlderReceivable, WhatStandsInTheEditorIsWhatIsPosted)
     window.Click("cmdSave");
     EXPECT_THAT(Call("spKidney_Append_Charging"), HasText("|101|7500.00|3|"));
 
-    // An amount that is not a plain number is refused there too.
+    // An amount that is not a plain number is refused there too, as its cell refuses it, and stays to be mended.
     Driver& again = Open();
     Pick("optType_0", "faja", "201B");
     again.Type("md\n101\n1,500");
     const auto before = Db().Contents();
-    ExpectMessage(base::Exclamation("The amount of 101 is not a plain number. Please check your entry."));
+    ExpectMessage(base::Exclamation("Enter the amount as a plain number, such as 1500.00."));
     again.Click("cmdSave");
     EXPECT_TRUE(Db().Contents() == before);
+    EXPECT_EQ(again.Focus(), "txtEntry");
+    EXPECT_EQ(again.Find<QLineEdit>("txtEntry").selectedText(), "1,500");
 
     // The amount given to a service of no price stays when its quantity is only passed through.
     Db().Execute("UPDATE BUILD_FILE..TbCoOtherRevenue SET RateA = 0 WHERE OtherRevenueID = '202'");

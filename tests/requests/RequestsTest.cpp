@@ -325,11 +325,17 @@ TEST_F(RequestTab, TypedExamsComeBackOnlyOnceLookedUp)
         EXPECT_EQ(dialog.RowCount("mshflexEntry"), 3);
         dialog.Press(Qt::Key_F3);
         EXPECT_EQ(dialog.RowCount("mshflexEntry"), 2);
+        // A code left without Enter is dropped; one still in the editor when the entry is accepted is looked up.
+        dialog.Type("303");
+        dialog.Press(Qt::Key_Up);
+        dialog.Press(Qt::Key_Down);
         dialog.Type("302");
+        AnswerRemarks(false, "");
         dialog.Click("cmdOption0");
     });
     window.Click("cmdLabMore");
-    ASSERT_EQ(page.Orders().Rows().size(), 1u);
+    ASSERT_EQ(page.Orders().Rows().size(), 2u);
+    EXPECT_EQ(page.Orders().Rows()[1].Code, "302");
     const OrderRow& row = page.Orders().Rows()[0];
     EXPECT_EQ(QStringList({row.Dept, row.Code, row.Description, row.Qty, row.Amount, row.Section, row.Stat}),
               (QStringList{"LB", "30501", "MAGNESIUM", "1", "430", "C", "Y"}));

@@ -318,8 +318,17 @@ TEST_F(Return, OnlyAPendingRequestIsRevokedAndOthersShowInRed)
             EXPECT_FALSE(list.index(row, column).data(Qt::BackgroundRole).isValid()) << row << column;
         }
     }
+    // No row shows the focus until one is chosen, and the one that shows it is the one that Revoke acts on.
+    const auto& shown = window.Find<QAbstractItemView>("grdPending");
+    EXPECT_EQ(window.Focus(), "grdPending");
+    EXPECT_FALSE(shown.currentIndex().isValid());
     ExpectMessage(base::Information("Please select item to revoke.", "Notification"));
-    window.Click("cmdRevoke");
+    window.Press(Qt::Key_R, Qt::AltModifier);
+    EXPECT_FALSE(shown.currentIndex().isValid()) << "nor after the message";
+    window.Press(Qt::Key_Down);
+    EXPECT_EQ(shown.currentIndex().row(), 0);
+    ExpectMessage(base::Information("Sorry, you can't revoke this item. It's no longer pending.", "Notification"));
+    window.Press(Qt::Key_R, Qt::AltModifier);
 
     window.ClickRow("grdPending", "PROCESSED");
     ExpectMessage(base::Information("Sorry, you can't revoke this item. It's no longer pending.", "Notification"));

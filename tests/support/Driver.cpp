@@ -185,17 +185,11 @@ void Driver::Choose(const QString& name, const QString& text)
 void Driver::Type(const QString& keys)
 {
     for (const QChar key : keys) {
-        if (key == '\n' || key == '\t') {
+        if (key == '\n' || key == '\t')
             Press(key == '\n' ? Qt::Key_Return : Qt::Key_Tab);
-            continue;
-        }
-        const bool shifted = NeedsShift(key);
-        if (shifted)
-            QTest::sendKeyEvent(QTest::Press, &Focused(), Qt::Key_Shift, QString(), Qt::ShiftModifier);
-        QTest::sendKeyEvent(QTest::Click, &Focused(), static_cast<Qt::Key>(key.toUpper().unicode()), key,
-                            shifted ? Qt::ShiftModifier : Qt::NoModifier);
-        if (shifted)
-            QTest::sendKeyEvent(QTest::Release, &Focused(), Qt::Key_Shift, QString(), Qt::NoModifier);
+        else
+            Strike(static_cast<Qt::Key>(key.toUpper().unicode()), NeedsShift(key) ? Qt::ShiftModifier : Qt::NoModifier,
+                   key);
     }
 }
 
@@ -206,8 +200,18 @@ void Driver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
     const QString text = key < 0x80 && typesItsLetter ? QString(QChar(key).toLower())
                          : key == Qt::Key_Return      ? "\r"
                                                       : "";
-    // As a keyboard does, each modifier is pressed alone before the key and let go after it, wherever the focus is
-    // then.
+    Strike(key, modifiers, text);
+
+    // An access key presses its button for a moment before the click.
+    if (modifiers == Qt::AltModifier) {
+        QTest::qWait(150);
+        QApplication::processEvents(); // on a busy machine the wait can end before the click is delivered
+    }
+}
+
+// As a keyboard does, each modifier is pressed alone before the key and let go after it, wherever the focus is then.
+void Driver::Strike(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
     static constexpr std::array held{std::pair(Qt::ShiftModifier, Qt::Key_Shift),
                                      std::pair(Qt::ControlModifier, Qt::Key_Control),
                                      std::pair(Qt::AltModifier, Qt::Key_Alt)};
@@ -228,12 +232,6 @@ void Driver::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
             if (QWidget* focused = QApplication::focusWidget())
                 QTest::simulateEvent(focused, false, modifierKey, down, QString(), false);
         }
-    }
-
-    // An access key presses its button for a moment before the click.
-    if (modifiers == Qt::AltModifier) {
-        QTest::qWait(150);
-        QApplication::processEvents(); // on a busy machine the wait can end before the click is delivered
     }
 }
 

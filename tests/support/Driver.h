@@ -66,6 +66,7 @@ private:
     QObject& FindObject(const QString& name) const;
     QWidget& Reach(const QString& name);
     QWidget& Focused();
+    void Strike(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text);
     void Activate();
     QPoint PlaceOf(const QString& grid, const QString& text);
 

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest-spi.h>
 
+#include <map>
+
 namespace ui {
 namespace {
 
@@ -154,8 +156,8 @@ TEST_F(Widgets, KeyFiltersAndMasks)
 
 // A date or a time is taken as people type it, with or without its separators, with parts of one digit and with
 // Backspace; one that cannot be is refused at the key that makes it so, and the picker holds what it held, selected,
-// for the next try. In the table "\b" is Backspace, "\x1b" Esc and "⇧" Shift pressed and released alone, as
-// before a colon or a capital that the hand then does not type; a refusal gives its message, and the keys end there.
+// for the next try. In the table "\b" is Backspace, "\x1b" Esc, "→" Right and "⇧" Shift pressed and released alone,
+// as before a colon or a capital that the hand then does not type; a refusal gives its message, and the keys end there.
 TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
 {
     auto* date = Add<DatePicker>("dtpDate");
@@ -163,12 +165,14 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
     Add<QLineEdit>("txtAfter");
     date->setDateRange(QDate(2020, 1, 1), QDate(2026, 12, 31));
     Driver window(m_dialog);
+    const std::map<QChar, Qt::Key> specialKeys{
+        {u'\b', Qt::Key_Backspace}, {u'\x1b', Qt::Key_Escape}, {u'→', Qt::Key_Right}, {u'⇧', Qt::Key_Shift}};
     const auto typeInto = [&](const char* name, const QString& keys) {
         window.FocusOn("txtAfter");
         window.FocusOn(name);
         for (const QChar key : keys) {
-            if (key == u'\b' || key == u'\x1b' || key == u'⇧')
-                window.Press(key == u'\b' ? Qt::Key_Backspace : key == u'\x1b' ? Qt::Key_Escape : Qt::Key_Shift);
+            if (const auto special = specialKeys.find(key); special != specialKeys.end())
+                window.Press(special->second);
             else
                 window.Type(key);
         }
@@ -194,6 +198,10 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
         {"02/29/2024", {2024, 2, 29}},
         {"12/31\b\b30/2026", {2026, 12, 30}},
         {"1/\b\b12/1/2026", {2026, 12, 1}},
+        {"12/\b\b3/7/2026", {2026, 3, 7}},
+        {"4→9→2026", {2026, 4, 9}}, // the month moved on by itself, and Right stays on the day
+        {"1→9→2026", {2026, 1, 9}},
+        {"4/→2026", {2026, 4, 12}}, // the separator confirmed the month, and Right goes on
         {"3⇧/7⇧2026", {2026, 3, 7}},
         {"⇧12⇧302026", {2026, 12, 30}},
         {"12/30\t", {2025, 12, 30}},
@@ -223,6 +231,8 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
     window.Type("\t");
     EXPECT_EQ(date->date(), QDate(2025, 12, 3));
 
+    // What is not typed of a time is no more than the minutes and seconds that the picker held.
+    const QTime heldTime(10, 4, 33);
     const struct
     {
         const char* Typed;
@@ -231,12 +241,13 @@ TEST_F(Widgets, PickersTakeWhatIsTypedOrRefuseItWhereItIsTyped)
     } times[] = {
         {"02:05:09 PM", {14, 5, 9}},  {"020509p", {14, 5, 9}},
         {"2:5:9 p", {14, 5, 9}},      {"11:5 am", {11, 5}},
+        {"2:5 PM", {14, 5}},          {"2 PM", {14, 0}},
         {"1⇧2:05:09 PM", {12, 5, 9}}, {"1⇧2⇧05⇧09⇧P", {12, 5, 9}},
-        {"⇧11:5 AM", {11, 5}},        {"13", {10, 0}, "Invalid time..."},
+        {"⇧11:5 AM", {11, 5}},        {"13", heldTime, "Invalid time..."},
     };
     for (const auto& row : times) {
         SCOPED_TRACE(row.Typed);
-        time->setTime({10, 0});
+        time->setTime(heldTime);
         expectRefusal(row.Refusal);
         typeInto("dtpTime", row.Typed);
         EXPECT_EQ(time->time(), row.Time);
@@ -343,7 +354,7 @@ TEST_F(Widgets, PickersAreTypedFromTheirFirstPartAndLeftByTab)
     EXPECT_EQ(window.Focus(), "dtpTime");
     window.Press(Qt::Key_Left);
     window.Type("11\t");
-    EXPECT_EQ(time->time(), QTime(11, 5)) << "Left on the first part stays there";
+    EXPECT_EQ(time->time(), QTime(11, 0)) << "Left on the first part stays there";
     m_dialog.hide();
 }
 
