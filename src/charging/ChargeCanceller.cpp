@@ -38,12 +38,20 @@ StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, co
             .Kind = hospital::UnitsOfLine(charge.PackageID, isPackageLinesItem)};
 }
 
-std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line)
+std::optional<StandingRefusal> CheckStanding(const core::Session& session, const core::Patient& patient,
+                                             const PostedCharge& charge, bool isStock, const StandingLine& line)
 {
+    // A package line waits for a return of any of its items, as each of its lines waits for its own.
+    if (!isStock && charge.Department == session.Kidney().HemoPackageID) {
+        const Posting posting{.Patient = patient, .Slip = charge.Slip};
+        if (const auto pending = PackageItems(session, posting, charge.ItemCode.trimmed()).PendingReturn())
+            return StandingRefusal{ReturnPending(pending->Description, pending->Standing)};
+    }
     if (line.Item.IsPending())
-        return ReturnPending(item, line.Item);
+        return StandingRefusal{
+            ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line.Item)};
     if (line.Own().IsEmpty())
-        return AlreadyZero();
+        return StandingRefusal{AlreadyZero(), true};
     return std::nullopt;
 }
 
@@ -95,10 +103,10 @@ ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cance
         const auto location = StockStore(m_db).GetStockLocation(charge.Department);
         const StandingLine line =
             StandingOfLine(m_db, m_patient, charge, location.has_value(), m_session.Kidney().HemoPackageID);
-        const LineCheck check = CheckLine(charge, line, location.has_value());
-        if (check.Refusal && (!check.IsEmpty || cancelling == Cancelling::Line))
-            return *check.Refusal;
-        if (!check.IsEmpty)
+        const auto refusal = CheckLine(charge, line, location.has_value());
+        if (refusal && (!refusal->IsEmpty || cancelling == Cancelling::Line))
+            return refusal->Notice;
+        if (!refusal)
             standing.push_back({charge, location, line});
     }
     if (standing.empty())
@@ -106,26 +114,18 @@ ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cance
     return standing;
 }
 
-ChargeCanceller::LineCheck ChargeCanceller::CheckLine(const PostedCharge& charge, const StandingLine& line,
-                                                      bool isStock) const
+std::optional<StandingRefusal> ChargeCanceller::CheckLine(const PostedCharge& charge, const StandingLine& line,
+                                                          bool isStock) const
 {
     if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) ==
         treatment_record::ResultEntered)
-        return {
+        return StandingRefusal{
             base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!", "Message")};
     if (IsPaidFee(charge))
-        return {base::Critical("Cannot Cancel Paid Professional Fee!", "Message")};
+        return StandingRefusal{base::Critical("Cannot Cancel Paid Professional Fee!", "Message")};
     if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
-        return {AlreadyZero(), true};
-    // A package line waits for a return of any of its items, as each of its lines waits for its own.
-    if (!isStock && charge.Department == m_session.Kidney().HemoPackageID) {
-        const Posting posting{m_patient, m_doctor, charge.Slip, {}, {}, {}};
-        if (const auto pending = PackageItems(m_session, posting, charge.ItemCode.trimmed()).PendingReturn())
-            return {ReturnPending(pending->Description, pending->Standing)};
-    }
-    if (auto refusal = CheckStanding(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line))
-        return {std::move(refusal), !line.Item.IsPending()};
-    return {};
+        return StandingRefusal{AlreadyZero(), true};
+    return CheckStanding(m_session, m_patient, charge, isStock, line);
 }
 
 bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const

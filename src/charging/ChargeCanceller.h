@@ -28,8 +28,15 @@ struct StandingLine
 StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock,
                             const QString& packageDepartment);
 
-// Why nothing of the line can go back now: a return of its item still waits, or nothing of its own units stands.
-std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line);
+// Why nothing of the line can go back now: a return of its item still waits, or, for a package line, a return of one
+// of its package's items; or nothing of its own units stands, and the line is empty.
+struct StandingRefusal
+{
+    base::Notice Notice;
+    bool IsEmpty = false;
+};
+std::optional<StandingRefusal> CheckStanding(const core::Session& session, const core::Patient& patient,
+                                             const PostedCharge& charge, bool isStock, const StandingLine& line);
 
 // What a cancellation covers: one line, refused when nothing of it stands; or the lines of a package, of which those
 // with nothing standing are left out, refused only when nothing of the package stands.
@@ -63,12 +70,7 @@ private:
                                                            Cancelling cancelling) const;
     // Why the line stops the cancellation, in the order in which it is asked; a line with nothing standing stops only
     // a cancellation of that line alone.
-    struct LineCheck
-    {
-        std::optional<base::Notice> Refusal;
-        bool IsEmpty = false;
-    };
-    LineCheck CheckLine(const PostedCharge& charge, const StandingLine& line, bool isStock) const;
+    std::optional<StandingRefusal> CheckLine(const PostedCharge& charge, const StandingLine& line, bool isStock) const;
     bool IsPaidFee(const PostedCharge& charge) const;
     void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
                             const StandingLine& line, const hospital::Reversal& reversal);

@@ -57,6 +57,7 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
     const auto location = m_stock.GetStockLocation(charge.Department);
     const charging::PostedCharge posted{.Department = charge.Department,
                                         .ItemCode = charge.ItemCode,
+                                        .Description = charge.Description,
                                         .Quantity = charge.Quantity,
                                         .Amount = charge.Amount,
                                         .Slip = charge.Slip,
@@ -68,17 +69,8 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
                                     .UserID = m_session.User().EmployeeCode,
                                     .PatientType = core::LetterOf(chosenType),
                                     .Date = m_session.Now()};
-    // A package line puts back what its package took, as in the charge window, and waits as long as a return of one
-    // of its items does.
-    const bool isPackageLine = !location && charge.Department == packageDepartment;
-    charging::PackageItems items(m_session, posting, charge.ItemCode.trimmed());
-    if (isPackageLine) {
-        if (const auto pending = items.PendingReturn())
-            return charging::ReturnPending(pending->Description, pending->Standing);
-    }
-    if (auto refusal =
-            charging::CheckStanding(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line))
-        return refusal;
+    if (auto refusal = charging::CheckStanding(m_session, patient, posted, location.has_value(), line))
+        return refusal->Notice;
     const hospital::Reversal reversal = hospital::Reverse(line.Own(), charge.Quantity, charge.Amount);
     if (location) {
         AppendToStockCard(m_db, m_stock, posting,
@@ -90,8 +82,9 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
                            .MovementCode = charging::charge_type::Cancellation,
                            .Kind = line.Kind});
     } else {
-        if (isPackageLine)
-            items.Reverse();
+        // A package line puts back what its package took, as in the charge window.
+        if (charge.Department == packageDepartment)
+            charging::PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
                   {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(reversal.Amount),
                    base::NumberText(reversal.Quantity), posting.Date, charge.Department, posting.UserID,
