@@ -81,7 +81,7 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     const QDateTime now = m_session.Now();
     for (const Standing& standing : std::get<std::vector<Standing>>(plan)) {
         const PostedCharge& charge = standing.Charge;
-        const hospital::Reversal reversal = hospital::Reverse(standing.Line.Own(), charge.Quantity, charge.Amount);
+        const hospital::Reversal& reversal = standing.Reversal;
         const Posting posting{m_patient, m_doctor, charge.Slip, user.UserID, SlipPatientType(m_patient.IdNum), now};
         if (standing.Location)
             ReverseOnStockCard(posting, charge, *standing.Location, standing.Line, reversal);
@@ -95,19 +95,36 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     return std::nullopt;
 }
 
+namespace {
+
+// Both lines are read from the same rows of the records: the stock card keeps an item of a slip under any department.
+bool StandOnTheSameRows(const PostedCharge& line, const PostedCharge& other, bool isStock)
+{
+    return line.Slip.trimmed() == other.Slip.trimmed() && line.ItemCode.trimmed() == other.ItemCode.trimmed() &&
+           (isStock || line.Department.trimmed() == other.Department.trimmed());
+}
+
+} // namespace
+
 std::variant<std::vector<ChargeCanceller::Standing>, base::Notice>
 ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cancelling) const
 {
     std::vector<Standing> standing;
     for (const PostedCharge& charge : charges) {
         const auto location = StockStore(m_db).GetStockLocation(charge.Department);
-        const StandingLine line =
+        StandingLine line =
             StandingOfLine(m_db, m_patient, charge, location.has_value(), m_session.Kidney().HemoPackageID);
+        // Nothing is written before the last line is planned, so each line is left what the lines before it leave.
+        for (const Standing& before : standing) {
+            if (before.Location.has_value() == location.has_value() &&
+                StandOnTheSameRows(before.Charge, charge, location.has_value()))
+                line.Item.Take(before.Line.Kind, before.Reversal);
+        }
         const auto refusal = CheckLine(charge, line, location.has_value());
         if (refusal && (!refusal->IsEmpty || cancelling == Cancelling::Line))
             return refusal->Notice;
         if (!refusal)
-            standing.push_back({charge, location, line});
+            standing.push_back({charge, location, line, hospital::Reverse(line.Own(), charge.Quantity, charge.Amount)});
     }
     if (standing.empty())
         return AlreadyZero();

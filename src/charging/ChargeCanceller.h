@@ -64,8 +64,9 @@ private:
         PostedCharge Charge;
         std::optional<QString> Location; // where a stock line's item is kept
         StandingLine Line;
+        hospital::Reversal Reversal; // what the line takes back of it
     };
-    // The lines that go back, with what stands of each; or why none does.
+    // The lines that go back, with what stands of each once the lines before it have taken theirs; or why none does.
     std::variant<std::vector<Standing>, base::Notice> Plan(const std::vector<PostedCharge>& charges,
                                                            Cancelling cancelling) const;
     // Why the line stops the cancellation, in the order in which it is asked; a line with nothing standing stops only

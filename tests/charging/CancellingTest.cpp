@@ -382,6 +382,23 @@ TEST_F(ChargeCancelling, WhatIsLeftOfAPackageLoadedTwiceIsCancelledAtOnce)
     EXPECT_EQ(Billed("C1009K"), "0");
 }
 
+// Each loaded HD02 holds a blood line set, and one set came back: the second line finds nothing left by the first.
+TEST_F(ChargeCancelling, APackageLoadedTwiceIsCancelledForWhatStandsOfItsItemsOnce)
+{
+    ExpectMessageWith("You have selected");
+    ExpectMessageWith("You have selected");
+    Post("hd02\nhd02\n");
+    ASSERT_EQ(Billed("C1009K"), "5040");
+    const int sets = OnHand("8002");
+    ReturnSets("1", "350.00");
+    EXPECT_EQ(PackagesListed()["HD02"], "4690.00");
+
+    CancelWholePackage("HD02");
+    EXPECT_EQ(Billed("C1009K"), "0");
+    EXPECT_EQ(OnHand("8002"), sets + 2);
+    EXPECT_EQ(PackagesListed()["HD02"], "0.00");
+}
+
 // The tab lists what stands of a package loaded item by item: what a return or its charge request's reversal took
 // back of its items is off, and a cancelled package stands at nothing.
 TEST_F(ChargeCancelling, ThePackageTabShowsWhatStandsOfEachPackage)
