@@ -437,6 +437,16 @@ TEST_F(ChargeCancelling, ThePackageTabShowsWhatStandsOfEachPackage)
     EXPECT_EQ(PackagesListed()["HD01"], "0.00");
 }
 
+// Both packages hold a blood line set: what comes back is taken off the one loaded first, and off the slip once.
+TEST_F(ChargeCancelling, AnItemBackFromTwoLoadedPackagesComesOffTheOneLoadedFirst)
+{
+    ExpectMessageWith("You have selected");
+    ExpectMessageWith("You have selected");
+    Post("hd02\nhd01\n");
+    ReturnSets("1", "350.00");
+    EXPECT_EQ(PackagesListed(), (std::map<QString, QString>{{"HD01", "4500.00"}, {"HD02", "2170.00"}}));
+}
+
 TEST_F(ChargeCancelling, AFreeOrRepricedPackageItemGoesBackIntoStockOnce)
 {
     // A second department on the supplies' shelf (the sample's CS) must not hide the items from their package either.
