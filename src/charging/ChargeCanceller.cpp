@@ -38,12 +38,20 @@ StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, co
             .Package = kind->Package};
 }
 
-std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line)
+std::optional<StandingRefusal> CheckStanding(const core::Session& session, const core::Patient& patient,
+                                             const PostedCharge& charge, bool isStock, const StandingLine& line)
 {
+    // A package line waits for a return of any of its items, as each of its lines waits for its own.
+    if (!isStock && charge.Department == session.Kidney().HemoPackageID) {
+        const Posting posting{.Patient = patient, .Slip = charge.Slip};
+        if (const auto pending = PackageItems(session, posting, charge.ItemCode.trimmed()).PendingReturn())
+            return StandingRefusal{ReturnPending(pending->Description, pending->Standing)};
+    }
     if (line.Item.IsPending())
-        return ReturnPending(item, line.Item);
+        return StandingRefusal{
+            ReturnPending(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line.Item)};
     if (line.Own().IsEmpty())
-        return AlreadyZero();
+        return StandingRefusal{AlreadyZero(), true};
     return std::nullopt;
 }
 
@@ -80,7 +88,7 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     const QDateTime now = m_session.Now();
     for (const Standing& standing : std::get<std::vector<Standing>>(plan)) {
         const PostedCharge& charge = standing.Charge;
-        const hospital::Reversal reversal = hospital::Reverse(standing.Line.Own(), charge.Quantity, charge.Amount);
+        const hospital::Reversal& reversal = standing.Reversal;
         const Posting posting{m_patient, m_doctor, charge.Slip, user.UserID, SlipPatientType(m_patient.IdNum), now};
         if (standing.Location)
             ReverseOnStockCard(posting, charge, *standing.Location, standing.Line, reversal);
@@ -94,44 +102,53 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
     return std::nullopt;
 }
 
+namespace {
+
+// Both lines are read from the same rows of the records: the stock card keeps an item of a slip under any department.
+bool StandOnTheSameRows(const PostedCharge& line, const PostedCharge& other, bool isStock)
+{
+    return line.Slip.trimmed() == other.Slip.trimmed() && line.ItemCode.trimmed() == other.ItemCode.trimmed() &&
+           (isStock || line.Department.trimmed() == other.Department.trimmed());
+}
+
+} // namespace
+
 std::variant<std::vector<ChargeCanceller::Standing>, base::Notice>
 ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cancelling) const
 {
     std::vector<Standing> standing;
     for (const PostedCharge& charge : charges) {
         const auto location = StockStore(m_db).GetStockLocation(charge.Department);
-        const StandingLine line = StandingOfLine(m_db, m_patient, charge, location.has_value());
-        const LineCheck check = CheckLine(charge, line, location.has_value());
-        if (check.Refusal && (!check.IsEmpty || cancelling == Cancelling::Line))
-            return *check.Refusal;
-        if (!check.IsEmpty)
-            standing.push_back({charge, location, line});
+        StandingLine line = StandingOfLine(m_db, m_patient, charge, location.has_value());
+        // Nothing is written before the last line is planned, so each line is left what the lines before it leave.
+        for (const Standing& before : standing) {
+            if (before.Location.has_value() == location.has_value() &&
+                StandOnTheSameRows(before.Charge, charge, location.has_value()))
+                line.Item.Take(before.Line.Kind, before.Reversal);
+        }
+        const auto refusal = CheckLine(charge, line, location.has_value());
+        if (refusal && (!refusal->IsEmpty || cancelling == Cancelling::Line))
+            return refusal->Notice;
+        if (!refusal)
+            standing.push_back({charge, location, line, hospital::Reverse(line.Own(), charge.Quantity, charge.Amount)});
     }
     if (standing.empty())
         return AlreadyZero();
     return standing;
 }
 
-ChargeCanceller::LineCheck ChargeCanceller::CheckLine(const PostedCharge& charge, const StandingLine& line,
-                                                      bool isStock) const
+std::optional<StandingRefusal> ChargeCanceller::CheckLine(const PostedCharge& charge, const StandingLine& line,
+                                                          bool isStock) const
 {
     if (treatment_record::clsHemoMain(m_db).CheckRecordstatus(m_patient.IdNum, charge.Slip) ==
         treatment_record::ResultEntered)
-        return {
+        return StandingRefusal{
             base::Critical("Can't Cancel this Charges. You have already entered a result for this charge!", "Message")};
     if (IsPaidFee(charge))
-        return {base::Critical("Cannot Cancel Paid Professional Fee!", "Message")};
+        return StandingRefusal{base::Critical("Cannot Cancel Paid Professional Fee!", "Message")};
     if (charge.IsCancellation() || PostedCharges(m_db, m_patient).IsCancelled(charge))
-        return {AlreadyZero(), true};
-    // A package line waits for a return of any of its items, as each of its lines waits for its own.
-    if (!isStock && charge.Department == m_session.Kidney().HemoPackageID) {
-        const Posting posting{m_patient, m_doctor, charge.Slip, {}, {}, {}};
-        if (const auto pending = PackageItems(m_session, posting, charge.ItemCode.trimmed()).PendingReturn())
-            return {ReturnPending(pending->Description, pending->Standing)};
-    }
-    if (auto refusal = CheckStanding(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line))
-        return {std::move(refusal), !line.Item.IsPending()};
-    return {};
+        return StandingRefusal{AlreadyZero(), true};
+    return CheckStanding(m_session, m_patient, charge, isStock, line);
 }
 
 bool ChargeCanceller::IsPaidFee(const PostedCharge& charge) const

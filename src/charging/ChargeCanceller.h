@@ -29,8 +29,15 @@ struct StandingLine
 };
 StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock);
 
-// Why nothing of the line can go back now: a return of its item still waits, or nothing of its own units stands.
-std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line);
+// Why nothing of the line can go back now: a return of its item still waits, or, for a package line, a return of one
+// of its package's items; or nothing of its own units stands, and the line is empty.
+struct StandingRefusal
+{
+    base::Notice Notice;
+    bool IsEmpty = false;
+};
+std::optional<StandingRefusal> CheckStanding(const core::Session& session, const core::Patient& patient,
+                                             const PostedCharge& charge, bool isStock, const StandingLine& line);
 
 // Names the units of the line's item that the unit's cancelling procedure, called next in the same transaction, takes
 // back: those of the line's own kind, under the line's package. Its reversal is written as that kind, and undoes a
@@ -64,18 +71,14 @@ private:
         PostedCharge Charge;
         std::optional<QString> Location; // where a stock line's item is kept
         StandingLine Line;
+        hospital::Reversal Reversal; // what the line takes back of it
     };
-    // The lines that go back, with what stands of each; or why none does.
+    // The lines that go back, with what stands of each once the lines before it have taken theirs; or why none does.
     std::variant<std::vector<Standing>, base::Notice> Plan(const std::vector<PostedCharge>& charges,
                                                            Cancelling cancelling) const;
     // Why the line stops the cancellation, in the order in which it is asked; a line with nothing standing stops only
     // a cancellation of that line alone.
-    struct LineCheck
-    {
-        std::optional<base::Notice> Refusal;
-        bool IsEmpty = false;
-    };
-    LineCheck CheckLine(const PostedCharge& charge, const StandingLine& line, bool isStock) const;
+    std::optional<StandingRefusal> CheckLine(const PostedCharge& charge, const StandingLine& line, bool isStock) const;
     bool IsPaidFee(const PostedCharge& charge) const;
     void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
                             const StandingLine& line, const hospital::Reversal& reversal);

@@ -111,6 +111,15 @@ StandingUnits StandingItem::Standing(Units units) const
     return AfterReturns()[static_cast<int>(units)];
 }
 
+void StandingItem::Take(Units units, const Reversal& reversal)
+{
+    StandingUnits& written = units == Units::ChargedAlone    ? ChargedAlone
+                             : units == Units::LoadedPackage ? LoadedPackage
+                                                             : PackageLine;
+    written.Quantity -= reversal.Quantity;
+    written.Amount -= reversal.Amount;
+}
+
 double StandingItem::Quantity() const
 {
     double quantity = 0;

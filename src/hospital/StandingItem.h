@@ -78,6 +78,8 @@ struct StandingItem
     double Quantity() const;
     // So many can still go back, to the fourth decimal that quantities keep.
     bool Holds(double quantity) const;
+    // As the records stand once the reversal of so many of these units has been written, as a cancellation writes it.
+    void Take(Units units, const Reversal& reversal);
     // What the next one to go back was billed: 0 when only a package line's stand.
     double BilledEach() const;
     // What a return of so many credits.

@@ -72,17 +72,8 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
                                     .UserID = m_session.User().EmployeeCode,
                                     .PatientType = core::LetterOf(chosenType),
                                     .Date = m_session.Now()};
-    // A package line puts back what its package took, as in the charge window, and waits as long as a return of one
-    // of its items does.
-    const bool isPackageLine = !location && charge.Department == packageDepartment;
-    charging::PackageItems items(m_session, posting, charge.ItemCode.trimmed());
-    if (isPackageLine) {
-        if (const auto pending = items.PendingReturn())
-            return charging::ReturnPending(pending->Description, pending->Standing);
-    }
-    if (auto refusal =
-            charging::CheckStanding(charge.Description.isEmpty() ? charge.ItemCode : charge.Description, line))
-        return refusal;
+    if (auto refusal = charging::CheckStanding(m_session, patient, charge, location.has_value(), line))
+        return refusal->Notice;
     const hospital::Reversal reversal = hospital::Reverse(line.Own(), charge.Quantity, charge.Amount);
     if (location) {
         AppendToStockCard(m_db, m_stock, posting,
@@ -95,8 +86,9 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
                            .MovementCode = charging::charge_type::Cancellation,
                            .Kind = line.Kind});
     } else {
-        if (isPackageLine)
-            items.Reverse();
+        // A package line puts back what its package took, as in the charge window.
+        if (charge.Department == packageDepartment)
+            charging::PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
         // The procedure's arguments name no package: the line's kind goes beside them.
         charging::NameReversal(m_db, patient, charge, line);
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",

@@ -71,6 +71,14 @@ protected:
 
     void ExpectPackageQuestion() { ExpectMessage("Are you sure you want to Cancel this Package?", QMessageBox::Yes); }
 
+    // Yes to the question, and signed in for it.
+    void CancelWholePackage(const QString& package)
+    {
+        ExpectPackageQuestion();
+        ExpectCancellation();
+        CancelPackage(package);
+    }
+
     // So many blood line sets of the patient's slip go back through the return window, for what it offers, and the
     // supply room processes them; with no credit expected, the list of issued items no longer offers the set.
     void ReturnSets(const QString& quantity, const QString& credit)
@@ -388,6 +396,71 @@ TEST_F(ChargeCancelling, WhatIsLeftOfAPackageLoadedTwiceIsCancelledAtOnce)
     ExpectCancellation();
     CancelPackage("HD02");
     EXPECT_EQ(Billed("C1009K"), "0");
+}
+
+// Each loaded HD02 holds a blood line set, and one set came back: the second line finds nothing left by the first.
+TEST_F(ChargeCancelling, APackageLoadedTwiceIsCancelledForWhatStandsOfItsItemsOnce)
+{
+    ExpectMessageWith("You have selected");
+    ExpectMessageWith("You have selected");
+    Post("hd02\nhd02\n");
+    ASSERT_EQ(Billed("C1009K"), "5040");
+    const int sets = OnHand("8002");
+    ReturnSets("1", "350.00");
+    EXPECT_EQ(PackagesListed()["HD02"], "4690.00");
+
+    CancelWholePackage("HD02");
+    EXPECT_EQ(Billed("C1009K"), "0");
+    EXPECT_EQ(OnHand("8002"), sets + 2);
+    EXPECT_EQ(PackagesListed()["HD02"], "0.00");
+}
+
+// The tab lists what stands of a package loaded item by item: what a return or its charge request's reversal took
+// back of its items is off, and a cancelled package stands at nothing.
+TEST_F(ChargeCancelling, ThePackageTabShowsWhatStandsOfEachPackage)
+{
+    ExpectMessageWith("You have selected");
+    Post("hd02\n");
+    ReturnSets("1", "350.00");
+    EXPECT_EQ(PackagesListed()["HD02"], "2170.00");
+    CancelWholePackage("HD02");
+    EXPECT_EQ(Billed("C1009K"), "0");
+    EXPECT_EQ(PackagesListed()["HD02"], "0.00");
+    ExpectPackageQuestion();
+    ExpectMessage(base::Critical(AlreadyZero, "Message"));
+    CancelPackage("HD02");
+
+    ExpectMessageWith("You have selected");
+    Driver& window = Open(HmoMember);
+    window.Type("hd01\n");
+    Save();
+    // The treatment's charge request, as the unit's requests are filed.
+    const QString slip = Db().Value("SELECT MAX(RefNum) FROM HEMODIALYSIS..tbKidneyCharges WHERE ItemID = '101'");
+    Db().Execute("INSERT INTO HEMODIALYSIS..tbKidneyRequest (PatientType, HospNum, IdNum, RefNum, RevenueID, ItemID, "
+                 "Exam, Amount) VALUES ('O', '100002', '302B', ?, 'HD', '101', 'HEMODIALYSIS, NEW DIALYZER', 2500)",
+                 {slip});
+    {
+        QWidget owner;
+        assessment::frmCancellation request(&owner, Session());
+        request.LoadRequest(Db().Value("SELECT MAX(RequestNum) FROM HEMODIALYSIS..tbKidneyRequest"));
+        request.show();
+        Driver(request).Click("cmdSave");
+    }
+    EXPECT_EQ(Billed(slip), "2000");
+    EXPECT_EQ(PackagesListed()["HD01"], "2000.00");
+    CancelWholePackage("HD01");
+    EXPECT_EQ(Billed(slip), "0");
+    EXPECT_EQ(PackagesListed()["HD01"], "0.00");
+}
+
+// Both packages hold a blood line set: what comes back is taken off the one loaded first, and off the slip once.
+TEST_F(ChargeCancelling, AnItemBackFromTwoLoadedPackagesComesOffTheOneLoadedFirst)
+{
+    ExpectMessageWith("You have selected");
+    ExpectMessageWith("You have selected");
+    Post("hd02\nhd01\n");
+    ReturnSets("1", "350.00");
+    EXPECT_EQ(PackagesListed(), (std::map<QString, QString>{{"HD01", "4500.00"}, {"HD02", "2170.00"}}));
 }
 
 TEST_F(ChargeCancelling, AFreeOrRepricedPackageItemGoesBackIntoStockOnce)
