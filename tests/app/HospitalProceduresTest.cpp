@@ -71,7 +71,7 @@ TEST_F(HospitalProcedures, ARequestIsCancelledOnceThoughTwoWorkstationsLoadedIt)
 
     Driver late(second);
     const auto before = Db().Contents();
-    ExpectMessage(base::Exclamation("This request has already been cancelled. Nothing was posted."));
+    ExpectMessage(base::Exclamation("This request is no longer open. Nothing was posted."));
     late.Click("cmdSave");
     EXPECT_TRUE(late.IsOpen());
     EXPECT_EQ(Db().Contents(), before);
