@@ -311,8 +311,8 @@ TEST_F(OlderReceivable, AnAmountBelowZeroIsRefusedWhereItIsTyped)
     }
 }
 
-// An amount typed below zero and left without Enter is refused by the save in the same words, at that amount, which
-// goes; the save then refuses the zero that stands.
+// An amount typed below zero and left without Enter is refused by the save in the same words, and the window stays as
+// it was: the amount stands in its cell, selected in the editor, for what is typed next to replace it.
 TEST_F(OlderReceivable, AnAmountBelowZeroLeftInItsCellIsRefusedBySaving)
 {
     const base::Notice belowZero{"Quantity should be greater than Zero!", "Message"};
@@ -320,17 +320,15 @@ TEST_F(OlderReceivable, AnAmountBelowZeroLeftInItsCellIsRefusedBySaving)
     Pick("optType_0", "faja", "201B");
     window.Type("hd\n101\n\nmd\n101\n-1500");
     window.Press(Qt::Key_Up);
+    const QString gross = window.Text("txtGross");
     ExpectRefusedSave(belowZero);
     EXPECT_EQ(CurrentCell(), std::pair(1, 5));
     EXPECT_EQ(window.Focus(), "txtEntry");
-    EXPECT_EQ(window.Text("txtEntry"), "");
-    EXPECT_EQ(Line(1), "MD|101|(PF) DR. ALMEDA, RICARDO||1|");
-    EXPECT_EQ(window.Text("txtGross"), "2500.00");
+    EXPECT_EQ(window.Find<QLineEdit>("txtEntry").selectedText(), "-1500.00");
+    EXPECT_EQ(Line(1), "MD|101|(PF) DR. ALMEDA, RICARDO||1|-1500.00");
+    EXPECT_EQ(window.Text("txtGross"), gross);
     window.Screenshot("-amount-refused");
-    ExpectMessage(base::Notice{"Cannot save zero amount for the exam 101."});
-    window.Click("cmdSave");
 
-    window.ClickCell("grdTable", 1, 5);
     window.Type("1500\n");
     ExpectMessage(base::Information("Record Saved!", "Message"));
     window.Click("cmdSave");
