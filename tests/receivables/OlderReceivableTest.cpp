@@ -600,11 +600,6 @@ const core::Patient Fajardo{.HospNum = "100014",
                             .RoomID = "OPD",
                             .RoomClassID = "A"};
 
-int OnHand(ProgramTest& test, const QString& item)
-{
-    return test.Db().Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?", {item}).toInt();
-}
-
 // The slip of this window carries its package on every line, and the charge window finds the lines as they were posted.
 TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindow)
 {
@@ -613,11 +608,11 @@ TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindo
     PickPackage(window, "AP01");
     ExpectMessage(base::Information("Record Saved!", "Message"));
     window.Click("cmdSave");
-    const int dialyzers = OnHand(*this, "8001");
+    const int dialyzers = OnHand(Db(), "8001");
 
     CancelInTheChargeWindow(Fajardo, "1100.00");
     EXPECT_EQ(Standing("C1009K", "8001"), 0);
-    EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
+    EXPECT_EQ(OnHand(Db(), "8001"), dialyzers + 1);
 }
 
 // HD01 charged as one line in the charge window, and cancelled from the list of receivable charges: its items go back
@@ -631,8 +626,8 @@ TEST_F(OlderReceivable, AListedPackageLineIsCancelledWithItsItemsAndWaitsForThei
         ExpectValidation(HeadNurse);
         chargeWindow.Click("vkCommand1_0");
     }
-    const int dialyzers = OnHand(*this, "8001");
-    const int sets = OnHand(*this, "8002");
+    const int dialyzers = OnHand(Db(), "8001");
+    const int sets = OnHand(Db(), "8002");
     {
         supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
         Driver returnWindow(returns);
@@ -658,9 +653,9 @@ TEST_F(OlderReceivable, AListedPackageLineIsCancelledWithItsItemsAndWaitsForThei
 
     ProcessReturns(*this);
     cancel(std::nullopt);
-    EXPECT_EQ(Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K'"), "0");
-    EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
-    EXPECT_EQ(OnHand(*this, "8002"), sets + 1) << "the set came back by its return, and only once";
+    EXPECT_EQ(Billed(Db(), "C1009K"), "0");
+    EXPECT_EQ(OnHand(Db(), "8001"), dialyzers + 1);
+    EXPECT_EQ(OnHand(Db(), "8002"), sets + 1) << "the set came back by its return, and only once";
     EXPECT_EQ(Standing("C1009K", "8001"), 0);
 }
 
