@@ -1,7 +1,6 @@
 // A hospital that has these databases already keeps its own versions of the procedures that the unit shares with it.
-// Here they do only what the program may rely on: the request cancellation and the revoke answer no row, and the
-// amount of an item on a slip is what one of it was charged. On such a database each save still works once, and is
-// refused the second time with nothing written.
+// Here they do only what the program may rely on: the request cancellation and the revoke answer no row. On such a
+// database each save still works once, and is refused the second time with nothing written.
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmCancellation.h"
 #include "supplies/SupplyWindows.h"
@@ -29,16 +28,6 @@ BEGIN
     SET NOCOUNT ON;
     UPDATE BILLING..tbCashAssessment SET Status = 'R', RevokedBy = @UserID, RevokeDate = GETDATE()
     WHERE Refnum = @RefNum;
-END;
-GO
-)"},
-                                          {"INVENTORY/Pharma_GetActualAmount.sql", R"(USE INVENTORY;
-GO
-CREATE PROCEDURE Pharma_GetActualAmount @ChargeSlip varchar(20), @ItemID varchar(20) AS
-BEGIN
-    SET NOCOUNT ON;
-    SELECT Amount / Quantity AS Amount FROM INVENTORY..tbInvStockCard
-    WHERE RefNum = @ChargeSlip AND ItemID = @ItemID AND Quantity > 0;
 END;
 GO
 )"}};
@@ -143,8 +132,8 @@ TEST_F(HospitalProcedures, AReturnIsSentOnceAndRefusedTheSecondTime)
     EXPECT_EQ(Line("flexMSEntry", 0), "|||||||");
     EXPECT_EQ(Db().Contents(), before);
 
-    // Ten tablets billed alone for 125.00 and two more that a package line pays for, on one slip: the hospital's
-    // answer is what one tablet was charged, and what comes back is credited at what was billed.
+    // Ten tablets billed alone for 125.00 and two more that a package line pays for, on one slip: what comes back is
+    // credited at what was billed.
     Db().Call("INVENTORY..Client_AppendStockCard",
               {"100005", "20002", "7005", "", "C2001K", 2, 25, "1001", "TID", "20", "ICU1", "PH", "D", "I"});
     Db().Execute("UPDATE INVENTORY..tbInvStockCard SET LinePackageID = 'HD02', IsCovered = 1 "
