@@ -318,6 +318,7 @@ TEST_F(RegistrationWindow, ClearEntriesNeverLeavesAPersonsNumberForAnothersDetai
     EXPECT_EQ(form.Text("txtHospNum") + '|' + form.Text("txtIDNum") + '|' + form.Text("txtHemoNum"),
               " A U T O | A U T O | A U T O ");
     EXPECT_EQ(form.Focus(), "txtLastName");
+    form.Screenshot("-cleared");
     form.Type("santos\nana\n");
     form.Click("optFemale");
     form.Fill("txtBirthDate", "02141990\n");

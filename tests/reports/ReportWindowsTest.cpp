@@ -274,6 +274,7 @@ TEST_F(Ledger, LooksUpAnotherAdmissionAsTheChosenKindOfPatient)
     EXPECT_FALSE(ledger.IsEnabled("cmdView"));
     EXPECT_EQ(ledger.Focus(), "txtIDNum");
     EXPECT_EQ(ledger.Find<QLineEdit>("txtIDNum").selectedText(), "305B");
+    ledger.Screenshot("-not-found");
     ledger.Click("optMode_3");
     EXPECT_FALSE(ledger.IsEnabled("cmdView"));
     ledger.Click("optMode_0");
