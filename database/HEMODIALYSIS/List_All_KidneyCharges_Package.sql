@@ -1,4 +1,6 @@
--- The items posted under a package on any slip of an admission, in the columns of List_All_KidneyCharges.
+-- The items posted under a package on any slip of an admission, in the columns of List_All_KidneyCharges: the rows
+-- whose units are the package's, each under that package. A hospital's list may choose them by the stock card's tag,
+-- and give that as their package; which units a line moves, the program reads in HEMODIALYSIS..Client_ListChargeKinds.
 USE HEMODIALYSIS;
 GO
 

@@ -10,7 +10,7 @@ BEGIN
     FROM INVENTORY..tbInvStockCard AS s
     LEFT JOIN INVENTORY..tbInvMaster AS i ON i.ItemID = s.ItemID
     LEFT JOIN BUILD_FILE..tbCoDosage AS d ON d.DosageID = s.Dosage
-    WHERE s.IdNum = @IdNum AND s.RevenueID = 'PH' AND s.Quantity > 0 AND s.IsReversed = 0
+    WHERE s.IdNum = @IdNum AND s.RevenueID = 'PH' AND s.Quantity > 0 AND ISNULL(s.IsReversed, 0) = 0
     ORDER BY s.SequenceNumber;
 END;
 GO

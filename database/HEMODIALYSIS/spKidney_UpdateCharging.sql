@@ -9,14 +9,30 @@ CREATE PROCEDURE spKidney_UpdateCharging
 AS
 BEGIN
     SET NOCOUNT ON;
-    -- One slip can hold a service both alone and inside a package: the line cancelled is the one of its package, and
-    -- of two there the billed one, since the other goes with its package line. Its reversal takes the same kind of
-    -- units, by its package and its cover.
-    DECLARE @Cancelled int = (
+    -- One slip can hold a service charged alone, in a package loaded item by item and in a package charged as one
+    -- line. The program names which of them the line is (Client_NameChargeReversal); a cancellation that names none
+    -- is of a line of the list of charges, charged alone unless it names its package.
+    DECLARE @Kind varchar(1) = (
+        SELECT ISNULL(MAX(Kind), CASE WHEN ISNULL(@PackageID, '') = '' THEN 'A' ELSE 'L' END)
+        FROM HEMODIALYSIS..tbKidneyChargeReversal
+        WHERE IdNum = @IdNum AND RefNum = @RefNum AND RevenueID = @RevenueID AND ItemID = @ItemID
+    );
+    DECLARE @LinePackageID varchar(20) = (
+        SELECT CASE WHEN @Kind = 'A' THEN '' ELSE ISNULL(MAX(PackageID), ISNULL(@PackageID, '')) END
+        FROM HEMODIALYSIS..tbKidneyChargeReversal
+        WHERE IdNum = @IdNum AND RefNum = @RefNum AND RevenueID = @RevenueID AND ItemID = @ItemID
+    );
+    DECLARE @IsCovered bit = (SELECT CASE WHEN @Kind = 'P' THEN 1 ELSE 0 END);
+    -- The reversal undoes the oldest posting of its own units that is not yet reversed, and says of the service what
+    -- that posting said.
+    DECLARE @Posting int = (
         SELECT TOP 1 ChargeID FROM HEMODIALYSIS..tbKidneyCharges
         WHERE IdNum = @IdNum AND RefNum = @RefNum AND RevenueID = @RevenueID AND ItemID = @ItemID AND Quantity > 0
-        ORDER BY IsReversed, CASE WHEN PackageID = @PackageID THEN 0 ELSE 1 END, IsCovered, ABS(Amount - @Amount),
-            ChargeID
+            AND PackageID = @LinePackageID AND IsCovered = @IsCovered
+        ORDER BY IsReversed, ChargeID
+    );
+    DECLARE @Cancelled int = (
+        SELECT ChargeID FROM HEMODIALYSIS..tbKidneyCharges WHERE ChargeID = @Posting AND IsReversed = 0
     );
     INSERT INTO HEMODIALYSIS..tbKidneyCharges (
         HospNum, IdNum, RefNum, TransDate, StationID, RevenueID, ItemID, Description, Quantity, Amount, ChargeType,
@@ -24,9 +40,11 @@ BEGIN
     )
     SELECT @HospNum, IdNum, RefNum, ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE()), StationID, RevenueID,
         ItemID, Description, -ABS(@Quantity), -ABS(@Amount), @ChargeType, @PatientType, @RoomID, DoctorID, DoctorName,
-        DoctorID2, @UserID, @Reason, PackageID, IsPackageLine, IsCovered
+        DoctorID2, @UserID, @Reason, @LinePackageID, IsPackageLine, @IsCovered
     FROM HEMODIALYSIS..tbKidneyCharges
-    WHERE ChargeID = @Cancelled;
+    WHERE ChargeID = @Posting;
     EXEC HEMODIALYSIS..Client_MarkChargeReversed @Cancelled;
+    DELETE FROM HEMODIALYSIS..tbKidneyChargeReversal
+    WHERE IdNum = @IdNum AND RefNum = @RefNum AND RevenueID = @RevenueID AND ItemID = @ItemID;
 END;
 GO

@@ -1,5 +1,5 @@
--- Logs a stock line of a slip, and completes the stock-card row just written for it with its department and doctor.
--- No sheet is due for a stock line, so its status is null.
+-- Logs a stock line of a slip. No sheet is due for a stock line, so its status is null. The stock-card row of the line
+-- is written whole before, with its department and doctor.
 USE HEMODIALYSIS;
 GO
 
@@ -19,12 +19,6 @@ BEGIN
     VALUES (
         @HospNum, @IdNum, @RefNum, ISNULL(NULLIF(@TransDate, CAST('' AS datetime)), GETDATE()), @RevenueID, @ItemID,
         @Description, @Quantity, @Amount, @PatientType, @RoomID, @DoctorID, @DoctorName, @UserID, 0
-    );
-    UPDATE INVENTORY..tbInvStockCard SET
-        DepartmentID = @RevenueID, DoctorID = @DoctorID, DoctorName = @DoctorName
-    WHERE SequenceNumber = (
-        SELECT MAX(SequenceNumber) FROM INVENTORY..tbInvStockCard
-        WHERE RefNum = @RefNum AND ItemID = @ItemID AND IdNum = @IdNum
     );
 END;
 GO

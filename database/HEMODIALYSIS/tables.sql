@@ -202,6 +202,21 @@ CREATE INDEX ix_tbKidneyCharges_RefNum ON tbKidneyCharges (RefNum);
 CREATE INDEX ix_tbKidneyCharges_HospNum ON tbKidneyCharges (HospNum, IdNum);
 GO
 
+-- The kind of units that the cancellation of a line in progress takes back, as the program names it just before the
+-- unit's cancelling procedure runs in the same transaction: 'A' charged alone, 'L' of the package loaded item by item
+-- that PackageID names, 'P' paid for by that package's line. The procedure takes it and removes it.
+CREATE TABLE tbKidneyChargeReversal (
+    ReversalID int NOT NULL IDENTITY(1,1) PRIMARY KEY,
+    IdNum varchar(20) NOT NULL,
+    RefNum varchar(20) NOT NULL,
+    RevenueID varchar(20) NOT NULL,
+    ItemID varchar(20) NOT NULL,
+    Kind varchar(1) NOT NULL,
+    PackageID varchar(20) NOT NULL DEFAULT ''
+);
+CREATE INDEX ix_tbKidneyChargeReversal_IdNum ON tbKidneyChargeReversal (IdNum, RefNum);
+GO
+
 -- Treatments and stock lines. Recordstatus is 'X' while a treatment awaits its sheet and 'R' on every row of a slip
 -- that has one; it is null where no sheet is due (stock lines, cancelled treatments). ExamStatus is 'W' once a
 -- treatment sheet is written and 'C' for a cancelled treatment.

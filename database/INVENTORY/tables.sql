@@ -40,7 +40,9 @@ GO
 
 -- Issues to patients are positive and reversals negative. RevenueID is the stock type ('PH' or 'CS') and DepartmentID
 -- the department charged. The windows write PackageID to all of an item's rows on a slip at once, so LinePackageID
--- keeps the package of each row itself. IsCovered and IsReversed are as in HEMODIALYSIS..tbKidneyCharges.
+-- keeps the package of each row itself. IsCovered and IsReversed are as in HEMODIALYSIS..tbKidneyCharges. The
+-- pharmacy and the supply room post rows here too, and write none of these three: a row without them was charged
+-- alone and is not reversed.
 CREATE TABLE tbInvStockCard (
     SequenceNumber int NOT NULL IDENTITY(1,1) PRIMARY KEY,
     HospNum varchar(20) NULL,
@@ -65,8 +67,8 @@ CREATE TABLE tbInvStockCard (
     Remarks varchar(max) NULL,
     PackageID varchar(20) NULL,
     LinePackageID varchar(20) NULL,
-    IsCovered bit NOT NULL DEFAULT 0,
-    IsReversed bit NOT NULL DEFAULT 0
+    IsCovered bit NULL,
+    IsReversed bit NULL
 );
 CREATE INDEX ix_tbInvStockCard_IdNum ON tbInvStockCard (IdNum, RefNum);
 CREATE INDEX ix_tbInvStockCard_RefNum ON tbInvStockCard (RefNum, ItemID);

@@ -9,7 +9,7 @@ BEGIN
         s.Quantity, s.TransDate AS GivenAt, 0 AS SheetOrder
     FROM INVENTORY..tbInvStockCard AS s
     LEFT JOIN INVENTORY..tbInvMaster AS i ON i.ItemID = s.ItemID
-    WHERE s.IdNum = @IdNum AND s.RevenueID = 'PH' AND s.Quantity > 0 AND s.IsReversed = 0
+    WHERE s.IdNum = @IdNum AND s.RevenueID = 'PH' AND s.Quantity > 0 AND ISNULL(s.IsReversed, 0) = 0
     UNION ALL
     SELECT CONVERT(varchar(10), m.TransDate, 101) AS TransDate, m.DrugName AS [Drug Name], m.Dosage,
         m.Quantity, m.TransDate AS GivenAt, m.MedicationID AS SheetOrder

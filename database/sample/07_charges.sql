@@ -15,7 +15,7 @@ EXEC STATION..Nurse_SaveLabMaster '100015', '202B', '301', 350, 1, 'LB', '1002',
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100015', '202B', '301', 350, 1, '', 'LB', 'X', '1002',
     'COMPLETE BLOOD COUNT', 'O', 'D', 'OPD', '', '101', 'C1002K', '', '', 'Dr. RICARDO ALMEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100015', '202B', '7001', '', 'C1002K', 1, 180, '1002', 'OD', '199', 'OPD', 'PH',
-    'PH', 'O';
+    'PH', 'O', '', 'A', 'KM', '101', 'Dr. RICARDO ALMEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100015', '202B', '7001', 180, 1, '', 'KM', 'X', '1002',
     'HEPARINEX 5,000 IU VIAL', 'O', 'D', 'OPD', '', '101', 'C1002K', '', '', 'Dr. RICARDO ALMEDA', '';
 
@@ -32,7 +32,7 @@ EXEC HEMODIALYSIS..spKidney_Append_Charging '100001', '301B', '101', 2500, 1, ''
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100001', '301B', '101', 800, 1, '', 'MD', 'X', '1002',
     'DR. RICARDO ALMEDA', 'O', 'P', 'OPD', '', '101', 'C1004K', '', '', 'Dr. RICARDO ALMEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100001', '301B', '7002', '', 'C1004K', 1, 950, '1002', 'OD', '199', 'OPD', 'PH',
-    'PH', 'O';
+    'PH', 'O', '', 'A', 'KM', '101', 'Dr. RICARDO ALMEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100001', '301B', '7002', 950, 1, '', 'KM', 'X', '1002',
     'ERYTHROVAN 4,000 IU SYRINGE', 'O', 'D', 'OPD', '', '101', 'C1004K', '', '', 'Dr. RICARDO ALMEDA', '';
 EXEC STATION..Nurse_SaveLabMaster '100001', '301B', '302', 280, 1, 'LB', '1002', 'OPD', '101', 'Dr. RICARDO ALMEDA',
@@ -48,7 +48,7 @@ EXEC HEMODIALYSIS..spKidney_Append_Charging '100008', '305B', '102', 1900, 1, ''
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100008', '305B', '102', 800, 1, '', 'MD', 'X', '1002',
     'DR. BEATRIZ CASTAÑEDA', 'O', 'P', 'OPD', '', '102', 'C1005K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100008', '305B', '8002', '', 'C1005K', 1, 350, '1002', '', '200', 'OPD', 'CS',
-    'CS', 'O';
+    'CS', 'O', '', 'A', 'KU', '102', 'Dr. BEATRIZ CASTAÑEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100008', '305B', '8002', 350, 1, '', 'KU', 'X', '1002', 'BLOOD LINE SET',
     'O', 'D', 'OPD', '', '102', 'C1005K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 
@@ -73,7 +73,7 @@ EXEC HEMODIALYSIS..spKidney_Append_Charging '100007', '304B', 'HD01', 4500, 1, '
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100001', '301B', '102', 1900, 1, '', 'HD', 'X', '1002',
     'HEMODIALYSIS, RE-USED DIALYZER', 'O', 'D', 'OPD', '', '101', 'C1007K', '', '', 'Dr. RICARDO ALMEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100001', '301B', '7001', '', 'C1007K', 1, 180, '1002', 'OD', '199', 'OPD', 'PH',
-    'PH', 'O';
+    'PH', 'O', '', 'A', 'KM', '101', 'Dr. RICARDO ALMEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100001', '301B', '7001', 180, 1, '', 'KM', 'X', '1002',
     'HEPARINEX 5,000 IU VIAL', 'O', 'D', 'OPD', '', '101', 'C1007K', '', '', 'Dr. RICARDO ALMEDA', '';
 

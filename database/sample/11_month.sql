@@ -7,11 +7,11 @@ EXEC HEMODIALYSIS..spKidney_Append_Charging '100006', '20003', '101', 3000, 1, '
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100006', '20003', '102', 1000, 1, '', 'MD', 'X', '1002',
     'DR. BEATRIZ CASTAÑEDA', 'I', 'P', '301', '', '102', 'C0901K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100006', '20003', '7002', '', 'C0901K', 1, 1140, '1002', 'OD', '199', '301',
-    'PH', 'PH', 'I';
+    'PH', 'PH', 'I', '', 'A', 'KM', '102', 'Dr. BEATRIZ CASTAÑEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100006', '20003', '7002', 1140, 1, '', 'KM', 'X', '1002',
     'ERYTHROVAN 4,000 IU SYRINGE', 'I', 'D', '301', '', '102', 'C0901K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100006', '20003', '8003', '', 'C0901K', 2, 108, '1002', '', '200', '301', 'CS',
-    'CS', 'I';
+    'CS', 'I', '', 'A', 'KU', '102', 'Dr. BEATRIZ CASTAÑEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100006', '20003', '8003', 108, 2, '', 'KU', 'X', '1002',
     'FISTULA NEEDLE 16G', 'I', 'D', '301', '', '102', 'C0901K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100006', '20003', '8003', '', 'C0901K', -2, -108, '1001', '', '200', '301', 'CS',
@@ -20,7 +20,7 @@ EXEC INVENTORY..Client_AppendStockCard '100006', '20003', '8003', '', 'C0901K', 
 EXEC HEMODIALYSIS..spKidney_Append_Charging '100006', '20003', '101', 3000, 1, '', 'HD', 'X', '1002',
     'HEMODIALYSIS, NEW DIALYZER', 'I', 'D', '301', '', '102', 'C0902K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100006', '20003', '7001', '', 'C0902K', 1, 216, '1002', 'OD', '199', '301',
-    'PH', 'PH', 'I';
+    'PH', 'PH', 'I', '', 'A', 'KM', '102', 'Dr. BEATRIZ CASTAÑEDA', 'KS';
 EXEC HEMODIALYSIS..spkidney_Append_LogBook '100006', '20003', '7001', 216, 1, '', 'KM', 'X', '1002',
     'HEPARINEX 5,000 IU VIAL', 'I', 'D', '301', '', '102', 'C0902K', '', '', 'Dr. BEATRIZ CASTAÑEDA', '';
 EXEC INVENTORY..Client_AppendStockCard '100006', '20003', '7001', '', 'C0902K', -1, -216, '1001', 'OD', '199', '301',

@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Text.h"
+#include "charging/ChargeKinds.h"
 #include "charging/PackageItems.h"
 #include "charging/SlipNumbers.h"
 #include "charging/StockStore.h"
@@ -25,17 +26,16 @@ base::Notice ReturnPending(const QString& item, const hospital::StandingItem& st
         "Message");
 }
 
-StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock,
-                            const QString& packageDepartment)
+StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock)
 {
-    const PostedCharges posted(db, patient);
-    // The list of charges entered shows billed lines only; a package's list of items shows, besides, the units that
-    // its package line pays for, where the slip holds that package as a line.
-    const bool isPackageLinesItem =
-        charge.IsPackageItem && posted.HoldsPackageLine(charge.PackageID, charge.Slip, packageDepartment);
-    return {.Item = isStock ? hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode)
-                            : posted.StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode),
-            .Kind = hospital::UnitsOfLine(charge.PackageID, isPackageLinesItem)};
+    const auto kind = ChargeKinds(db, patient.IdNum, charge.IsPackageItem ? charge.ListPackage : QString()).Of(charge);
+    if (!kind)
+        return {};
+    return {.Item = isStock
+                        ? hospital::clsDrug(db).StandingOnSlip(patient.IdNum, charge.Slip, charge.ItemCode)
+                        : PostedCharges(db, patient).StandingOnSlip(charge.Slip, charge.Department, charge.ItemCode),
+            .Kind = kind->Units,
+            .Package = kind->Package};
 }
 
 std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line)
@@ -45,6 +45,13 @@ std::optional<base::Notice> CheckStanding(const QString& item, const StandingLin
     if (line.Own().IsEmpty())
         return AlreadyZero();
     return std::nullopt;
+}
+
+void NameReversal(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
+                  const StandingLine& line)
+{
+    db.Call("HEMODIALYSIS..Client_NameChargeReversal", {patient.IdNum, charge.Slip, charge.Department, charge.ItemCode,
+                                                        hospital::KindLetter(line.Kind), line.Package});
 }
 
 ChargeCanceller::ChargeCanceller(const core::Session& session, core::Patient patient, Doctor doctor,
@@ -78,7 +85,7 @@ std::optional<base::Notice> ChargeCanceller::Cancel(const std::vector<PostedChar
         if (standing.Location)
             ReverseOnStockCard(posting, charge, *standing.Location, standing.Line, reversal);
         else
-            ReverseInChargeRecord(posting, charge, user.Reason, reversal);
+            ReverseInChargeRecord(posting, charge, user.Reason, standing.Line, reversal);
         log.SaveAuditTrail_UserLogFile(m_session.User().EmployeeCode,
                                        "Cancel Request : " + charge.Slip.trimmed() + " - " + charge.ItemCode);
     }
@@ -93,8 +100,7 @@ ChargeCanceller::Plan(const std::vector<PostedCharge>& charges, Cancelling cance
     std::vector<Standing> standing;
     for (const PostedCharge& charge : charges) {
         const auto location = StockStore(m_db).GetStockLocation(charge.Department);
-        const StandingLine line =
-            StandingOfLine(m_db, m_patient, charge, location.has_value(), m_session.Kidney().HemoPackageID);
+        const StandingLine line = StandingOfLine(m_db, m_patient, charge, location.has_value());
         const LineCheck check = CheckLine(charge, line, location.has_value());
         if (check.Refusal && (!check.IsEmpty || cancelling == Cancelling::Line))
             return *check.Refusal;
@@ -141,18 +147,18 @@ void ChargeCanceller::ReverseOnStockCard(const Posting& posting, const PostedCha
 {
     hospital::StockCardEntry entry = posting.StockCardEntry(charge.ItemCode, -reversal.Quantity, -reversal.Amount);
     entry.Dosage = charge.IsPackageItem || m_profile.ReversesStockUnderPackage ? charge.PackageID : charge.Dosage;
+    entry.Department = charge.Department;
     entry.LocationID = charge.Location;
     entry.StockCardType = StockStore(m_db).StockCardType(location);
     entry.MovementCode = "D";
-    entry.PackageID = charge.PackageID;
+    entry.PackageID = line.Package;
+    // The reversal's row moves the line's own units, and takes back an issue of them.
     entry.Kind = line.Kind;
-    // The reversal's row carries its package itself: marking every row of the item on the slip would put a return's
-    // credit, or the item charged alone, under the package too.
     hospital::clsDrug(m_db).AppendStockCard(entry);
 }
 
 void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
-                                            const hospital::Reversal& reversal)
+                                            const StandingLine& line, const hospital::Reversal& reversal)
 {
     db::Arguments arguments{m_patient.HospNum,
                             m_patient.IdNum,
@@ -172,6 +178,7 @@ void ChargeCanceller::ReverseInChargeRecord(const Posting& posting, const Posted
         PackageItems(m_session, posting, charge.ItemCode.trimmed()).Reverse();
     else
         arguments << charge.PackageID;
+    NameReversal(m_db, m_patient, charge, line);
     m_db.Call("HEMODIALYSIS..spKidney_UpdateCharging", arguments);
 }
 

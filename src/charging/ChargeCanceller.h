@@ -17,19 +17,26 @@ base::Notice AlreadyZero();
 base::Notice ReturnPending(const QString& item, const hospital::StandingItem& standing);
 
 // What stands of a posted line: of its item on the slip, read on the stock card for a drug or a supply and else in the
-// charge record, and which of those units are the line's own, by the one rule that its posting wrote them by.
+// charge record, and which of those units are the line's own and of which package, as the line's own row holds them.
+// Nothing stands of a line that the records do not hold.
 struct StandingLine
 {
     hospital::StandingItem Item;
     hospital::Units Kind = hospital::Units::ChargedAlone;
+    QString Package = {}; // whose units they are; empty for units charged alone
 
     hospital::StandingUnits Own() const { return Item.Standing(Kind); }
 };
-StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock,
-                            const QString& packageDepartment);
+StandingLine StandingOfLine(db::Connection& db, const core::Patient& patient, const PostedCharge& charge, bool isStock);
 
 // Why nothing of the line can go back now: a return of its item still waits, or nothing of its own units stands.
 std::optional<base::Notice> CheckStanding(const QString& item, const StandingLine& line);
+
+// Names the units of the line's item that the unit's cancelling procedure, called next in the same transaction, takes
+// back: those of the line's own kind, under the line's package. Its reversal is written as that kind, and undoes a
+// posting of that kind.
+void NameReversal(db::Connection& db, const core::Patient& patient, const PostedCharge& charge,
+                  const StandingLine& line);
 
 // What a cancellation covers: one line, refused when nothing of it stands; or the lines of a package, of which those
 // with nothing standing are left out, refused only when nothing of the package stands.
@@ -73,7 +80,7 @@ private:
     void ReverseOnStockCard(const Posting& posting, const PostedCharge& charge, const QString& location,
                             const StandingLine& line, const hospital::Reversal& reversal);
     void ReverseInChargeRecord(const Posting& posting, const PostedCharge& charge, const QString& reason,
-                               const hospital::Reversal& reversal);
+                               const StandingLine& line, const hospital::Reversal& reversal);
 
     const core::Session& m_session;
     const SlipProfile& m_profile;

@@ -123,6 +123,7 @@ void ChargePoster::PostStockLine(const Posting& posting, const ChargeLine& line,
     hospital::StockCardEntry entry =
         posting.StockCardEntry(line.ItemCode, base::LeadingNumber(line.Quantity), base::LeadingNumber(line.Amount));
     entry.Dosage = line.Dosage;
+    entry.Department = line.Department;
     entry.LocationID = location;
     entry.StockCardType = m_stock.StockCardType(location);
     entry.PackageID = line.PackageCode;

@@ -283,8 +283,9 @@ void ChargesPanel::CancelCurrentLine()
 {
     if (m_isPackageItemPicked) {
         const auto item = m_ui->mshflexPackageList->CurrentRow();
-        if (item && !base::IsBlank(item->Text(charge_column::Slip)))
-            Cancel({PostedCharge::OfPackageItemRow(*item)});
+        const auto package = m_ui->mshflexPackage->CurrentRow();
+        if (item && package && !base::IsBlank(item->Text(charge_column::Slip)))
+            Cancel({PostedCharge::OfPackageItemRow(*item, package->Text(package_column::PackageID))});
     } else if (const auto charge = CurrentCharge()) {
         m_ui->SSTab1->setCurrentWidget(m_ui->tabCharges); // the question does not name the line, so it must be in sight
         Cancel({*charge});

@@ -77,6 +77,7 @@ void PackageItems::Send(const db::Row& item, double quantity, double amount)
     }
     hospital::StockCardEntry entry = m_posting.StockCardEntry(item.Text("ItemID"), quantity, amount);
     entry.Dosage = "PRN";
+    entry.Department = item.Text("RevenueID");
     entry.LocationID = item.Text("LocationID");
     entry.StockCardType = item.Text("InvCode");
     entry.PackageID = m_packageCode;

@@ -1,6 +1,7 @@
 #include "charging/PostedCharges.h"
 
 #include "base/Numbers.h"
+#include "charging/ChargeKinds.h"
 #include "core/Unit.h"
 
 #include <algorithm>
@@ -9,42 +10,70 @@
 namespace charging {
 namespace {
 
+PostedCharge Shown(const db::Row& row, const LineColumns& columns)
+{
+    return {.Department = row.Text(columns.Department),
+            .ItemCode = row.Text(columns.ItemCode),
+            .Description = row.Text(columns.Description),
+            .Quantity = row.Number(columns.Quantity),
+            .Amount = row.Number(columns.Amount),
+            .Slip = row.Text(columns.Slip),
+            .Location = columns.Location < 0 ? QString() : row.Text(columns.Location),
+            .PackageID = row.Text(columns.PackageID)};
+}
+
 PostedCharge CommonColumns(const db::Row& row)
 {
-    return {.Department = row.Text(charge_column::Department),
-            .ItemCode = row.Text(charge_column::ItemCode),
-            .Description = row.Text(charge_column::Description),
-            .Quantity = row.Number(charge_column::Quantity),
-            .Amount = row.Number(charge_column::Amount),
-            .Slip = row.Text(charge_column::Slip),
-            .Location = row.Text(charge_column::Location),
-            .PackageID = row.Text(charge_column::PackageID)};
+    return Shown(row, ChargeListColumns);
 }
+
+using OwnPackage = std::pair<PostedCharge, QString>;
 
 // A slip can hold an item twice, alone and from a package, and those are two lines.
-bool IsSameItem(const PostedCharge& a, const PostedCharge& b)
+bool IsSameItem(const OwnPackage& a, const OwnPackage& b)
 {
-    return a.Slip == b.Slip && a.Department == b.Department && a.ItemCode == b.ItemCode && a.PackageID == b.PackageID;
+    return a.first.Slip == b.first.Slip && a.first.Department == b.first.Department &&
+           a.first.ItemCode == b.first.ItemCode && a.second == b.second;
 }
 
-bool IsSameLine(const PostedCharge& a, const PostedCharge& b)
+bool IsSameLine(const OwnPackage& a, const OwnPackage& b)
 {
-    return IsSameItem(a, b) && base::Round(std::abs(a.Amount)) == base::Round(std::abs(b.Amount));
+    return IsSameItem(a, b) && base::Round(std::abs(a.first.Amount)) == base::Round(std::abs(b.first.Amount));
+}
+
+// Without its place in the list, which the reader of a whole list counts as it goes.
+PostedCharge LineOfRow(const db::Row& row, const std::optional<QString>& package)
+{
+    PostedCharge charge = CommonColumns(row);
+    if (package) {
+        charge.IsPackageItem = true;
+        charge.ListPackage = *package;
+    } else {
+        charge.Dosage = row.Text(charge_column::Dosage);
+    }
+    return charge;
 }
 
 } // namespace
 
-PostedCharge PostedCharge::OfChargeRow(const db::Row& row)
+PostedCharge PostedCharge::OfListRow(const db::Row& row, const LineColumns& columns)
 {
-    PostedCharge charge = CommonColumns(row);
-    charge.Dosage = row.Text(charge_column::Dosage);
+    PostedCharge charge = Shown(row, columns);
+    charge.Place = PlaceInList(row, [&columns](const db::Row& other) { return Shown(other, columns); });
     return charge;
 }
 
-PostedCharge PostedCharge::OfPackageItemRow(const db::Row& row)
+PostedCharge PostedCharge::OfChargeRow(const db::Row& row)
 {
-    PostedCharge charge = CommonColumns(row);
-    charge.IsPackageItem = true;
+    PostedCharge charge = LineOfRow(row, std::nullopt);
+    charge.Place = PlaceInList(row, CommonColumns);
+    return charge;
+}
+
+PostedCharge PostedCharge::OfPackageItemRow(const db::Row& row, const QString& package)
+{
+    PostedCharge charge = LineOfRow(row, package);
+    charge.Place = PlaceInList(row, CommonColumns);
     return charge;
 }
 
@@ -89,52 +118,60 @@ hospital::StandingItem PostedCharges::StandingOnSlip(const QString& slip, const 
             .FirstOrNulls());
 }
 
-bool PostedCharges::HoldsPackageLine(const QString& packageId, const QString& slip,
-                                     const QString& packageDepartment) const
-{
-    for (const db::Row& row : Get_Charges()) {
-        const PostedCharge charge = PostedCharge::OfChargeRow(row);
-        if (charge.Department == packageDepartment && charge.ItemCode == packageId && charge.Slip == slip &&
-            !charge.IsCancellation())
-            return true;
-    }
-    return false;
-}
-
 std::vector<PostedCharge> PostedCharges::LinesOfPackage(const QString& packageId, const QString& slip,
                                                         const QString& packageDepartment) const
 {
-    std::vector<PostedCharge> lines;
-    std::vector<PostedCharge> cancellations;
-    for (const db::Row& row : Get_Charges()) {
-        const PostedCharge charge = PostedCharge::OfChargeRow(row);
-        const QString& package = charge.Department == packageDepartment ? charge.ItemCode : charge.PackageID;
+    std::vector<OwnPackage> lines;
+    std::vector<OwnPackage> cancellations;
+    for (OwnPackage& line : WithOwnPackages(Get_Charges(), {})) {
+        const PostedCharge& charge = line.first;
+        const QString& package = charge.Department == packageDepartment ? charge.ItemCode : line.second;
         if (charge.Slip == slip && package == packageId)
-            (charge.IsCancellation() ? cancellations : lines).push_back(charge);
+            (charge.IsCancellation() ? cancellations : lines).push_back(std::move(line));
     }
     // A package that was loaded twice has each line twice, and a cancellation takes away only one.
-    for (const PostedCharge& cancellation : cancellations) {
+    for (const OwnPackage& cancellation : cancellations) {
         const auto line = std::ranges::find_if(lines, std::bind_front(IsSameLine, cancellation));
         if (line != lines.end())
             lines.erase(line);
+    }
+    std::vector<PostedCharge> charges;
+    for (OwnPackage& line : lines)
+        charges.push_back(std::move(line.first));
+    return charges;
+}
+
+std::vector<std::pair<PostedCharge, QString>> PostedCharges::WithOwnPackages(const db::Rows& rows,
+                                                                             const QString& package) const
+{
+    const ChargeKinds kinds(m_db, m_patient.IdNum, package);
+    QHash<QString, int> places;
+    std::vector<OwnPackage> lines;
+    for (const db::Row& row : rows) {
+        PostedCharge charge = LineOfRow(row, package.isEmpty() ? std::nullopt : std::optional(package));
+        charge.Place = places[LookOf(charge)]++;
+        const auto kind = kinds.Of(charge);
+        lines.emplace_back(std::move(charge), kind ? kind->Package : QString());
     }
     return lines;
 }
 
 bool PostedCharges::OwnRowsCancelOut(const PostedCharge& charge) const
 {
+    const QString list = charge.IsPackageItem ? charge.ListPackage : QString();
+    const auto kind = ChargeKinds(m_db, m_patient.IdNum, list).Of(charge);
+    const OwnPackage line{charge, kind ? kind->Package : QString()};
     bool hasCancellation = false;
     double standingQuantity = 0;
     int postings = 0;
     int cancellations = 0;
-    for (const db::Row& row : charge.IsPackageItem ? ItemsOfPackage(charge.PackageID) : Get_Charges()) {
-        const PostedCharge other = CommonColumns(row);
-        if (!IsSameItem(other, charge))
+    for (const OwnPackage& other : WithOwnPackages(list.isEmpty() ? Get_Charges() : ItemsOfPackage(list), list)) {
+        if (!IsSameItem(other, line))
             continue;
-        hasCancellation = hasCancellation || other.IsCancellation();
-        standingQuantity += other.Quantity;
-        if (IsSameLine(other, charge))
-            ++(other.IsCancellation() ? cancellations : postings);
+        hasCancellation = hasCancellation || other.first.IsCancellation();
+        standingQuantity += other.first.Quantity;
+        if (IsSameLine(other, line))
+            ++(other.first.IsCancellation() ? cancellations : postings);
     }
     if (cancellations > 0 && cancellations >= postings)
         return true;

@@ -27,6 +27,27 @@ namespace package_column {
 enum : int { PackageID, Name, Amount, Slip };
 }
 
+// Where a list keeps what a line shows of itself.
+struct LineColumns
+{
+    int Department;
+    int ItemCode;
+    int Description;
+    int Quantity;
+    int Amount;
+    int Slip;
+    int PackageID;
+    int Location = -1; // -1: the list has none
+};
+inline constexpr LineColumns ChargeListColumns{.Department = charge_column::Department,
+                                               .ItemCode = charge_column::ItemCode,
+                                               .Description = charge_column::Description,
+                                               .Quantity = charge_column::Quantity,
+                                               .Amount = charge_column::Amount,
+                                               .Slip = charge_column::Slip,
+                                               .PackageID = charge_column::PackageID,
+                                               .Location = charge_column::Location};
+
 struct PostedCharge
 {
     QString Department;
@@ -36,15 +57,19 @@ struct PostedCharge
     double Amount = 0; // below zero on the row of a cancellation
     QString Slip = {};
     QString Location = {};
-    QString PackageID = {};
+    QString PackageID = {}; // as the list gives it: the stock card's tag, which tells nothing of the line's units
     QString Dosage = {};
     bool IsPackageItem = false; // it comes from the list of a package's items
+    QString ListPackage = {};   // the package whose list of items it comes from
+    int Place = 0;              // how many lines before it in its list look as it does
 
     // The reversal of a package's free item shows in its quantity alone.
     bool IsCancellation() const { return Amount < 0 || Quantity < 0; }
 
+    // The line as a list shows it, with its place there.
+    static PostedCharge OfListRow(const db::Row& row, const LineColumns& columns);
     static PostedCharge OfChargeRow(const db::Row& row);
-    static PostedCharge OfPackageItemRow(const db::Row& row);
+    static PostedCharge OfPackageItemRow(const db::Row& row, const QString& package);
 };
 
 class PostedCharges
@@ -65,8 +90,6 @@ public:
 
     // What stands of a service or a fee on a slip. Drugs and supplies stand on the stock card instead.
     hospital::StandingItem StandingOnSlip(const QString& slip, const QString& department, const QString& item) const;
-    // The slip holds the package as one line, which pays for the package's items.
-    bool HoldsPackageLine(const QString& packageId, const QString& slip, const QString& packageDepartment) const;
 
     // What bills a package on a slip: its own line, or the items it was loaded as, less those that a cancellation of
     // their own took off. Whether anything of each still stands, its cancellation finds out.
@@ -74,6 +97,9 @@ public:
                                              const QString& packageDepartment) const;
 
 private:
+    // Each line of the list with the package whose units it moves.
+    std::vector<std::pair<PostedCharge, QString>> WithOwnPackages(const db::Rows& rows, const QString& package) const;
+
     db::Connection& m_db;
     core::Patient m_patient;
 };

@@ -1,5 +1,7 @@
 #include "charging/Posting.h"
 
+#include "core/Unit.h"
+
 namespace charging {
 
 hospital::StockCardEntry Posting::StockCardEntry(const QString& itemCode, double quantity, double amount) const
@@ -15,6 +17,9 @@ hospital::StockCardEntry Posting::StockCardEntry(const QString& itemCode, double
     entry.ItemID = itemCode;
     entry.Quantity = quantity;
     entry.Amount = amount;
+    entry.DoctorID = RequestingDoctor.Code;
+    entry.DoctorName = RequestingDoctor.Name;
+    entry.StationID = core::DeptCode;
     return entry;
 }
 

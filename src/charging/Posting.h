@@ -23,7 +23,7 @@ struct Posting
     QString PatientType;
     QDateTime Date;
 
-    // The caller adds where the item lies and why it moves.
+    // The caller adds where the item lies, under which department it is billed and why it moves.
     hospital::StockCardEntry StockCardEntry(const QString& itemCode, double quantity, double amount) const;
 };
 

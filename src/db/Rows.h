@@ -83,6 +83,10 @@ public:
     // Invalid for a null, and for a text that is no date.
     QDateTime DateTime(const Column& column) const;
 
+    // The rows that it came with, and its place among them as they were read.
+    const Rows& Table() const { return m_rows; }
+    int Index() const { return m_index; }
+
 private:
     Rows m_rows;
     int m_index; // -1: a row of nulls

@@ -4,7 +4,7 @@
 // A slip can hold an item charged alone, the same item among the lines of a package loaded into the slip item by item,
 // and the same again inside a package charged as one line. The first two are billed at their prices; the last at
 // nothing, since its package line pays for it whole. Each row of the records says which of the three it moves, as
-// its posting or its reversal wrote it, and a line of the slip is read back by the same rule (UnitsOfLine).
+// its posting or its reversal wrote it (UnitsOfLine), and a listed line is read back from its own row.
 // A return takes back the units charged alone first, then those of the loaded packages, each at what it was billed,
 // and last the package line's, for nothing: what the patient hands back is first what the patient was billed for by
 // itself, while a package line keeps its price and, should it be cancelled, still finds its own units on the slip to
@@ -45,8 +45,9 @@ Reversal Reverse(const StandingUnits& units, double lineQuantity, double lineAmo
 // The kinds of units, in the order in which a return takes them.
 enum class Units { ChargedAlone, LoadedPackage, PackageLine };
 
-// Which units a line of a slip is, whichever window posted it: one that a package line pays for when it is that
-// package's own item, else one of a package loaded item by item when it names its package, else charged alone.
+// Which units a line of a slip moves as it is posted, whichever window posts it: one that a package line pays for when
+// it is that package's own item, else one of a package loaded item by item when it names its package, else charged
+// alone.
 Units UnitsOfLine(const QString& package, bool isPackageLinesItem);
 // The letter that the records write for them: 'A', 'L' or 'P'.
 QString KindLetter(Units units);

@@ -34,9 +34,10 @@ void clsDrug::AppendStockCard(const StockCardEntry& entry)
 {
     db::Transaction transaction(m_db);
     m_db.Call("INVENTORY..Client_AppendStockCard",
-              {entry.HospNum, entry.IdNum, entry.ItemID, entry.Date, entry.RefNum, entry.Quantity, entry.Amount,
-               entry.UserID, entry.Dosage, entry.LocationID, entry.RoomID, entry.StockCardType, entry.MovementCode,
-               entry.PatientType, entry.PackageID, KindLetter(entry.Kind)});
+              {entry.HospNum,          entry.IdNum,         entry.ItemID,       entry.Date,        entry.RefNum,
+               entry.Quantity,         entry.Amount,        entry.UserID,       entry.Dosage,      entry.LocationID,
+               entry.RoomID,           entry.StockCardType, entry.MovementCode, entry.PatientType, entry.PackageID,
+               KindLetter(entry.Kind), entry.Department,    entry.DoctorID,     entry.DoctorName,  entry.StationID});
     transaction.Commit();
 }
 

@@ -46,6 +46,10 @@ struct StockCardEntry
     QString PatientType;
     QString PackageID = {};           // the package of the line, if it has one
     Units Kind = Units::ChargedAlone; // which units the row moves, as the line's posting or cancellation says
+    QString Department = {};          // under which the row is billed: a location may serve more than one
+    QString DoctorID = {};            // the requesting doctor
+    QString DoctorName = {};
+    QString StationID = {}; // whose slips list the row
 };
 
 enum class DrugNames { Brand, Generic };

@@ -9,6 +9,17 @@
 
 namespace receivables {
 
+ReceivableCharge ReceivableChargeOfRow(const db::Row& row)
+{
+    return charging::PostedCharge::OfListRow(row, {.Department = charge_column::Department,
+                                                   .ItemCode = charge_column::ItemCode,
+                                                   .Description = charge_column::Description,
+                                                   .Quantity = charge_column::Quantity,
+                                                   .Amount = charge_column::Amount,
+                                                   .Slip = charge_column::Slip,
+                                                   .PackageID = charge_column::PackageCode});
+}
+
 std::optional<ReceivablePatient> OlderReceivableStore::LoadReceivablePatient(core::PatientType type,
                                                                              const QString& idNum) const
 {
@@ -55,14 +66,7 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
     // A read locks nothing on a server, so without this two workstations could both find the line standing.
     charging::LockMoneyWrites(m_db);
     const auto location = m_stock.GetStockLocation(charge.Department);
-    const charging::PostedCharge posted{.Department = charge.Department,
-                                        .ItemCode = charge.ItemCode,
-                                        .Quantity = charge.Quantity,
-                                        .Amount = charge.Amount,
-                                        .Slip = charge.Slip,
-                                        .PackageID = charge.PackageCode};
-    const charging::StandingLine line =
-        charging::StandingOfLine(m_db, patient, posted, location.has_value(), packageDepartment);
+    const charging::StandingLine line = charging::StandingOfLine(m_db, patient, charge, location.has_value());
     const charging::Posting posting{.Patient = patient,
                                     .Slip = charge.Slip,
                                     .UserID = m_session.User().EmployeeCode,
@@ -83,15 +87,18 @@ std::optional<base::Notice> OlderReceivableStore::CancelCharge(const core::Patie
     if (location) {
         AppendToStockCard(m_db, m_stock, posting,
                           {.ItemCode = charge.ItemCode,
+                           .Department = charge.Department,
                            .Quantity = -reversal.Quantity,
                            .Amount = -reversal.Amount,
                            .Location = *location,
-                           .PackageCode = charge.PackageCode,
+                           .PackageCode = line.Package,
                            .MovementCode = charging::charge_type::Cancellation,
                            .Kind = line.Kind});
     } else {
         if (isPackageLine)
             items.Reverse();
+        // The procedure's arguments name no package: the line's kind goes beside them.
+        charging::NameReversal(m_db, patient, charge, line);
         m_db.Call("HEMODIALYSIS..spHemo_UpdateCharging",
                   {patient.HospNum, patient.IdNum, charge.ItemCode, base::NumberText(reversal.Amount),
                    base::NumberText(reversal.Quantity), posting.Date, charge.Department, posting.UserID,

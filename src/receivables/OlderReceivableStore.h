@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/Notice.h"
+#include "charging/PostedCharges.h"
 #include "charging/StockStore.h"
 #include "core/Session.h"
 #include "hospital/StandingItem.h"
@@ -17,22 +18,15 @@ struct ReceivablePatient
     QString MiddleName;
 };
 
-// One row of the receivable charges, as the list shows it.
-struct ReceivableCharge
-{
-    QString Department;
-    QString Slip;
-    QString ItemCode;
-    QString Description;
-    double Quantity = 0;
-    double Amount = 0;
-    QString PackageCode;
-};
-
 // Columns of the receivable charges, by position.
 namespace charge_column {
 enum : int { Entry, Department, Slip, Posted, ItemCode, Description, Quantity, Amount, PackageCode };
 }
+
+// One row of the receivable charges, as the list shows it. Its package is only shown: which units the charge moves is
+// read from the records.
+using ReceivableCharge = charging::PostedCharge;
+ReceivableCharge ReceivableChargeOfRow(const db::Row& row);
 
 class OlderReceivableStore
 {

@@ -124,6 +124,7 @@ PostedSlip ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
         if (IsFilled(line.Location)) {
             AppendToStockCard(m_db, m_stock, posting,
                               {.ItemCode = line.Code,
+                               .Department = line.Department.trimmed(),
                                .Quantity = base::LeadingNumber(line.Quantity),
                                .Amount = base::LeadingNumber(line.Amount),
                                .Location = line.Location,

@@ -6,6 +6,7 @@ void AppendToStockCard(db::Connection& db, charging::StockStore& stock, const ch
                        const StockMove& move)
 {
     hospital::StockCardEntry entry = posting.StockCardEntry(move.ItemCode, move.Quantity, move.Amount);
+    entry.Department = move.Department;
     entry.LocationID = move.Location;
     entry.StockCardType = stock.StockCardType(move.Location);
     entry.MovementCode = move.MovementCode;

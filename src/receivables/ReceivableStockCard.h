@@ -11,6 +11,7 @@ namespace receivables {
 struct StockMove
 {
     QString ItemCode;
+    QString Department;
     double Quantity = 0;
     double Amount = 0;
     QString Location;

@@ -53,13 +53,7 @@ private:
         const auto row = m_ui.grdCharges->CurrentRow();
         if (!row || row->Text(col::Department).isEmpty())
             return ui::Show(this, base::Critical("There are no charges to be revoke.", "Message"));
-        const ReceivableCharge charge{.Department = row->Text(col::Department),
-                                      .Slip = row->Text(col::Slip),
-                                      .ItemCode = row->Text(col::ItemCode),
-                                      .Description = row->Text(col::Description),
-                                      .Quantity = row->Number(col::Quantity),
-                                      .Amount = row->Number(col::Amount),
-                                      .PackageCode = row->Text(col::PackageCode)};
+        const ReceivableCharge charge = ReceivableChargeOfRow(*row);
         const auto standing = m_store.VerifyCharges(m_patient.Patient.IdNum, charge);
         if (standing && *standing <= 0)
             return ui::Show(this, charging::AlreadyZero());

@@ -1,8 +1,10 @@
 // A hospital that has these databases already keeps its own versions of the procedures that the unit shares with it.
-// Here they do only what the program may rely on: the request cancellation and the revoke answer no row. On such a
-// database each save still works once, and is refused the second time with nothing written.
+// Here they do only what the program may rely on: the request cancellation and the revoke answer no row, and the
+// logbook takes a stock line's logbook line and nothing more. On such a database each save still works once, and is
+// refused the second time with nothing written.
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmCancellation.h"
+#include "charging/ChargeWindow.h"
 #include "supplies/SupplyWindows.h"
 #include "supplies/frmReturn.h"
 
@@ -28,6 +30,20 @@ BEGIN
     SET NOCOUNT ON;
     UPDATE BILLING..tbCashAssessment SET Status = 'R', RevokedBy = @UserID, RevokeDate = GETDATE()
     WHERE Refnum = @RefNum;
+END;
+GO
+)"},
+                                          {"HEMODIALYSIS/spkidney_Append_LogBook.sql", R"(USE HEMODIALYSIS;
+GO
+CREATE PROCEDURE spkidney_Append_LogBook
+    @HospNum varchar(20), @IdNum varchar(20), @ItemID varchar(20), @Amount money, @Quantity float, @TransDate datetime,
+    @RevenueID varchar(20), @RecordStatus varchar(1), @UserID varchar(20), @Description varchar(max),
+    @PatientType varchar(1), @ChargeType varchar(1), @RoomID varchar(20), @DeptLabel varchar(20), @DoctorID varchar(50),
+    @RefNum varchar(20), @Unused varchar(max), @RequestNum varchar(20), @DoctorName varchar(max), @PackageID varchar(20)
+AS
+BEGIN
+    SET NOCOUNT ON;
+    INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (IdNum, ItemID, RefNum) VALUES (@IdNum, @ItemID, @RefNum);
 END;
 GO
 )"}};
@@ -145,6 +161,26 @@ TEST_F(HospitalProcedures, AReturnIsSentOnceAndRefusedTheSecondTime)
     EXPECT_EQ(Db().Value("SELECT CONCAT(ItemID, ' ', Quantity, ' ', Amount) FROM INVENTORY..tbPharmaCommunication "
                          "WHERE CreditMemo = '5005'"),
               "7005 12 125");
+}
+
+// The supply room's location serves its own department too: the line stands under its own, for its doctor, on the
+// unit's slip.
+TEST_F(HospitalProcedures, AStockLineIsBilledUnderItsDepartmentForItsDoctor)
+{
+    charging::frmCharge charges(nullptr, Session(), HmoMember);
+    Driver window(charges);
+    window.Type("ku\n8002\n\n1\n");
+    window.Fill("txtDoctorID", "102\n");
+    ExpectValidation(Nurse);
+    ExpectReport(*this, "Print ChargeSlip", [](const QString& text) {
+        EXPECT_THAT(text, testing::AllOf(HasText("Doctor | DR. BEATRIZ CASTAÑEDA"),
+                                         HasText("KU | 8002 | BLOOD LINE SET | 1 | 385.00 | 385.00")));
+    });
+    window.Click("vkCommand1_5");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(DepartmentID, ' ', DoctorID, ' ', DoctorName, ' ', StationID) "
+                         "FROM INVENTORY..tbInvStockCard WHERE RefNum = 'C1009K'"),
+              "KU 102 DR. BEATRIZ CASTAÑEDA KS");
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbHemodialysisLogbook WHERE RefNum = 'C1009K' AND ItemID = '8002'"), 1);
 }
 
 } // namespace

@@ -90,21 +90,6 @@ protected:
         window.Click("cmdPrintSave");
         ProcessReturns(*this);
     }
-
-    // The packages of the patient's slips as the charge window lists them, each with what it still bills.
-    std::map<QString, QString> PackagesListed()
-    {
-        Driver& window = Open(HmoMember);
-        window.Click("vkCommand1_3");
-        window.Choose("SSTab1", "Pac&kage Charges");
-        window.Screenshot("-packages");
-        std::map<QString, QString> listed;
-        const QStringList amounts = window.Column("mshflexPackage", "Amount");
-        const QStringList packages = window.Column("mshflexPackage", "Package ID.");
-        for (int row = 0; row < packages.size(); ++row)
-            listed[packages[row]] = amounts.value(row);
-        return listed;
-    }
 };
 
 TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
@@ -114,6 +99,8 @@ TEST_F(ChargeCancelling, ALineIsCancelledOnceAndShowsOnTheReprint)
     EXPECT_FALSE(window.IsVisible("vkcmdOption_1"));
     Cancel("mshflexList", "7001");
     EXPECT_EQ(OnHand("7001"), heparin);
+    EXPECT_EQ(Db().Count("INVENTORY..tbInvStockCard WHERE RefNum = 'C1009K' AND ItemID = '7001' AND PackageID = ''"), 2)
+        << "the issue and its reversal, both under no package";
     EXPECT_TRUE(Db().CallsOf("spKidney_UpdateCharging").isEmpty());
     Cancel("mshflexList", "301");
     EXPECT_EQ(Db().CallsOf("spKidney_UpdateCharging").value(0).join('|'),
@@ -312,6 +299,35 @@ TEST_F(ChargeCancelling, APackageLinesItemIsItsOwnUnitAndTheChargedTwinIsCancell
     Cancel("mshflexList", "HD01");
     EXPECT_EQ(Billed("C1009K"), "800");
     EXPECT_EQ(OnHand("8001"), dialyzers + 2);
+}
+
+// The same slip, its package line's treatment cancelled from the package's list first: the reversal is of the unit
+// that the line pays for, bills nothing, and leaves the loaded treatment standing in the list of charges.
+TEST_F(ChargeCancelling, APackageLinesOwnTreatmentIsReversedAsItsOwnUnitAndNotAsItsBilledTwin)
+{
+    ExpectMessageWith("You have selected");
+    Post("hp\nhd01\n\n\nhd01\n");
+    ASSERT_EQ(Billed("C1009K"), "9810");
+    const auto treatments = [this] {
+        QStringList rows;
+        for (const db::Row& row : Db().Rows("SELECT Amount, PackageID, IsCovered, IsReversed FROM "
+                                            "HEMODIALYSIS..tbKidneyCharges WHERE RefNum = 'C1009K' AND ItemID = '101' "
+                                            "ORDER BY ChargeID"))
+            rows << QString("%1 %2 %3 %4").arg(row.Number(0)).arg(row.Text(1), row.Text(2), row.Text(3));
+        return rows;
+    };
+    Window().Choose("SSTab1", "Pac&kage Charges");
+    Window().ClickRow("mshflexPackage", "HD01");
+    Cancel("mshflexPackageList", "101");
+    EXPECT_EQ(Billed("C1009K"), "9810");
+    // The covered unit, the loaded one, and the covered unit's reversal under its package.
+    EXPECT_EQ(treatments(), (QStringList{"2500 HD01 1 1", "2500 HD01 0 0", "-2500 HD01 1 0"}));
+
+    Window().Choose("SSTab1", "&Individual Charges");
+    Cancel("mshflexList", "101");
+    EXPECT_EQ(Billed("C1009K"), "7310");
+    EXPECT_EQ(treatments().value(1), "2500 HD01 0 1");
+    EXPECT_EQ(treatments().value(3), "-2500 HD01 0 0");
 }
 
 // HD02 loaded item by item and HD01 as one line hold a blood line set each; the loaded one comes back first.

@@ -4,6 +4,8 @@
 #include "charging/frmCharge.h"
 #include "support/ProgramTest.h"
 
+#include <map>
+
 namespace test {
 
 inline const core::Patient WalkIn{.HospNum = "100001",
@@ -78,6 +80,21 @@ protected:
 
     QString Billed(const QString& slip) { return test::Billed(Db(), slip); }
     int OnHand(const QString& item) { return test::OnHand(Db(), item); }
+
+    // The packages of the patient's slips as a new charge window lists them, each with what it still bills.
+    std::map<QString, QString> PackagesListed(const core::Patient& patient = HmoMember)
+    {
+        Driver& window = Open(patient);
+        window.Click("vkCommand1_3");
+        window.Choose("SSTab1", "Pac&kage Charges");
+        window.Screenshot("-packages");
+        std::map<QString, QString> listed;
+        const QStringList amounts = window.Column("mshflexPackage", "Amount");
+        const QStringList packages = window.Column("mshflexPackage", "Package ID.");
+        for (int row = 0; row < packages.size(); ++row)
+            listed[packages[row]] = amounts.value(row);
+        return listed;
+    }
 
 private:
     std::unique_ptr<charging::frmCharge> m_window;

@@ -36,8 +36,11 @@ protected:
     void MoveDialyzer(int quantity, const QString& dosage, const QString& package)
     {
         m_db.Call("INVENTORY..Client_AppendStockCard",
-                  {HospNum, IdNum, "8001", test::StartOfTest, Slip, quantity, quantity * 1200, "1001", dosage, "200",
-                   "OPD", "CS", "CS", "O", package, package.isEmpty() ? "A" : "P"});
+                  {HospNum, IdNum,    "8001",          test::StartOfTest,
+                   Slip,    quantity, quantity * 1200, "1001",
+                   dosage,  "200",    "OPD",           "CS",
+                   "CS",    "O",      package,         package.isEmpty() ? "A" : "P",
+                   "KU",    "101",    "DR. ALMEDA",    "KS"});
         m_db.Execute("UPDATE INVENTORY..tbInvStockCard SET PackageID = ? WHERE ItemID = '8001' AND RefNum = ?",
                      {package, Slip});
     }

@@ -615,6 +615,39 @@ TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindo
     EXPECT_EQ(OnHand(Db(), "8001"), dialyzers + 1);
 }
 
+// A treatment charged alone and HD01 loaded item by item on one slip: the loaded treatment cancelled from the list is
+// reversed under its package, and the one charged alone still stands whole for the charge window.
+TEST_F(OlderReceivable, ALoadedTreatmentCancelledFromTheListIsReversedUnderItsPackage)
+{
+    {
+        charging::frmCharge charges(nullptr, Session(), HmoMember);
+        Driver chargeWindow(charges);
+        ExpectMessageWith("You have selected");
+        chargeWindow.Type("hd\n101\n\n\nhd01\n");
+        ExpectValidation(HeadNurse);
+        chargeWindow.Click("vkCommand1_0");
+    }
+    const auto billed = [this] {
+        return Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K'");
+    };
+    ASSERT_EQ(billed(), "7450");
+    ExpectDialog("frmListReceivable", [this](Driver& list) {
+        list.ClickRow("grdCharges", "2500.00");
+        ExpectMessage(CancelQuestion, QMessageBox::Yes);
+        ExpectMessage(base::Information(Revoked, "Message Alert"));
+        list.Click("cmdCancel");
+        list.Press(Qt::Key_Escape);
+    });
+    ShowListReceivable(nullptr, Session(), {.Patient = HmoMember, .ChosenType = core::PatientType::Out});
+    EXPECT_EQ(billed(), "4950");
+    EXPECT_EQ(Db().Count("HEMODIALYSIS..tbKidneyCharges WHERE RefNum = 'C1009K' AND ItemID = '101' AND Amount < 0 "
+                         "AND PackageID = 'HD01' AND IsCovered = 0"),
+              1);
+
+    CancelInTheChargeWindow(HmoMember, "2950.00");
+    EXPECT_EQ(billed(), "2000");
+}
+
 // HD01 charged as one line in the charge window, and cancelled from the list of receivable charges: its items go back
 // into stock, once the return of one of them is done with.
 TEST_F(OlderReceivable, AListedPackageLineIsCancelledWithItsItemsAndWaitsForTheirReturn)
