@@ -627,9 +627,7 @@ TEST_F(OlderReceivable, ALoadedTreatmentCancelledFromTheListIsReversedUnderItsPa
         ExpectValidation(HeadNurse);
         chargeWindow.Click("vkCommand1_0");
     }
-    const auto billed = [this] {
-        return Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K'");
-    };
+    const auto billed = [this] { return Billed(Db(), "C1009K"); };
     ASSERT_EQ(billed(), "7450");
     ExpectDialog("frmListReceivable", [this](Driver& list) {
         list.ClickRow("grdCharges", "2500.00");
