@@ -518,7 +518,7 @@ AssessmentEntry::Outcome AssessmentEntry::EnterAmount(int row, const QString& ty
         return Refuse(base::Exclamation("Enter the amount as a plain number, such as 1500.00."));
     // The editor then shows the amount that stands, for another to be typed over it.
     if (m_profile.RefusesAmountBelowZero && base::PlainNumber(typed).value_or(0) < 0)
-        return Refuse(charging::TypedPriceNotAboveZero(), Outcome::Restored);
+        return Refuse(charging::TypedAmountNotACharge(), Outcome::Restored);
     // Where amounts are typed, the Amount that a plain line opened closes again behind it; a doctor's fee stays open.
     if (m_profile.TypesZeroPriceAsAmount && !Line(row).IsDoctorsFee())
         m_skip[column::Amount] = true;

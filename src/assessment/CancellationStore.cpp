@@ -53,7 +53,7 @@ std::optional<base::Notice> CancellationStore::CancelRequest(const ChargeRequest
     // The charge window cancels under the same lock, so that only one of the two finds the charge standing.
     charging::LockMoneyWrites(db);
     if (db.Call("HEMODIALYSIS..Client_GetOpenRequest", {request.RequestNum}).IsEmpty())
-        return RequestCancelledAlready();
+        return RequestNoLongerOpen();
     const bool isCash = request.PatientType == "C";
     if (!isCash) {
         if (auto refusal = CheckReversal(request))
@@ -93,9 +93,9 @@ std::optional<base::Notice> CancellationStore::CheckReversal(const ChargeRequest
     return std::nullopt;
 }
 
-base::Notice RequestCancelledAlready()
+base::Notice RequestNoLongerOpen()
 {
-    return base::Exclamation("This request has already been cancelled. Nothing was posted.");
+    return base::Exclamation("This request is no longer open. Nothing was posted.");
 }
 
 QString ReversedAmount(const QString& amount)

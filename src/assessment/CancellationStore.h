@@ -53,8 +53,8 @@ private:
     const core::Session& m_session;
 };
 
-// A request that is no longer open: another workstation cancelled it since it was listed or loaded.
-base::Notice RequestCancelledAlready();
+// A request that is no longer open since it was listed or loaded, whatever closed it.
+base::Notice RequestNoLongerOpen();
 
 // What the reversal posts: the amount negated, with a blank before a result that is not negative.
 QString ReversedAmount(const QString& amount);

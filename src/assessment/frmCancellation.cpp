@@ -28,7 +28,7 @@ void frmCancellation::LoadRequest(const QString& requestNum)
         box->clear();
     auto request = m_store.LoadRequest(requestNum);
     if (!request)
-        return ui::Show(this, RequestCancelledAlready());
+        return ui::Show(this, RequestNoLongerOpen());
     m_ui->txtAdmNo->setText(request->IdNum);
     m_ui->txtHospNo->setText(request->HospNum);
     m_ui->txtRefNum->setText(request->RefNum);
@@ -47,7 +47,7 @@ void frmCancellation::LoadRequest(const QString& requestNum)
 void frmCancellation::CancelRequest()
 {
     if (!m_request)
-        return ui::Show(this, RequestCancelledAlready());
+        return ui::Show(this, RequestNoLongerOpen());
     ChargeRequest request = *m_request;
     request.IdNum = m_ui->txtAdmNo->text();
     request.HospNum = m_ui->txtHospNo->text();

@@ -63,7 +63,7 @@ bool IsValidQuantity(const ChargeLine& line, const QString& typed)
 
 } // namespace
 
-base::Notice TypedPriceNotAboveZero()
+base::Notice TypedAmountNotACharge()
 {
     return {NotAboveZero, "Message"};
 }
@@ -352,7 +352,7 @@ LineEntry::Outcome LineEntry::EnterUnitPrice(ChargeLine& line, const QString& ty
 {
     const double price = base::PlainNumber(typed).value_or(0);
     if (price <= 0)
-        return Refuse(TypedPriceNotAboveZero());
+        return Refuse(TypedAmountNotACharge());
     const double floor = LeadingNumber(m_profile.KeepsFeeAboveQuantity ? line.Quantity : line.UnitPrice);
     if (price < floor)
         return Refuse({"Quantity should be greater than original value!"}, Outcome::Restored);

@@ -12,9 +12,9 @@
 
 namespace charging {
 
-// The refusal of a fee or a price typed at zero or less. The receivable windows refuse an amount typed below zero in
-// the same words.
-base::Notice TypedPriceNotAboveZero();
+// The refusal of a fee, a price or an amount typed that is no charge: a fee or a price at zero or less here, an amount
+// below zero in the receivable windows, whose saves refuse a zero amount in words of their own.
+base::Notice TypedAmountNotACharge();
 
 namespace entry_column {
 enum : int { Department, ItemCode, Description, Dosage, Quantity, UnitPrice, Amount, Stat };

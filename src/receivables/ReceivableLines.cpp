@@ -93,12 +93,6 @@ void ReceivableLines::Leave(base::Cell cell, const QString& typed)
     }
 }
 
-base::Cell ReceivableLines::TakeBackAmount(int row)
-{
-    Line(row).Amount.clear();
-    return OpenAmount(row);
-}
-
 ReceivableLines::Outcome ReceivableLines::EnterCode(int row, const QString& typed)
 {
     const AssessmentLine& line = Line(row);

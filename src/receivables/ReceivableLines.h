@@ -26,8 +26,6 @@ public:
     void ChangePatient(const core::Patient& patient, bool isSeniorCitizen);
 
     void Leave(base::Cell cell, const QString& typed) override;
-    // The line's amount, refused by the save, is dropped; the editor goes to it for another.
-    base::Cell TakeBackAmount(int row);
 
 protected:
     Outcome EnterCode(int row, const QString& typed) override;

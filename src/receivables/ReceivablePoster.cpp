@@ -92,7 +92,7 @@ std::optional<SlipRefusal> CheckReceivableSlip(const std::vector<AssessmentLine>
         }
         // Where the amount was left without Enter, which refuses it where it is typed.
         if (base::LeadingNumber(line.Amount) < 0)
-            return SlipRefusal{charging::TypedPriceNotAboveZero(), row, true};
+            return SlipRefusal{charging::TypedAmountNotACharge(), row, true};
         if (base::LeadingNumber(line.Amount) == 0)
             return SlipRefusal{{"Cannot save zero amount for the exam " + line.Code + "."}, row};
     }

@@ -20,7 +20,7 @@ struct SlipRefusal
 {
     base::Notice Notice;
     std::optional<int> Row = {}; // the line to correct, from its department
-    bool RefusesAmount = false;  // the line's amount, which is not kept, is the cell to correct
+    bool RefusesAmount = false;  // the line's amount, as it stands, is the cell to correct
 };
 
 // The checks of a save, in their order. Lines without a department are not posted, but a slip of none is refused.

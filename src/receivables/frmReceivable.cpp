@@ -246,7 +246,7 @@ void frmReceivable::Refuse(const SlipRefusal& refusal)
     // The grid first, so that the editor that opens on the cell to correct takes the focus from it.
     m_ui->grdTable->setFocus();
     if (refusal.Row && refusal.RefusesAmount)
-        m_ui->grdTable->Reload(m_entry->TakeBackAmount(*refusal.Row));
+        m_ui->grdTable->Reload(m_entry->OpenAmount(*refusal.Row));
     else if (refusal.Row)
         m_ui->grdTable->Reload({*refusal.Row, m_entry->FirstCell().Column});
 }

@@ -75,21 +75,27 @@ void frmRegistration::setVisible(bool visible)
 void frmRegistration::Load(const Request& request)
 {
     m_opened = RegistrationLoader(m_session.Db()).Load(request);
-    m_ui->txtHospNum->setText(m_opened.Number.HospNum);
-    m_ui->txtIDNum->setText(m_opened.Number.IdNum);
-    m_ui->txtHemoNum->setText(m_opened.Number.HemoNum);
+    ShowNumbers();
     Show(m_opened.Shown);
 
     // A person who is on an admission or visit was entered by the hospital, and is corrected there.
     const bool isPersonEditable = request.IsEditable && request.How != Mode::CurrentVisit;
     m_ui->identity->SetEditable(isPersonEditable);
     m_ui->personal->setEnabled(isPersonEditable);
-    m_ui->cmdClear->setEnabled(isPersonEditable);
+    // An edit is of one registration: its person and numbers stay, whatever of the person is corrected.
+    m_ui->cmdClear->setEnabled(isPersonEditable && !m_opened.IsEdit);
     for (QWidget* frame : std::initializer_list<QWidget*>{m_ui->plan, m_ui->Frame5, m_ui->Frame9})
         frame->setEnabled(request.IsEditable);
     m_ui->fraPWD->setEnabled(m_opened.AllowsPwd);
     LoadRevokeRight();
     GoTo(isPersonEditable ? "txtLastName" : request.IsEditable ? "txtDoctorID" : "dtAdmDate");
+}
+
+void frmRegistration::ShowNumbers()
+{
+    m_ui->txtHospNum->setText(m_opened.Number.HospNum);
+    m_ui->txtIDNum->setText(m_opened.Number.IdNum);
+    m_ui->txtHemoNum->setText(m_opened.Number.HemoNum);
 }
 
 void frmRegistration::LoadRevokeRight()
@@ -222,9 +228,13 @@ void frmRegistration::Revoke()
     reject();
 }
 
-// The three numbers stay in sight, because the save goes on using them.
+// The person's boxes empty for someone new, and the person's numbers go with them: the save draws new ones, or the
+// next person's details would be saved under the number of the one cleared.
 void frmRegistration::ClearEntries()
 {
+    m_opened.Number = {};
+    m_opened.Old = {};
+    ShowNumbers();
     Entries entries = Read();
     entries.AdmissionDate = m_session.Now().date();
     entries.Name = {};

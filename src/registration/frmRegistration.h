@@ -24,6 +24,7 @@ public:
 
 private:
     void Load(const Request& request);
+    void ShowNumbers();
     void LoadRevokeRight();
     void Show(const Entries& entries);
     Entries Read() const;

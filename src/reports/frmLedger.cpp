@@ -9,6 +9,7 @@
 #include "ui/Guard.h"
 #include "ui/KeyFilters.h"
 #include "ui/Look.h"
+#include "ui/Messages.h"
 #include "ui/WaitCursor.h"
 #include "ui_frmLedger.h"
 
@@ -29,8 +30,9 @@ frmLedger::frmLedger(QWidget* parent, core::Session& session, core::Navigator& n
     m_ui->setupUi(this);
     m_ui->cmdClose->setIcon(ui::Icon("exit"));
     m_ui->frmNotes->hide();
-    // Whatever the patient, an admission number typed later is looked up as an in-patient's until told otherwise.
+    // An admission number typed later is looked up as the patient's own kind until told otherwise.
     m_ui->cmbPatientCode->addItems({Inpatient, Outpatient});
+    m_ui->cmbPatientCode->setCurrentText(patient.IsInPatient() ? Inpatient : Outpatient);
     ui::FilterKeys(m_ui->txtIDNum, ui::UpperCaseKey);
 
     ui::OnEnter(m_ui->txtIDNum, [this] { LookUpTyped(); });
@@ -72,11 +74,17 @@ std::optional<LedgerPatient> frmLedger::LookUp(const QString& idNum, bool asOutp
 
 void frmLedger::LookUpTyped()
 {
-    const bool asOutpatient = m_ui->cmbPatientCode->currentText() == Outpatient;
+    const QString kind = m_ui->cmbPatientCode->currentText();
+    const bool asOutpatient = kind == Outpatient;
     const auto found = LookUp(m_ui->txtIDNum->text(), asOutpatient);
     m_ui->cmdView->setEnabled(found.has_value());
-    if (!found)
-        return;
+    if (!found) {
+        // The patient shown before would be taken for the one typed.
+        m_ledger.reset();
+        Fill({.IdNum = m_ui->txtIDNum->text()});
+        ui::MoveFocusTo(m_ui->txtIDNum);
+        return ui::Show(this, base::Information(QString("No %1 has this Admission No.").arg(kind), "Message"));
+    }
     const bool isAnotherPerson = !m_ledger || m_ledger->HospNum != found->HospNum;
     m_ledger = found;
     Fill(*found);

@@ -1,13 +1,10 @@
 #include "requests/ExamList.h"
 
+#include "requests/RowPainter.h"
+
 #include <QFontDatabase>
-#include <QGlyphRun>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPixmap>
-#include <QRawFont>
-#include <QScrollBar>
-#include <QStaticText>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -35,224 +32,6 @@ public:
 private:
     const db::Rows& m_rows;
     std::map<std::string_view, int> m_positions;
-};
-
-// Texts laid out once, when first painted, and drawn from there afterwards: a list is painted whole as it is shown,
-// again as it takes the focus, and where a dialog over it closes, and the style would lay every text out anew each
-// time, twice over. A line of one font's own glyphs is set glyph by glyph, as a row of a picker's fixed-pitch lines is:
-// nothing in it needs shaping.
-class LaidOutTexts
-{
-public:
-    // Within the room, centred on its height; a wrapped text on as many lines as the room's width needs.
-    void Draw(QPainter* painter, const QRect& room, Qt::Alignment alignment, const QString& text, bool wraps) const
-    {
-        const QString key = wraps ? text + '\n' + QString::number(room.width()) : text;
-        auto laidOut = m_texts.find(key);
-        if (laidOut == m_texts.end())
-            laidOut = m_texts.insert(key, LayOut(painter->font(), text, wraps ? room.width() : -1));
-        const QSizeF size = laidOut->Size;
-        const double left = alignment & Qt::AlignRight ? room.right() + 1 - size.width() : room.left();
-        const QPointF topLeft(left, room.top() + (room.height() - size.height()) / 2);
-        if (laidOut->Glyphs)
-            painter->drawGlyphRun(topLeft + QPointF(0, laidOut->Glyphs->rawFont().ascent()), *laidOut->Glyphs);
-        else
-            painter->drawStaticText(topLeft, laidOut->Text);
-    }
-
-    void Clear() { m_texts.clear(); }
-
-private:
-    struct Text
-    {
-        QSizeF Size;
-        std::optional<QGlyphRun> Glyphs;
-        QStaticText Text;
-    };
-
-    Text LayOut(const QFont& font, const QString& text, int width) const
-    {
-        if (width < 0) {
-            if (!m_font || m_font->first != font)
-                m_font.emplace(font, QRawFont::fromFont(font));
-            const QRawFont& raw = m_font->second;
-            const QList<quint32> glyphs = raw.glyphIndexesForString(text);
-            if (raw.isValid() && !glyphs.contains(0)) {
-                // A blank leaves its room and nothing else, and a picker's line is half blanks.
-                const QList<quint32> blank = raw.glyphIndexesForString(QStringLiteral(" "));
-                const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-                QList<quint32> drawn;
-                QList<QPointF> positions;
-                double x = 0;
-                for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                    if (blank.size() != 1 || glyphs[i] != blank[0]) {
-                        drawn.append(glyphs[i]);
-                        positions.append({x, 0});
-                    }
-                    x += advances[i].x();
-                }
-                QGlyphRun run;
-                run.setRawFont(raw);
-                run.setGlyphIndexes(drawn);
-                run.setPositions(positions);
-                return {QSizeF(x, raw.ascent() + raw.descent()), run, {}};
-            }
-        }
-        QStaticText laidOut(text);
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-        if (width >= 0) {
-            // As the style wraps a row's text.
-            QTextOption wrapping(Qt::AlignLeft);
-            wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            laidOut.setTextOption(wrapping);
-            laidOut.setTextWidth(width);
-        }
-        laidOut.prepare(QTransform(), font);
-        return {laidOut.size(), std::nullopt, laidOut};
-    }
-
-    mutable QHash<QString, Text> m_texts;
-    mutable std::optional<std::pair<QFont, QRawFont>> m_font;
-};
-
-QPen TextPen(const QStyleOptionViewItem& row)
-{
-    const QPalette::ColorGroup group = !(row.state & QStyle::State_Enabled) ? QPalette::Disabled
-                                       : row.state & QStyle::State_Active   ? QPalette::Normal
-                                                                            : QPalette::Inactive;
-    return row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-}
-
-// A row as the style paints an item, its background, check box and focus frame each where the style puts them, with
-// its text from those laid out. The style would find each of those places by laying the row's text out anew, and
-// then lay it out once more to draw it: here they are found once for each size of row, and the text is not drawn
-// twice.
-class RowPainter
-{
-public:
-    void Paint(QPainter* painter, const QStyleOptionViewItem& row) const
-    {
-        const QWidget* list = row.widget;
-        QStyle* style = list->style();
-        const Parts& parts = PartsOf(row, *style);
-        const QPoint at = row.rect.topLeft();
-        painter->save();
-        painter->setClipRect(row.rect);
-        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &row, painter, list);
-        if (row.features & QStyleOptionViewItem::HasCheckIndicator) {
-            QStyleOptionViewItem box = row;
-            box.rect = parts.Check.translated(at);
-            box.state &= ~QStyle::State_HasFocus;
-            box.state |= row.checkState == Qt::Checked            ? QStyle::State_On
-                         : row.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
-                                                                  : QStyle::State_Off;
-            PaintCheck(painter, box, *style);
-        }
-        painter->save();
-        painter->setClipRect(parts.Text.translated(at));
-        painter->setFont(row.font);
-        painter->setPen(TextPen(row));
-        m_texts.Draw(painter, parts.Text.translated(at), Qt::AlignLeft, row.text,
-                     row.features & QStyleOptionViewItem::WrapText);
-        painter->restore();
-        if (row.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(row);
-            focus.rect = parts.Focus.translated(at);
-            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
-            const QPalette::ColorGroup group =
-                row.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-            focus.backgroundColor =
-                row.palette.color(group, row.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, list);
-        }
-        painter->restore();
-    }
-
-    const LaidOutTexts& Texts() const { return m_texts; }
-
-    void Clear()
-    {
-        m_texts.Clear();
-        m_parts.clear();
-        m_checks.clear();
-    }
-
-private:
-    // Within a row whose top left corner is at the origin.
-    struct Parts
-    {
-        QSize Size;
-        QStyleOptionViewItem::ViewItemFeatures Features;
-        QFont Font;
-        QRect Check;
-        QRect Text; // the room for the text, within the style's margins
-        QRect Focus;
-    };
-
-    const Parts& PartsOf(const QStyleOptionViewItem& row, const QStyle& style) const
-    {
-        for (const Parts& parts : m_parts) {
-            if (parts.Size == row.rect.size() && parts.Features == row.features && parts.Font == row.font)
-                return parts;
-        }
-        if (m_parts.size() > 16)
-            m_parts.clear();
-        // A blank in the same font lays the row out as its text does.
-        QStyleOptionViewItem laidOut = row;
-        laidOut.text = QStringLiteral(" ");
-        laidOut.rect.moveTo(0, 0);
-        const QWidget* list = row.widget;
-        const int margin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        return m_parts.emplace_back(Parts{
-            .Size = row.rect.size(),
-            .Features = row.features,
-            .Font = row.font,
-            .Check = style.subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &laidOut, list),
-            .Text = style.subElementRect(QStyle::SE_ItemViewItemText, &laidOut, list).adjusted(margin, 0, -margin, 0),
-            .Focus = style.subElementRect(QStyle::SE_ItemViewItemFocusRect, &laidOut, list)});
-    }
-
-    // The style's check box, drawn once for each look that it takes and copied from there: a list shows dozens alike,
-    // and the style draws each with gradients and a rounded frame.
-    void PaintCheck(QPainter* painter, const QStyleOptionViewItem& box, const QStyle& style) const
-    {
-        const qreal ratio = painter->device()->devicePixelRatio();
-        const auto same = [&](const Check& check) {
-            return check.Size == box.rect.size() && check.State == box.state && check.Ratio == ratio &&
-                   check.Palette == box.palette.cacheKey();
-        };
-        auto check = std::ranges::find_if(m_checks, same);
-        if (check == m_checks.end()) {
-            if (m_checks.size() > 16)
-                m_checks.clear();
-            QPixmap drawn(box.rect.size() * ratio);
-            drawn.setDevicePixelRatio(ratio);
-            drawn.fill(Qt::transparent);
-            QStyleOptionViewItem atOrigin = box;
-            atOrigin.rect.moveTo(0, 0);
-            QPainter onPixmap(&drawn);
-            style.drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &atOrigin, &onPixmap, box.widget);
-            onPixmap.end();
-            check = m_checks.insert(m_checks.end(),
-                                    {box.rect.size(), box.state, ratio, box.palette.cacheKey(), std::move(drawn)});
-        }
-        painter->drawPixmap(box.rect.topLeft(), check->Drawn);
-    }
-
-    struct Check
-    {
-        QSize Size;
-        QStyle::State State;
-        qreal Ratio;
-        qint64 Palette;
-        QPixmap Drawn;
-    };
-
-    LaidOutTexts m_texts;
-    mutable std::vector<Parts> m_parts;
-    mutable std::vector<Check> m_checks;
 };
 
 // An exam's name in the room that its code leaves, on as many lines as it needs, and the code right-aligned beside it.
@@ -300,7 +79,7 @@ public:
         QStyleOptionViewItem option;
         option.initFrom(m_list);
         const Measures& measured = Measured(option);
-        const int room = RoomForNames(measured);
+        const int room = RoomForNames(option, measured);
         return std::ranges::any_of(measured.NameWidths, [room](int width) { return width >= room; });
     }
 
@@ -309,7 +88,7 @@ public:
         const Measures& measured = Measured(option);
         // The style wraps the name in the width of its cell, less the check box and the margins of both.
         QStyleOptionViewItem name = option;
-        const int room = RoomForNames(measured);
+        const int room = RoomForNames(option, measured);
         name.rect = QRect(0, 0, std::max(NameCell(measured), 1), 1);
         const int row = index.row();
         const bool isOneLine = row < static_cast<int>(measured.NameWidths.size()) && measured.NameWidths[row] < room;
@@ -325,19 +104,27 @@ private:
     struct Measures
     {
         int Margin = 0; // on each side of a text, as the style leaves it
-        int CheckWidth = 0;
         int CodeRoom = 0;
-        std::vector<int> NameWidths;           // by row
-        mutable std::optional<int> LineHeight; // of a name on one line, as the style lays it out
+        std::vector<int> NameWidths;             // by row
+        mutable std::optional<int> LineHeight;   // of a name on one line, as the style lays it out
+        mutable std::pair<int, int> Room{-1, 0}; // the width of a name's cell, and the room for the name in it
     };
 
     // The row less the code's column.
     int NameCell(const Measures& measured) const { return m_list->viewport()->width() - measured.CodeRoom; }
 
-    // What of the name's cell the name is drawn in: the check box and the margins on each side of both take the rest.
-    int RoomForNames(const Measures& measured) const
+    // Where a name is drawn in its cell, as the rows are painted, found again only when the cell's width changes.
+    int RoomForNames(const QStyleOptionViewItem& option, const Measures& measured) const
     {
-        return NameCell(measured) - measured.CheckWidth - 4 * measured.Margin;
+        const int cell = NameCell(measured);
+        if (measured.Room.first != cell) {
+            QStyleOptionViewItem name = option;
+            name.widget = m_list;
+            name.rect = QRect(0, 0, cell, option.fontMetrics.height());
+            name.features |= QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator;
+            measured.Room = {cell, TextRoom(name).width()};
+        }
+        return measured.Room.second;
     }
 
     const Measures& Measured(const QStyleOptionViewItem& option) const
@@ -346,8 +133,7 @@ private:
             return *m_measures;
         // The style's metrics too: a style sheet answers each of them by its rules, which costs as much as a row.
         QStyle* style = m_list->style();
-        Measures measures{.Margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1,
-                          .CheckWidth = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, m_list)};
+        Measures measures{.Margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1};
         int widest = 0;
         for (int row = 0; row < m_list->model()->rowCount(); ++row) {
             const QModelIndex index = m_list->model()->index(row, 0);

@@ -45,8 +45,9 @@ protected:
     // Enter ticks and unticks as Space does.
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    // The palette is the same in an active window and in another, so the focus coming or going, or the window's
-    // activation, changes only the current row's frame: that row alone is painted again, not every row in sight.
+    // The program's palette is the same in an active window and in another (ui/Look.cpp makes it so), so the focus
+    // coming or going, or the window's activation, changes only the current row's frame: that row alone is painted
+    // again, not every row in sight.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool viewportEvent(QEvent* event) override;

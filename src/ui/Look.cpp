@@ -106,6 +106,8 @@ public:
     }
 };
 
+// Each colour is set for active and inactive windows alike, so that nothing but the focus changes as a window is
+// activated: the exam lists paint only their current row again then.
 QPalette Palette()
 {
     QPalette palette(QColor(0xF8, 0xFA, 0xFB), colour::Paper);

@@ -1,7 +1,7 @@
 // A hospital that has these databases already keeps its own versions of the procedures that the unit shares with it.
-// Here they do only what the program may rely on: the request cancellation and the revoke answer no row, the amount
-// of an item on a slip is what one of it was charged, and the logbook takes a stock line's logbook line and nothing
-// more. On such a database each save still works once, and is refused the second time with nothing written.
+// Here they do only what the program may rely on: the request cancellation and the revoke answer no row, and the
+// logbook takes a stock line's logbook line and nothing more. On such a database each save still works once, and is
+// refused the second time with nothing written.
 #include "assessment/frmAssessStatus.h"
 #include "assessment/frmCancellation.h"
 #include "charging/ChargeWindow.h"
@@ -46,16 +46,6 @@ BEGIN
     INSERT INTO HEMODIALYSIS..tbHemodialysisLogbook (IdNum, ItemID, RefNum) VALUES (@IdNum, @ItemID, @RefNum);
 END;
 GO
-)"},
-                                          {"INVENTORY/Pharma_GetActualAmount.sql", R"(USE INVENTORY;
-GO
-CREATE PROCEDURE Pharma_GetActualAmount @ChargeSlip varchar(20), @ItemID varchar(20) AS
-BEGIN
-    SET NOCOUNT ON;
-    SELECT Amount / Quantity AS Amount FROM INVENTORY..tbInvStockCard
-    WHERE RefNum = @ChargeSlip AND ItemID = @ItemID AND Quantity > 0;
-END;
-GO
 )"}};
 
 class HospitalProcedures : public SupplyWindows
@@ -86,7 +76,7 @@ TEST_F(HospitalProcedures, ARequestIsCancelledOnceThoughTwoWorkstationsLoadedIt)
 
     Driver late(second);
     const auto before = Db().Contents();
-    ExpectMessage(base::Exclamation("This request has already been cancelled. Nothing was posted."));
+    ExpectMessage(base::Exclamation("This request is no longer open. Nothing was posted."));
     late.Click("cmdSave");
     EXPECT_TRUE(late.IsOpen());
     EXPECT_EQ(Db().Contents(), before);
@@ -158,8 +148,8 @@ TEST_F(HospitalProcedures, AReturnIsSentOnceAndRefusedTheSecondTime)
     EXPECT_EQ(Line("flexMSEntry", 0), "|||||||");
     EXPECT_EQ(Db().Contents(), before);
 
-    // Ten tablets billed alone for 125.00 and two more that a package line pays for, on one slip: the hospital's
-    // answer is what one tablet was charged, and what comes back is credited at what was billed.
+    // Ten tablets billed alone for 125.00 and two more that a package line pays for, on one slip: what comes back is
+    // credited at what was billed.
     Db().Call("INVENTORY..Client_AppendStockCard",
               {"100005", "20002", "7005", "", "C2001K", 2, 25, "1001", "TID", "20", "ICU1", "PH", "D", "I"});
     Db().Execute("UPDATE INVENTORY..tbInvStockCard SET LinePackageID = 'HD02', IsCovered = 1 "

@@ -124,7 +124,7 @@ TEST_F(RequestCancellation, ASecondOpeningShowsItsOwnRequestAndClosingAsksWhileA
 // request, and again at Cancel Request, which writes nothing.
 TEST_F(RequestCancellation, ARequestCancelledElsewhereSinceItWasListedIsSaidToBeSo)
 {
-    const base::Notice cancelled = base::Exclamation("This request has already been cancelled. Nothing was posted.");
+    const base::Notice cancelled = base::Exclamation("This request is no longer open. Nothing was posted.");
     core::Session otherDesk(Db(), {}, {"1002", "MARIA REYES"});
     QWidget otherOwner;
     ExpectDialog("frmCancelList", [&](Driver& list) {
@@ -224,7 +224,7 @@ TEST_F(RequestCancellation, TwoWorkstationsThatLoadedTheSameRequestReverseItOnce
 
     Driver late(second);
     EXPECT_EQ(late.Text("txtRefNum"), "C1008K");
-    ExpectMessage(base::Exclamation("This request has already been cancelled. Nothing was posted."));
+    ExpectMessage(base::Exclamation("This request is no longer open. Nothing was posted."));
     late.Click("cmdSave");
     EXPECT_TRUE(late.IsOpen());
     EXPECT_EQ(Billed("C1008K", "301"), "0");

@@ -40,6 +40,17 @@ inline void AddDiscountToPackages(TestDatabase& db)
                "Dosage, IsUsed) VALUES ('AP02', 'SM', '901', 'PATIENT DISCOUNT', 1, 200, '', 1)");
 }
 
+// What a slip bills, by the patient's charges.
+inline QString Billed(TestDatabase& db, const QString& slip)
+{
+    return db.Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = ?", {slip});
+}
+
+inline int OnHand(TestDatabase& db, const QString& item)
+{
+    return db.Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?", {item}).toInt();
+}
+
 class ChargeWindow : public ProgramTest
 {
 protected:
@@ -67,15 +78,8 @@ protected:
         Window().Click("vkCommand1_0");
     }
 
-    QString Billed(const QString& slip)
-    {
-        return Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = ?", {slip});
-    }
-
-    int OnHand(const QString& item)
-    {
-        return Db().Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?", {item}).toInt();
-    }
+    QString Billed(const QString& slip) { return test::Billed(Db(), slip); }
+    int OnHand(const QString& item) { return test::OnHand(Db(), item); }
 
     // The packages of the patient's slips as a new charge window lists them, each with what it still bills.
     std::map<QString, QString> PackagesListed(const core::Patient& patient = HmoMember)

@@ -140,18 +140,6 @@ TEST_F(Procedures, PackageCountsOnceBesideOneOfItsItemsChargedAlone)
     EXPECT_EQ(Dialyzers(), 80);
 }
 
-TEST_F(Procedures, TheUnitAmountChargedIsTheIssuesWhateverStandsSince)
-{
-    const auto charged = [this] {
-        return m_db.Call("INVENTORY..Pharma_GetActualAmount", {Slip, "8001"})[0].Number("Amount");
-    };
-    PostDialyzerAlone();
-    PostPackage();
-    EXPECT_EQ(charged(), 1200) << "beside the package's dialyzer, which bills nothing";
-    MoveDialyzer(-1, "", "");
-    EXPECT_EQ(charged(), 1200) << "when it has been cancelled";
-}
-
 TEST_F(Procedures, TreatmentAwaitsExactlyOneSheet)
 {
     PostDialyzerAlone();

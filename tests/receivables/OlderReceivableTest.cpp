@@ -311,8 +311,8 @@ TEST_F(OlderReceivable, AnAmountBelowZeroIsRefusedWhereItIsTyped)
     }
 }
 
-// An amount typed below zero and left without Enter is refused by the save in the same words, at that amount, which
-// goes; the save then refuses the zero that stands.
+// An amount typed below zero and left without Enter is refused by the save in the same words, and the window stays as
+// it was: the amount stands in its cell, selected in the editor, for what is typed next to replace it.
 TEST_F(OlderReceivable, AnAmountBelowZeroLeftInItsCellIsRefusedBySaving)
 {
     const base::Notice belowZero{"Quantity should be greater than Zero!", "Message"};
@@ -320,17 +320,15 @@ TEST_F(OlderReceivable, AnAmountBelowZeroLeftInItsCellIsRefusedBySaving)
     Pick("optType_0", "faja", "201B");
     window.Type("hd\n101\n\nmd\n101\n-1500");
     window.Press(Qt::Key_Up);
+    const QString gross = window.Text("txtGross");
     ExpectRefusedSave(belowZero);
     EXPECT_EQ(CurrentCell(), std::pair(1, 5));
     EXPECT_EQ(window.Focus(), "txtEntry");
-    EXPECT_EQ(window.Text("txtEntry"), "");
-    EXPECT_EQ(Line(1), "MD|101|(PF) DR. ALMEDA, RICARDO||1|");
-    EXPECT_EQ(window.Text("txtGross"), "2500.00");
+    EXPECT_EQ(window.Find<QLineEdit>("txtEntry").selectedText(), "-1500.00");
+    EXPECT_EQ(Line(1), "MD|101|(PF) DR. ALMEDA, RICARDO||1|-1500.00");
+    EXPECT_EQ(window.Text("txtGross"), gross);
     window.Screenshot("-amount-refused");
-    ExpectMessage(base::Notice{"Cannot save zero amount for the exam 101."});
-    window.Click("cmdSave");
 
-    window.ClickCell("grdTable", 1, 5);
     window.Type("1500\n");
     ExpectMessage(base::Information("Record Saved!", "Message"));
     window.Click("cmdSave");
@@ -604,11 +602,6 @@ const core::Patient Fajardo{.HospNum = "100014",
                             .RoomID = "OPD",
                             .RoomClassID = "A"};
 
-int OnHand(ProgramTest& test, const QString& item)
-{
-    return test.Db().Value("SELECT OnHand FROM INVENTORY..tbInvent WHERE ItemID = ?", {item}).toInt();
-}
-
 // The slip of this window carries its package on every line, and the charge window finds the lines as they were posted.
 TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindow)
 {
@@ -617,11 +610,11 @@ TEST_F(OlderReceivable, ALinePostedFromAPickedPackageIsCancelledInTheChargeWindo
     PickPackage(window, "AP01");
     ExpectMessage(base::Information("Record Saved!", "Message"));
     window.Click("cmdSave");
-    const int dialyzers = OnHand(*this, "8001");
+    const int dialyzers = OnHand(Db(), "8001");
 
     CancelInTheChargeWindow(Fajardo, "1100.00");
     EXPECT_EQ(Standing("C1009K", "8001"), 0);
-    EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
+    EXPECT_EQ(OnHand(Db(), "8001"), dialyzers + 1);
 }
 
 // A treatment charged alone and HD01 loaded item by item on one slip: the loaded treatment cancelled from the list is
@@ -636,9 +629,7 @@ TEST_F(OlderReceivable, ALoadedTreatmentCancelledFromTheListIsReversedUnderItsPa
         ExpectValidation(HeadNurse);
         chargeWindow.Click("vkCommand1_0");
     }
-    const auto billed = [this] {
-        return Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K'");
-    };
+    const auto billed = [this] { return Billed(Db(), "C1009K"); };
     ASSERT_EQ(billed(), "7450");
     ExpectDialog("frmListReceivable", [this](Driver& list) {
         list.ClickRow("grdCharges", "2500.00");
@@ -668,8 +659,8 @@ TEST_F(OlderReceivable, AListedPackageLineIsCancelledWithItsItemsAndWaitsForThei
         ExpectValidation(HeadNurse);
         chargeWindow.Click("vkCommand1_0");
     }
-    const int dialyzers = OnHand(*this, "8001");
-    const int sets = OnHand(*this, "8002");
+    const int dialyzers = OnHand(Db(), "8001");
+    const int sets = OnHand(Db(), "8002");
     {
         supplies::frmReturn returns(nullptr, Session(), supplies::RequestKind::CentralSupply, Pena);
         Driver returnWindow(returns);
@@ -695,9 +686,9 @@ TEST_F(OlderReceivable, AListedPackageLineIsCancelledWithItsItemsAndWaitsForThei
 
     ProcessReturns(*this);
     cancel(std::nullopt);
-    EXPECT_EQ(Db().Value("SELECT SUM(BilledAmount) FROM BILLING..vwPatientCharges WHERE RefNum = 'C1009K'"), "0");
-    EXPECT_EQ(OnHand(*this, "8001"), dialyzers + 1);
-    EXPECT_EQ(OnHand(*this, "8002"), sets + 1) << "the set came back by its return, and only once";
+    EXPECT_EQ(Billed(Db(), "C1009K"), "0");
+    EXPECT_EQ(OnHand(Db(), "8001"), dialyzers + 1);
+    EXPECT_EQ(OnHand(Db(), "8002"), sets + 1) << "the set came back by its return, and only once";
     EXPECT_EQ(Standing("C1009K", "8001"), 0);
 }
 

@@ -274,7 +274,7 @@ TEST_F(RegistrationWindow, TabGoesFromTheAdmissionDateToItsTime)
     EXPECT_EQ(Admitted(Pena.IdNum), "03/12/2025 10:30:00 AM " + date + " 02:05:00 PM");
 }
 
-TEST_F(RegistrationWindow, PlanSwitchesTheAccountAndClearKeepsTheNumbers)
+TEST_F(RegistrationWindow, PlanSwitchesTheAccount)
 {
     frmRegistration window(nullptr, Session(), {Mode::Edit, Pena});
     Driver form(window);
@@ -285,11 +285,53 @@ TEST_F(RegistrationWindow, PlanSwitchesTheAccountAndClearKeepsTheNumbers)
     EXPECT_EQ(form.Text("txtAccountID"), "");
     form.Fill("txtAccountID", "co01\n");
     EXPECT_EQ(form.Text("txtAccount"), "LUNTIAN SUGAR MILLS");
+}
 
-    form.Click("cmdClear");
-    EXPECT_EQ(form.Text("txtLastName") + form.Text("txtMobile") + form.Text("txtAccountID"), "");
-    EXPECT_FALSE(form.IsChecked("optFemale"));
-    EXPECT_EQ(form.Text("txtHospNum") + ' ' + form.Text("txtZipCode"), "100002 9902");
+// An edit is of one registration, whose person and numbers stay whatever is corrected: Clear Entries has nothing to
+// clear there. Elsewhere a clear starts a new person, whose numbers the save draws, and the person first loaded keeps
+// all that is under that person's number.
+TEST_F(RegistrationWindow, ClearEntriesNeverLeavesAPersonsNumberForAnothersDetails)
+{
+    Driver& main = Start();
+    main.ClickRow("ListView1", "302B");
+    ExpectDialog("frmRegistration", [](Driver& form) {
+        const auto shown = [&form] {
+            return QStringList{form.Text("txtLastName"), form.Text("txtFirstName"), form.Text("txtHospNum"),
+                               form.Text("txtIDNum")};
+        };
+        const QStringList pena{"PEÑA", "MARIA LUISA", "100002", "302B"};
+        ASSERT_EQ(shown(), pena);
+        EXPECT_FALSE(form.IsEnabled("cmdClear"));
+        form.Press(Qt::Key_L, Qt::AltModifier);
+        EXPECT_EQ(shown(), pena);
+        form.Click("vkCmdClose");
+    });
+    main.Click("lblEdit");
+
+    // Galang, picked for a new visit, and cleared for Santos.
+    frmRegistration window(nullptr, Session(), NewAbad);
+    Driver form(window);
+    ExpectDialog("frmMasterSearch", [](Driver& search) { search.Fill("txtHospNum", "100015\n"); });
+    form.Find<QAbstractButton>("cmdMaster").click();
+    ASSERT_EQ(form.Text("txtHospNum") + form.Text("txtLastName"), "100015GALANG");
+    form.Press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(form.Text("txtHospNum") + '|' + form.Text("txtIDNum") + '|' + form.Text("txtHemoNum"),
+              " A U T O | A U T O | A U T O ");
+    EXPECT_EQ(form.Focus(), "txtLastName");
+    form.Screenshot("-cleared");
+    form.Type("santos\nana\n");
+    form.Click("optFemale");
+    form.Fill("txtBirthDate", "02141990\n");
+    form.Fill("txtNationalityID", "1\n");
+    form.Fill("txtReligionID", "2\n");
+    ExpectSaveQuestions();
+    ExpectMessage(Saved);
+    form.Click("vkCmdSave");
+    EXPECT_EQ(Db().Value("SELECT PatientName FROM PATIENT_DATA..vwPersons WHERE HospNum = '100015'"),
+              "GALANG, OSCAR MEDINA");
+    EXPECT_EQ(Db().Value("SELECT CONCAT(HospNum, ' ', IdNum) FROM HEMODIALYSIS..tbHemoMaster WHERE HemoNum = '14'"),
+              "100018 309B");
+    EXPECT_EQ(Db().Value("SELECT PatientName FROM PATIENT_DATA..vwPersons WHERE HospNum = '100018'"), "SANTOS, ANA");
 }
 
 TEST_F(RegistrationWindow, RevokeNeedsNoChargesAndAFreshSignIn)

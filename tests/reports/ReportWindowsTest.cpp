@@ -247,25 +247,37 @@ TEST_F(Ledger, OpensOnTheCurrentPatientAndPrintsTheStatementOfThatAdmission)
     EXPECT_FALSE(ledger.IsOpen());
 }
 
+// A number is looked up as the kind of patient chosen, at first the kind of the one the window opens on. One not found
+// under that kind leaves no one in sight, and nothing prints until a look-up succeeds.
 TEST_F(Ledger, LooksUpAnotherAdmissionAsTheChosenKindOfPatient)
 {
-    const auto window = Open(DelaCruz);
+    const auto window = Open({"100007", "304B", "", core::PatientType::Out});
     Driver ledger(*window);
-    EXPECT_EQ(ledger.Text("txtIDNum") + ledger.Text("txtLastName"), "301BDELA CRUZ");
-    EXPECT_EQ(ledger.Text("cmbPatientCode"), "Inpatient");
-
-    // Looked up as an in-patient's, the visit is not found, and nothing prints until a look-up succeeds.
-    ledger.Fill("txtIDNum", "301b\n");
-    EXPECT_EQ(ledger.Text("txtIDNum"), "301B");
-    EXPECT_FALSE(ledger.IsEnabled("cmdView"));
-    ledger.FocusOn("cmbPatientCode");
-    ledger.Type("o");
+    EXPECT_EQ(ledger.Text("txtIDNum") + ledger.Text("txtLastName"), "304BABAD");
     EXPECT_EQ(ledger.Text("cmbPatientCode"), "Outpatient");
-    EXPECT_EQ(ledger.Focus(), "txtIDNum");
-    EXPECT_EQ(ledger.Find<QLineEdit>("txtIDNum").selectedText(), "301B"); // typed over, as any box after a choice
-    ledger.Type("\n");
+    ledger.Fill("txtIDNum", "301b\n");
+    EXPECT_EQ(ledger.Text("txtIDNum") + ledger.Text("txtLastName"), "301BDELA CRUZ");
     EXPECT_TRUE(ledger.IsEnabled("cmdView"));
     EXPECT_EQ(ledger.Focus(), "txtIDNum");
+
+    ledger.FocusOn("cmbPatientCode");
+    ledger.Type("i");
+    EXPECT_EQ(ledger.Text("cmbPatientCode"), "Inpatient");
+    EXPECT_EQ(ledger.Focus(), "txtIDNum");
+    EXPECT_EQ(ledger.Find<QLineEdit>("txtIDNum").selectedText(), "301B"); // typed over, as any box after a choice
+    ExpectMessage(base::Information("No Inpatient has this Admission No.", "Message"));
+    ledger.Type("305b\n");
+    EXPECT_EQ(ledger.Text("txtIDNum"), "305B");
+    EXPECT_EQ(ledger.Text("txtHospNum") + ledger.Text("txtLastName") + ledger.Text("txtFirstName") +
+                  ledger.Text("txtMiddleName"),
+              "");
+    EXPECT_FALSE(ledger.IsEnabled("cmdView"));
+    EXPECT_EQ(ledger.Focus(), "txtIDNum");
+    EXPECT_EQ(ledger.Find<QLineEdit>("txtIDNum").selectedText(), "305B");
+    ledger.Screenshot("-not-found");
+    ledger.Click("optMode_3");
+    EXPECT_FALSE(ledger.IsEnabled("cmdView"));
+    ledger.Click("optMode_0");
 
     ledger.FocusOn("cmbPatientCode");
     ledger.Type("i");
