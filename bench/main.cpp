@@ -302,7 +302,7 @@ void Run()
         oneCommit("send a 5-line return (store)", &Workstation::SendReturn, &Workstation::SendReturnBare),
         {"fill and paint the list of 10,000", "its bare SQL", 2, Often, on(hospital, &Workstation::FillList),
          on(hospital, &Workstation::FetchListBare)},
-        {"start to the painted list", "empty window", 3, Often, startProgram,
+        {"start to the painted list", "empty window", 2.5, Often, startProgram,
          [&] { return Start("empty_window", scratch.path()); }, 2},
         {"lay out a report of 10,000 rows", "1,000 rows", 12, Seldom, [&] { return LayOutReport(longStock); },
          [&] { return LayOutReport(shortStock); }},

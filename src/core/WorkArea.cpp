@@ -2,6 +2,8 @@
 
 #include "ui/Dialog.h"
 
+#include <QFrame>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace core {
@@ -24,11 +26,22 @@ void WorkArea::ShowChild(QWidget* child)
     child->setFocus();
 }
 
-void WorkArea::paintEvent(QPaintEvent*)
+// The cards of the window in front are white, and hide most of the picture: it is drawn only around them, and in their
+// corners, which are rounded within 4 pixels.
+void WorkArea::paintEvent(QPaintEvent* event)
 {
     if (m_reading.valid())
         m_picture = m_reading.get();
-    QPainter(this).drawImage(rect(), m_picture);
+    QRegion uncovered = event->region();
+    if (const QWidget* front = currentWidget()) {
+        for (const QFrame* card : front->findChildren<QFrame*>()) {
+            if (card->property("role").toString() == "card" && card->isVisible())
+                uncovered -= QRect(card->mapTo(this, QPoint()), card->size()).adjusted(4, 4, -4, -4);
+        }
+    }
+    QPainter painter(this);
+    painter.setClipRegion(uncovered);
+    painter.drawImage(rect(), m_picture);
 }
 
 } // namespace core

@@ -24,9 +24,11 @@ public:
         ui::OnClick(m_ui.cmdCancel, [this] { reject(); });
     }
 
-    // All that showing needs but the service: done while the service is still being had.
+    // All that showing needs but the service: done while the service is still being had. The labels take their plain
+    // text first, as showing would make them, so that they are not measured twice.
     void Prepare()
     {
+        ui::ShowLabelsAsPlainText(this);
         ensurePolished();
         layout()->activate();
         winId(); // makes its window on the screen, not yet shown

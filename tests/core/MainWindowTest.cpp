@@ -1,6 +1,9 @@
 #include "core/CommandChecks.h"
 #include "support/ProgramTest.h"
 
+#include <QFrame>
+#include <QPainter>
+
 namespace core {
 namespace {
 
@@ -63,6 +66,31 @@ TEST_F(MainWindow, AsksNobodyToSignInWhenTheDatabaseCannotBeHad)
     EXPECT_FALSE(app::Program::Start([]() -> Awaited { throw db::Error("The database file is damaged."); }));
     EXPECT_FALSE(app::Program::Start([] { return Awaited(); })); // the awaiting has told the user why
     EXPECT_THAT(Db().CallsOf("SP_Hemo_UserLogin"), testing::IsEmpty());
+}
+
+// The list's cards are white over the unit's picture, which shows around them and where their corners are rounded.
+TEST_F(MainWindow, ShowsThePictureAroundTheCardsOfTheList)
+{
+    QWidget& area = Start().Find("workArea");
+    QImage picture(area.size(), QImage::Format_RGB32);
+    QPainter(&picture).drawImage(picture.rect(), QImage(Installation().ProgramFolder + "/background.jpg"));
+    const QImage shown = area.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QRegion cards;
+    int count = 0;
+    for (const QFrame* card : area.findChildren<QFrame*>()) {
+        if (card->property("role").toString() != "card" || !card->isVisible())
+            continue;
+        const QRect place(card->mapTo(&area, QPoint()), card->size());
+        cards += place;
+        ++count;
+        EXPECT_EQ(shown.pixel(place.topLeft()), picture.pixel(place.topLeft())) << "a corner";
+        EXPECT_EQ(shown.pixel(place.bottomRight()), picture.pixel(place.bottomRight())) << "a corner";
+        EXPECT_EQ(shown.pixel(place.topLeft() + QPoint(6, 6)), qRgb(255, 255, 255)) << "inside";
+    }
+    EXPECT_EQ(count, 3);
+    for (const QRect& gap : QRegion(area.rect()) - cards)
+        EXPECT_EQ(shown.pixel(gap.center()), picture.pixel(gap.center())) << "between the cards";
 }
 
 TEST_F(MainWindow, UserWithoutARightsRowCanNeitherWorkNorLock)

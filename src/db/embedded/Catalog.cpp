@@ -10,13 +10,14 @@ namespace {
 
 constexpr char TableScript[] = "tables.sql";
 constexpr char SampleFolder[] = "sample";
+constexpr char ScriptSuffix[] = ".sql";
 
 ObjectName NameOfScript(const QFileInfo& script)
 {
     return {script.dir().dirName(), script.completeBaseName()};
 }
 
-enum class Entry { Folder, File };
+enum class Entry { Folder, Script };
 
 // Qt tells what a folder of its resources holds to a resource of its own kind only.
 class Resource : public QResource
@@ -27,18 +28,22 @@ public:
     using QResource::QResource;
 };
 
-// The names of a folder's subfolders or files. The program's own scripts are listed from the index of its resources,
-// which is far quicker than asking after each file in turn.
+// The names of a folder's subfolders or scripts. The program's own scripts are listed from the index of its resources,
+// which is far quicker than asking after each file in turn; there a script is told by its name, since asking a
+// resource whether it is a folder takes longer than the whole listing.
 QStringList NamesIn(const QString& folder, Entry kind)
 {
     if (const Resource resource(folder); resource.isValid() && resource.isDir()) {
         QStringList names = resource.children();
-        names.removeIf(
-            [&](const QString& name) { return Resource(folder + '/' + name).isDir() != (kind == Entry::Folder); });
+        names.removeIf([&](const QString& name) {
+            return kind == Entry::Script ? !name.endsWith(ScriptSuffix, Qt::CaseInsensitive)
+                                         : !Resource(folder + '/' + name).isDir();
+        });
         return names;
     }
-    return QDir(folder).entryList(kind == Entry::Folder ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Files,
-                                  QDir::Unsorted);
+    if (kind == Entry::Folder)
+        return QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    return QDir(folder).entryList({QString('*') + ScriptSuffix}, QDir::Files, QDir::Unsorted);
 }
 
 QVariant ReadLiteral(Cursor& cursor)
@@ -175,8 +180,8 @@ const std::map<QString, QString>& Catalog::ScriptsOf(const QString& database)
         if (folder.compare(database, Qt::CaseInsensitive) != 0)
             continue;
         const QString path = m_folder + '/' + folder + '/';
-        for (const QString& file : NamesIn(path, Entry::File)) {
-            if (file.endsWith(".sql", Qt::CaseInsensitive) && file != TableScript)
+        for (const QString& file : NamesIn(path, Entry::Script)) {
+            if (file != TableScript)
                 scripts[ObjectName{folder, file.chopped(4)}.Key().toLower()] = path + file;
         }
     }
