@@ -127,7 +127,7 @@ void ChargePoster::PostStockLine(const Posting& posting, const ChargeLine& line,
     entry.LocationID = location;
     entry.StockCardType = m_stock.StockCardType(location);
     entry.PackageID = line.PackageCode;
-    entry.Kind = hospital::UnitsOfLine(line.PackageCode, false);
+    entry.Kind = hospital::UnitsOfLine(line.PackageCode);
     hospital::clsDrug(m_db).AppendStockCard(entry);
     SavePrintRow(line);
     // A stock line is a debit whatever its department.

@@ -16,10 +16,8 @@ double RoundQuantity(double quantity)
 
 } // namespace
 
-Units UnitsOfLine(const QString& package, bool isPackageLinesItem)
+Units UnitsOfLine(const QString& package)
 {
-    if (isPackageLinesItem)
-        return Units::PackageLine;
     return package.trimmed().isEmpty() ? Units::ChargedAlone : Units::LoadedPackage;
 }
 

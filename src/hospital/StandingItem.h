@@ -45,10 +45,9 @@ Reversal Reverse(const StandingUnits& units, double lineQuantity, double lineAmo
 // The kinds of units, in the order in which a return takes them.
 enum class Units { ChargedAlone, LoadedPackage, PackageLine };
 
-// Which units a line of a slip moves as it is posted, whichever window posts it: one that a package line pays for when
-// it is that package's own item, else one of a package loaded item by item when it names its package, else charged
-// alone.
-Units UnitsOfLine(const QString& package, bool isPackageLinesItem);
+// Which units a line typed into a slip moves as it is posted, whichever window posts it: one of a package loaded item
+// by item when it names its package, else charged alone. A package line's own items are posted as its units.
+Units UnitsOfLine(const QString& package);
 // The letter that the records write for them: 'A', 'L' or 'P'.
 QString KindLetter(Units units);
 

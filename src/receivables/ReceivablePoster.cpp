@@ -129,7 +129,7 @@ PostedSlip ReceivablePoster::Save(const ReceivableSlip& slip, SlipPrint print)
                                .Amount = base::LeadingNumber(line.Amount),
                                .Location = line.Location,
                                .PackageCode = packageCode,
-                               .Kind = hospital::UnitsOfLine(packageCode, false)});
+                               .Kind = hospital::UnitsOfLine(packageCode)});
             continue;
         }
         m_db.Call("HEMODIALYSIS..spKidney_Append_Charging", ChargeRow(posting, line, packageCode));
