@@ -157,8 +157,8 @@ constexpr char StyleSheet[] = R"(
                           border-radius: 3px; }
     QLabel[role="hint"] { color: @quiet; }
     QLabel[role="alert"] { color: @alert; font-weight: bold; }
-    *[role="value"] { font-weight: bold; }
-    *[role="total"] { font-size: 20px; font-weight: bold; }
+    QLabel[role="value"] { font-weight: bold; }
+    QLabel[role="total"], QLineEdit[role="total"] { font-size: 20px; font-weight: bold; }
     QLabel[role="display"] { color: @alert; font-size: 72px; }
     QFrame[role="card"] { background: white; border: 1px solid @line; border-radius: 4px; }
 )";
