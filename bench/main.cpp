@@ -50,7 +50,7 @@ QDir BenchFolder()
 Cost Start(const QString& executable, const QString& home)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+    for (const char* folder : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
         environment.insert(folder, home);
     environment.insert("QT_PLUGIN_PATH", BenchFolder().absolutePath());
     environment.insert("QT_QPA_GENERIC_PLUGINS", "probe");

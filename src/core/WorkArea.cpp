@@ -2,17 +2,30 @@
 
 #include "ui/Dialog.h"
 
+#include <QFileInfo>
 #include <QFrame>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStandardPaths>
 
 namespace core {
 
 void WorkArea::LoadPicture(const QString& programFolder)
 {
-    m_reading = std::async(std::launch::async, [programFolder] {
-        QImage picture(programFolder + "/background.jpg");
-        return picture.isNull() ? QImage(programFolder + "/../background.jpg") : picture;
+    const QString kept = QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/background.pixels";
+    QStringList sources{programFolder + "/background.jpg", programFolder + "/../background.jpg"};
+    while (!sources.isEmpty() && !QFileInfo(sources.front()).isFile())
+        sources.pop_front();
+    if (sources.isEmpty() || m_kept.Map(sources.front(), kept)) {
+        m_picture = m_kept.Picture();
+        return;
+    }
+    m_reading = std::async(std::launch::async, [sources, kept] {
+        for (const QString& source : sources) {
+            if (QImage picture = KeptPicture::Decode(source, kept); !picture.isNull())
+                return picture;
+        }
+        return QImage();
     });
 }
 
