@@ -1,7 +1,6 @@
 #include "ui/Look.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -20,9 +19,7 @@ QIcon ExtensionArrows(QStyle::StandardPixmap picture, bool isRightToLeft)
                          (isHorizontal ? (isRightToLeft ? "h-rtl-" : "h-") : "v-");
     QIcon arrows;
     for (const int size : isHorizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-        QImageReader file(stem + QString::number(size) + ".png", "png");
-        file.setAutoDetectImageFormat(false);
-        if (const QImage arrow = file.read(); !arrow.isNull())
+        if (const QImage arrow = ReadPng(stem + QString::number(size) + ".png"); !arrow.isNull())
             arrows.addPixmap(QPixmap::fromImage(arrow));
     }
     return arrows;
@@ -184,11 +181,6 @@ void ApplyLook(QApplication& application)
                                       {"@quiet", colour::Quiet}})
         sheet.replace(name, value.name());
     application.setStyleSheet(sheet);
-}
-
-QIcon Icon(const QString& name)
-{
-    return QIcon(":/icons/" + name + ".svg");
 }
 
 } // namespace ui
