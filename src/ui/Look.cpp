@@ -166,7 +166,8 @@ void ApplyLook(QApplication& application)
 {
     QApplication::setStyle(new Style);
     QApplication::setPalette(Palette());
-    QApplication::setWindowIcon(Icon("program"));
+    // X is sent one picture, the sign-in's logo, and a window manager scales it to what it shows.
+    QApplication::setWindowIcon(Icon("program").pixmap(48));
 
     // The two have the same widths, so a window that fits on one system fits on the other.
     QFont font(QStringList{"Liberation Sans", "Arial"});
