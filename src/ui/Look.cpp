@@ -1,7 +1,6 @@
 #include "ui/Look.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -20,9 +19,7 @@ QIcon ExtensionArrows(QStyle::StandardPixmap picture, bool isRightToLeft)
                          (isHorizontal ? (isRightToLeft ? "h-rtl-" : "h-") : "v-");
     QIcon arrows;
     for (const int size : isHorizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-        QImageReader file(stem + QString::number(size) + ".png", "png");
-        file.setAutoDetectImageFormat(false);
-        if (const QImage arrow = file.read(); !arrow.isNull())
+        if (const QImage arrow = ReadPng(stem + QString::number(size) + ".png"); !arrow.isNull())
             arrows.addPixmap(QPixmap::fromImage(arrow));
     }
     return arrows;
@@ -169,7 +166,8 @@ void ApplyLook(QApplication& application)
 {
     QApplication::setStyle(new Style);
     QApplication::setPalette(Palette());
-    QApplication::setWindowIcon(Icon("program"));
+    // X is sent one picture, the sign-in's logo, and a window manager scales it to what it shows.
+    QApplication::setWindowIcon(Icon("program").pixmap(48));
 
     // The two have the same widths, so a window that fits on one system fits on the other.
     QFont font(QStringList{"Liberation Sans", "Arial"});
@@ -184,11 +182,6 @@ void ApplyLook(QApplication& application)
                                       {"@quiet", colour::Quiet}})
         sheet.replace(name, value.name());
     application.setStyleSheet(sheet);
-}
-
-QIcon Icon(const QString& name)
-{
-    return QIcon(":/icons/" + name + ".svg");
 }
 
 } // namespace ui

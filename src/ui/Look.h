@@ -18,8 +18,12 @@ namespace ui {
 // Windows set no fonts, colours or style sheets of their own.
 void ApplyLook(QApplication& application);
 
-// A picture of assets/icons, by its name without ".svg".
+// A picture of assets/icons, by its name without ".svg", drawn from pictures rendered at build time at the sizes that
+// the program shows it at (assets/icons/sizes.txt).
 QIcon Icon(const QString& name);
+
+// A PNG file, read without asking each of Qt's image plug-ins whether it is theirs.
+QImage ReadPng(const QString& file);
 
 namespace colour {
 inline constexpr QColor Ink{0x1C, 0x2B, 0x36};

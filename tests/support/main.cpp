@@ -10,10 +10,13 @@
 
 namespace {
 
-// The platform without a display complains of each thing that only a window manager could do.
+// The platform without a display complains of each thing that only a window manager could do. An icon shown at a size
+// that has no picture (assets/icons/sizes.txt) fails the test that shows it.
 void DropPlatformChatter(QtMsgType, const QMessageLogContext&, const QString& message)
 {
-    if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
+    if (message.startsWith("The icon ") || message.startsWith("There is no icon "))
+        ADD_FAILURE() << message.toStdString();
+    else if (!message.startsWith("This plugin does not support") && !message.startsWith("QStandardPaths"))
         std::cerr << message.toStdString() << '\n';
 }
 
