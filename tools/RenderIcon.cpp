@@ -1,10 +1,12 @@
-// Renders one SVG icon into a PNG picture for each size given, as Qt's SVG icon engine draws it at that size: the
-// drawing's own size scaled to fit, on a transparent image.
-//   render_icon DRAWING.svg FOLDER SIZE...   writes FOLDER/SIZE.png for each SIZE
+// Renders one SVG icon into a picture for each size given, as Qt's SVG icon engine draws it at that size: the drawing's
+// own size scaled to fit, on a transparent image. A picture is its pixels as they lie in memory, premultiplied ARGB of
+// 32 bits in the machine's byte order, row after row, so that the program shows it without decoding it.
+//   render_icon DRAWING.svg FOLDER SIZE...   writes FOLDER/SIZE.argb for each SIZE
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 
 #include <iostream>
@@ -46,8 +48,12 @@ int main(int argc, char** argv)
         QPainter painter(&picture);
         drawing.render(&painter);
         painter.end();
-        if (!picture.save(folder.filePath(argument + ".png"), "png")) {
-            std::cerr << qPrintable(folder.filePath(argument + ".png")) << ": cannot be written\n";
+        QSaveFile file(folder.filePath(argument + ".argb"));
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()) !=
+                picture.sizeInBytes() ||
+            !file.commit()) {
+            std::cerr << qPrintable(file.fileName()) << ": cannot be written\n";
             return 1;
         }
     }

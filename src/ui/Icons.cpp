@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -86,11 +86,20 @@ private:
         for (const int rendered : m_pictures.Sides)
             if (rendered > 0 && nearest < side)
                 nearest = rendered;
-        const QImage picture = ReadPng(QStringLiteral(":/icons/%1/%2.png").arg(m_pictures.Name).arg(nearest));
+        const QImage picture = Rendered(nearest);
         if (nearest == side || picture.isNull())
             return QPixmap::fromImage(picture);
         qWarning("The icon \"%s\" has no picture of %d pixels: it is scaled from %d", m_pictures.Name, side, nearest);
         return QPixmap::fromImage(picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+    // The picture as the build rendered it, over the program's own copy of its pixels.
+    QImage Rendered(int side) const
+    {
+        const QResource pixels(QStringLiteral(":/icons/%1/%2.argb").arg(m_pictures.Name).arg(side));
+        if (pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != qint64{side} * side * 4)
+            return {};
+        return QImage(pixels.data(), side, side, side * 4, QImage::Format_ARGB32_Premultiplied);
     }
 
     const Pictures& m_pictures;
@@ -105,13 +114,6 @@ QIcon Icon(const QString& name)
             return QIcon(new PictureEngine(pictures));
     qWarning("There is no icon \"%s\"", qPrintable(name));
     return {};
-}
-
-QImage ReadPng(const QString& file)
-{
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/Look.h"
 
 #include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -19,7 +20,9 @@ QIcon ExtensionArrows(QStyle::StandardPixmap picture, bool isRightToLeft)
                          (isHorizontal ? (isRightToLeft ? "h-rtl-" : "h-") : "v-");
     QIcon arrows;
     for (const int size : isHorizontal ? std::array{8, 16, 32} : std::array{5, 10, 20}) {
-        if (const QImage arrow = ReadPng(stem + QString::number(size) + ".png"); !arrow.isNull())
+        QImageReader file(stem + QString::number(size) + ".png", "png");
+        file.setAutoDetectImageFormat(false);
+        if (const QImage arrow = file.read(); !arrow.isNull())
             arrows.addPixmap(QPixmap::fromImage(arrow));
     }
     return arrows;

@@ -22,9 +22,6 @@ void ApplyLook(QApplication& application);
 // the program shows it at (assets/icons/sizes.txt).
 QIcon Icon(const QString& name);
 
-// A PNG file, read without asking each of Qt's image plug-ins whether it is theirs.
-QImage ReadPng(const QString& file);
-
 namespace colour {
 inline constexpr QColor Ink{0x1C, 0x2B, 0x36};
 inline constexpr QColor Quiet{0x5B, 0x6B, 0x78};
