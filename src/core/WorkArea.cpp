@@ -40,7 +40,8 @@ void WorkArea::ShowChild(QWidget* child)
 }
 
 // The cards of the window in front are white, and hide most of the picture: it is drawn only around them, and in their
-// corners, which are rounded within 4 pixels.
+// corners, which are rounded within 4 pixels. It is drawn a rectangle at a time: through a clip of any other shape Qt
+// would scale the whole picture, on other threads, to draw those few pixels.
 void WorkArea::paintEvent(QPaintEvent* event)
 {
     if (m_reading.valid())
@@ -53,8 +54,10 @@ void WorkArea::paintEvent(QPaintEvent* event)
         }
     }
     QPainter painter(this);
-    painter.setClipRegion(uncovered);
-    painter.drawImage(rect(), m_picture);
+    for (const QRect& part : uncovered) {
+        painter.setClipRect(part);
+        painter.drawImage(rect(), m_picture);
+    }
 }
 
 } // namespace core
