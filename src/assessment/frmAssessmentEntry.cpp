@@ -142,11 +142,11 @@ frmAssessmentEntry::frmAssessmentEntry(QWidget* parent, core::Session& session, 
     });
     // The help label turns red under the pointer, and dark blue once the pointer has left it.
     ui::OnEvent(m_ui->lblRevenuecodes, QEvent::Enter, [this](QEvent*) {
-        m_ui->lblRevenuecodes->setStyleSheet(QString("color: %1").arg(ui::colour::Alert.name()));
+        ui::SetTextColour(*m_ui->lblRevenuecodes, ui::colour::Alert);
         return false;
     });
     ui::OnEvent(m_ui->lblRevenuecodes, QEvent::Leave, [this](QEvent*) {
-        m_ui->lblRevenuecodes->setStyleSheet(QString("color: %1").arg(ui::colour::MarkedText.name()));
+        ui::SetTextColour(*m_ui->lblRevenuecodes, ui::colour::MarkedText);
         return false;
     });
     ui::OnEvent(m_ui->grdRevenue->viewport(), QEvent::MouseButtonPress, [this](QEvent*) {

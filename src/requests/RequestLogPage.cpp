@@ -49,16 +49,15 @@ RequestLogPage::RequestLogPage(QWidget* parent, core::Session& session, const co
     const std::pair<int, QPushButton*> links[] = {{1, m_ui->lblReports1}, {2, m_ui->lblReports2},
                                                   {3, m_ui->lblReports3}, {4, m_ui->lblReports4},
                                                   {5, m_ui->lblReports5}, {0, m_ui->lblReports0}};
-    // The link under the mouse turns yellow and the others dark blue; the last one touched stays lit. The lit one
-    // is laid on the dark blue, where yellow can be read.
-    static constexpr char Unlit[] = "color: rgb(0, 0, 192);";
-    static constexpr char Lit[] = "color: rgb(255, 255, 0); background-color: rgb(0, 0, 192);";
+    // The link under the mouse is lit and the others are not; the last one touched stays lit.
     for (const auto& [link, button] : links) {
-        button->setStyleSheet(Unlit);
+        button->setProperty("role", "link");
         ui::OnClick(button, [this, link = link] { PrintReport(link); });
         ui::OnEvent(button, QEvent::Enter, [links, button = button](QEvent*) {
-            for (const auto& each : links)
-                each.second->setStyleSheet(each.second == button ? Lit : Unlit);
+            for (const auto& each : links) {
+                each.second->setProperty("role", each.second == button ? "lit" : "link");
+                each.second->update();
+            }
             return false;
         });
     }

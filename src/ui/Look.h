@@ -5,6 +5,7 @@
 #include <QIcon>
 
 class QApplication;
+class QWidget;
 
 namespace ui {
 
@@ -13,7 +14,8 @@ namespace ui {
 //             "alert" (red and bold), "value" (bold), "total" (a large amount; also for a text box),
 //             "display" (one number that fills its window)
 //   boxes:    "scan" (a password box that shows a dash for each character of a scanned card)
-//   buttons:  "primary" (the window's main action)
+//   buttons:  "primary" (the window's main action), "link" (a report's link, in dark blue) and "lit" (the link last
+//             touched, yellow on dark blue)
 //   frames:   "card" (a white panel)
 // Windows set no fonts, colours or style sheets of their own.
 void ApplyLook(QApplication& application);
@@ -21,6 +23,9 @@ void ApplyLook(QApplication& application);
 // A picture of assets/icons, by its name without ".svg", drawn from pictures rendered at build time at the sizes that
 // the program shows it at (assets/icons/sizes.txt).
 QIcon Icon(const QString& name);
+
+// A control's text in another colour, in every state, such as a label that lights under the pointer.
+void SetTextColour(QWidget& widget, const QColor& colour);
 
 namespace colour {
 inline constexpr QColor Ink{0x1C, 0x2B, 0x36};

@@ -607,8 +607,8 @@ TEST_F(RequestTab, WardLinksPrintTheirReports)
     // The link under the mouse lights up, and stays lit until the mouse reaches another.
     const auto lit = [&] {
         QStringList names;
-        for (const auto* link : page.findChildren<QPushButton*>(QRegularExpression("^lblReports"))) {
-            if (link->styleSheet().contains("255, 255, 0"))
+        for (auto* link : page.findChildren<QPushButton*>(QRegularExpression("^lblReports"))) {
+            if (link->grab().toImage().pixelColor(4, link->height() / 2) == QColor(0, 0, 192))
                 names << link->objectName();
         }
         return names;
