@@ -229,8 +229,9 @@ constexpr QColor Heading{0xE1, 0xE9, 0xEF}; // a table's column headings
 constexpr QColor Hovered{0xE6, 0xF0, 0xF6}; // a button under the pointer
 constexpr QColor Pressed{0xCF, 0xE1, 0xEC}; // a button held down
 constexpr QColor PrimaryHovered{0x0F, 0x4F, 0x70};
-constexpr QColor LinkInk{0, 0, 192};  // a link's text, and the fill of the one lit
-constexpr QColor LitInk{255, 255, 0}; // the text of the link lit
+constexpr QColor Greyed{0x86, 0x93, 0x9E}; // the text of a control that is disabled
+constexpr QColor LinkInk{0, 0, 192};       // a link's text, and the fill of the one lit
+constexpr QColor LitInk{255, 255, 0};      // the text of the link lit
 
 bool IsReadOnly(const QWidget* widget)
 {
@@ -395,6 +396,16 @@ void SetRoleLook(QWidget& widget, const QString& name)
         SetTextColour(widget, text);
 }
 
+// Every colour that a control's text may be drawn in, and its placeholder's, half as strong.
+void SetTextColours(QPalette& palette, QPalette::ColorGroup group, const QWidget& widget, const QColor& text)
+{
+    for (const auto role : {QPalette::ButtonText, widget.foregroundRole(), QPalette::WindowText, QPalette::Text})
+        palette.setColor(group, role, text);
+    QColor placeholder = text;
+    placeholder.setAlpha((text.alpha() + 1) / 2);
+    palette.setColor(group, QPalette::PlaceholderText, placeholder);
+}
+
 // A text box's or button's fill as its palette's, in each state, for what Fusion draws with it.
 void SetFillPalette(QWidget& widget, const QColor& fill, const QColor& shut, const QColor& text)
 {
@@ -405,14 +416,8 @@ void SetFillPalette(QWidget& widget, const QColor& fill, const QColor& shut, con
             palette.setColor(group, role, colour);
     }
     if (text.isValid()) {
-        QColor placeholder = text;
-        placeholder.setAlpha((text.alpha() + 1) / 2);
-        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            for (const auto role :
-                 {QPalette::ButtonText, widget.foregroundRole(), QPalette::WindowText, QPalette::Text})
-                palette.setColor(group, role, text);
-            palette.setColor(group, QPalette::PlaceholderText, placeholder);
-        }
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            SetTextColours(palette, group, widget, text);
     }
     widget.setPalette(palette);
 }
@@ -429,12 +434,11 @@ public:
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             if (!IsEmbedded(box))
                 SetFillPalette(*box, box->isReadOnly() ? Shut : QColor(Qt::white), Shut, {});
-            if (role == "total")
-                box->setFont(Bold([&] {
-                    QFont font = box->font();
-                    font.setPixelSize(20);
-                    return font;
-                }()));
+            if (role == "total") {
+                QFont font = Bold(box->font());
+                font.setPixelSize(20);
+                box->setFont(font);
+            }
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
             const bool primary = role == "primary";
             SetFillPalette(*button, primary ? colour::Accent : QColor(Qt::white), Shut,
@@ -684,7 +688,7 @@ public:
                     if (role == "link" || role == "lit")
                         label.palette.setColor(QPalette::ButtonText, role == "lit" ? LitInk : LinkInk);
                     else if (!(option->state & State_Enabled))
-                        label.palette.setColor(QPalette::ButtonText, QColor(0x86, 0x93, 0x9E));
+                        label.palette.setColor(QPalette::ButtonText, Greyed);
                     else if (role == "primary")
                         label.palette.setColor(QPalette::ButtonText, Qt::white);
                     QCommonStyle::drawControl(CE_PushButtonLabel, &label, painter, widget);
@@ -835,7 +839,7 @@ QPalette Palette()
     QPalette palette(QColor(0xF8, 0xFA, 0xFB), colour::Paper);
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(role, colour::Ink);
-        palette.setColor(QPalette::Disabled, role, QColor(0x86, 0x93, 0x9E));
+        palette.setColor(QPalette::Disabled, role, Greyed);
     }
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Disabled, QPalette::Base, colour::Paper);
@@ -864,11 +868,7 @@ void ApplyLook(QApplication&)
 void SetTextColour(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();
-    QColor placeholder = colour;
-    placeholder.setAlpha((colour.alpha() + 1) / 2);
-    for (const auto role : {QPalette::ButtonText, widget.foregroundRole(), QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, colour);
-    palette.setColor(QPalette::PlaceholderText, placeholder);
+    SetTextColours(palette, QPalette::All, widget, colour);
     widget.setPalette(palette);
 }
 
